@@ -1,0 +1,14 @@
+// A shoe's results as text: one hexadecimal digit a hand, four times the winner plus the pairs.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "model/Records.h"
+
+namespace baccarat {
+
+std::vector<DataResult> decodeHandResults(std::string_view digits);
+char encodeHandResult(const DataResult& result);
+
+}  // namespace baccarat
