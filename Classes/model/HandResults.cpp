@@ -1,19 +1,20 @@
 #include "model/HandResults.h"
 
-#include <charconv>
+#include <cctype>
 
 #include "engine/base/Log.h"
 
 namespace baccarat {
 namespace {
 
+constexpr std::string_view kDigits = "0123456789abcdef";
 constexpr int kPlayerPair = 1;
 constexpr int kBankerPair = 2;
 constexpr int kPairStates = 4;
 
 DataResult decode(char digit) {
-    int value = 0;
-    std::from_chars(&digit, &digit + 1, value, 16);
+    const auto place = kDigits.find(static_cast<char>(std::tolower(static_cast<unsigned char>(digit))));
+    const int value = place == std::string_view::npos ? 0 : static_cast<int>(place);
     const int winner = value / kPairStates;
     if (winner > 2) engine::log::assertFailed("Bad result type!!!");
     return {.playerWin = winner == 0,
@@ -35,7 +36,7 @@ std::vector<DataResult> decodeHandResults(std::string_view digits) {
 char encodeHandResult(const DataResult& result) {
     const int winner = result.tie ? 2 : static_cast<int>(result.bankerWin);
     const int pairs = (result.playerPair ? kPlayerPair : 0) | (result.bankerPair ? kBankerPair : 0);
-    return "0123456789ab"[winner * kPairStates + pairs];
+    return kDigits[winner * kPairStates + pairs];
 }
 
 }  // namespace baccarat
