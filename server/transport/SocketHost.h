@@ -1,0 +1,41 @@
+// Runs a game server on a thread of its own, behind HTTP and Socket.IO on one TCP port.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "server/GameServer.h"
+
+namespace baccarat::server {
+
+class SocketHost {
+public:
+    struct Options {
+        std::string address = "127.0.0.1";
+        std::uint16_t port = kDefaultPort;  ///< 0 takes any free port.
+        GameServer::Options game;           ///< The host fills in `socketPort`.
+    };
+
+    /// Listening by the time it returns. Null, with one line in `error` that says what to do, when the port
+    /// or the database cannot be used.
+    static std::unique_ptr<SocketHost> start(Options options, std::string& error);
+
+    /// Drops every connection and stops at once.
+    ~SocketHost();
+
+    std::uint16_t port() const;
+
+    /// Runs `work` on the host's thread and waits for it.
+    void withServer(const std::function<void(GameServer&)>& work);
+
+private:
+    class Service;
+
+    explicit SocketHost(std::unique_ptr<Service> service);
+
+    std::unique_ptr<Service> service_;
+};
+
+}  // namespace baccarat::server
