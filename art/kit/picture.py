@@ -1,0 +1,43 @@
+"""A drawing with a size, and its way to pixels."""
+import io
+import subprocess
+from dataclasses import dataclass
+
+from PIL import Image
+
+from kit.svg import definitions_for, place
+
+SCREEN_WIDTH, SCREEN_HEIGHT = 640, 1136
+
+
+@dataclass(frozen=True)
+class Picture:
+    """One pixel is one design point."""
+    width: int
+    height: int
+    drawing: str
+
+    def png(self):
+        document = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+                    f'stroke-linejoin="round" stroke-linecap="round">'
+                    f"<defs>{definitions_for(self.drawing)}</defs>{self.drawing}</svg>")
+        return subprocess.run(["rsvg-convert"], input=document.encode(), stdout=subprocess.PIPE, check=True).stdout
+
+    def image(self):
+        return Image.open(io.BytesIO(self.png())).convert("RGBA")
+
+
+def centred(width, height, *drawings):
+    """A picture of drawings that were made about the origin."""
+    return Picture(width, height, place("".join(drawings), width / 2, height / 2))
+
+
+def encode(product):
+    """The bytes of what a maker returned: a picture, a PIL image, a text, or bytes already."""
+    if isinstance(product, Picture):
+        return product.png()
+    if isinstance(product, Image.Image):
+        stream = io.BytesIO()
+        product.save(stream, "PNG", compress_level=3)
+        return stream.getvalue()
+    return product.encode() if isinstance(product, str) else product
