@@ -1,0 +1,8 @@
+"""Everything away from the table: the splash, the lobby, its popups and the tutorial."""
+from menus import frames
+
+FAMILIES = (frames,)
+
+
+def outputs():
+    return {path: maker for family in FAMILIES for path, maker in family.outputs().items()}

@@ -1,0 +1,103 @@
+"""What every screen shares: the popups' frames and buttons, toasts and speech balloons."""
+from functools import partial
+
+from kit.materials import light_pool, metal, metal_face
+from kit.palette import BLACK, GOLD, INK, JADE, MIDNIGHT, NAVY, RUBY, STEEL, WHITE, darken
+from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture, centred
+from kit.svg import across, clip, line, linear, pattern, place, polygon, rect, shadow, star
+from kit.widgets import button, inset, medallion
+
+TITLE_BAND = 96
+FOOT_BAND = 48
+CORNER = 24
+BALLOON = "#fffdf6"
+
+
+def lattice(colour, opacity, pitch=44):
+    """Paint of a quilted wall: diagonal seams with a stud at each crossing."""
+    half = pitch / 2
+    seams = line(f"M0 {half}L{half} 0L{pitch} {half}L{half} {pitch}Z", colour, 1, opacity=opacity)
+    return pattern(seams + star(half, half, pitch / 9, pitch / 28, 4, colour, opacity=opacity * 1.6), pitch, pitch)
+
+
+def fading(colour, opacity=1, solid=0.5):
+    """Paint that is clear at both ends and full from `solid` of the way in."""
+    return across((0, colour, 0), (solid, colour, opacity), (1 - solid, colour, opacity), (1, colour, 0))
+
+
+def pale_plate():
+    """Paint for a light band that carries dark lettering."""
+    return linear("#e9f2fb", STEEL.light, "#86a5c6")
+
+
+def _title_band(width):
+    band = rect(0, 0, width, TITLE_BAND, 0, linear(NAVY.light, NAVY.base, NAVY.dark))
+    ornament = rect(0, 0, width, TITLE_BAND, 0, lattice(STEEL.light, 0.07, 32))
+    shade = rect(0, TITLE_BAND, width, 18, 0, linear((0, BLACK, 0.5), (1, BLACK, 0)))
+    rule = rect(0, TITLE_BAND - 2, width, 3, 0, across(GOLD.dark, GOLD.base, GOLD.light, GOLD.base, GOLD.dark))
+    jewel = star(width / 2, TITLE_BAND - 0.5, 9, 5, 4, metal_face(), stroke=GOLD.dark, stroke_width=0.6)
+    return band + ornament + light_pool(width / 2, 0, width / 2, 70, "#5c93e6", 0.35) + shade + rule + jewel
+
+
+def _foot_band(width, height):
+    """The light band on which the profile writes its version and user code."""
+    top = height - FOOT_BAND
+    return (rect(0, top, width, FOOT_BAND, 0, linear("#8fabcb", "#6c8ab0", "#4d698f"))
+            + rect(0, top, width, FOOT_BAND, 0, lattice(NAVY.base, 0.1, 24)) + rect(0, top - 1, width, 2, 0, GOLD.base))
+
+
+def frame(width, height, foot=False):
+    box = (0, 0, width, height, CORNER)
+    face = (rect(0, 0, width, height, 0, linear("#16294f", "#0f1d3c", NAVY.dark))
+            + light_pool(width / 2, TITLE_BAND + 90, width * 0.7, min(height * 0.5, 380), "#2d5aa8", 0.35)
+            + rect(0, 0, width, height, 0, lattice(STEEL.light, 0.035)) + _title_band(width)
+            + (_foot_band(width, height) if foot else ""))
+    return Picture(width, height, rect(*inset(*box, 0.5), metal(), stroke=darken(GOLD.dark, 0.5))
+                   + clip(face, rect(*inset(*box, 4.5))) + rect(*inset(*box, 4.5), stroke=INK, stroke_width=1.2)
+                   + rect(*inset(*box, 7), stroke=GOLD.base, stroke_opacity=0.22))
+
+
+def symbol(data, tone, width):
+    """A white stroke symbol on a face of the given tone."""
+    return place(line(data, darken(tone.dark, 0.2), width + 1.5), 0, 1.2) + line(data, WHITE, width)
+
+
+def round_button(side, tone, content):
+    return centred(side, side, shadow(medallion(side / 2 - 5, tone), 1.6, 2) + content)
+
+
+def dimmer():
+    return Picture(SCREEN_WIDTH, SCREEN_HEIGHT, rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0, "#02040c", opacity=0.8))
+
+
+def strip(height, colour):
+    """A band across the screen, between gold rules, for a passing message."""
+    rules = "".join(rect(0, y, SCREEN_WIDTH, 2, 0, fading(GOLD.base, 1, 0.3)) for y in (0, height - 2))
+    return Picture(SCREEN_WIDTH, height, rect(0, 0, SCREEN_WIDTH, height, 0, fading(colour, 0.94, 0.1)) + rules)
+
+
+def balloon():
+    """Stretched about its middle third, so the corners stay within the outer thirds."""
+    return Picture(36, 36, rect(0, 0, 36, 36, 11, BALLOON))
+
+
+def balloon_tail():
+    """Its centre sits on the balloon's edge."""
+    return centred(24, 24, polygon([(0, -11), (11, 2), (-11, 2)], BALLOON))
+
+
+def outputs():
+    return {
+        "ui/popup/popup_bg_small.png": partial(frame, 536, 400),
+        "ui/popup/popup_bg_middle.png": partial(frame, 536, 770),
+        "ui/popup/popup_bg_full.png": partial(frame, 600, 1110, foot=True),
+        "ui/popup/popup_btn_close.png": lambda: round_button(64, RUBY, symbol("M-9-9L9 9M9-9L-9 9", RUBY, 6)),
+        "ui/popup/popup_btn_ok.png": partial(button, 264, 80, radius=20),
+        "ui/common/common_btn_apply.png": partial(button, 264, 78, radius=20),
+        "ui/common/common_check_avatar.png": lambda: round_button(52, JADE, symbol("M-9 0L-3 7L9-7", JADE, 5)),
+        "ui/common/common_bg_dark.png": dimmer,
+        "ui/common/common_toast_base.png": partial(strip, 64, MIDNIGHT),
+        "ui/common/common_bg_emergency.png": partial(strip, 84, RUBY.dark),
+        "ui/common/common_box_text.png": balloon,
+        "ui/common/common_box_tail.png": balloon_tail,
+    }
