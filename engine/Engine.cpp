@@ -1,0 +1,53 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+#include "engine/actions/Scheduler.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/EngineThread.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+
+namespace engine {
+namespace {
+
+Engine* current = nullptr;
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options, Platform& platform)
+    : platform_(platform),
+      files_(std::make_unique<Files>(options.resourcesDir, options.dataDir)),
+      settings_(std::make_unique<Settings>(options.dataDir.empty() ? "" : options.dataDir / "settings.json")),
+      audio_(std::make_unique<Audio>(*files_, options.sound)),
+      graphics_(std::make_unique<Graphics>(*files_)),
+      scheduler_(std::make_unique<Scheduler>()),
+      stage_(std::make_unique<Stage>()) {
+    assert(!current);
+    current = this;
+}
+
+Engine::~Engine() {
+    stage_->clear();
+    dropPostedTasks();
+    current = nullptr;
+}
+
+Engine& Engine::get() {
+    assert(current);
+    return *current;
+}
+
+void Engine::step(float seconds) {
+    if (!framesRunning_ || quitting_) return;
+    // A scene that input asked for since the last frame must be running before any message is delivered.
+    stage_->switchScene();
+    runPostedTasks();
+    scheduler_->advance(seconds);
+    stage_->switchScene();
+    stage_->releaseNodes();
+}
+
+}  // namespace engine

@@ -1,0 +1,118 @@
+#include "engine/audio/Audio.h"
+
+#include <algorithm>
+#include <map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+int toMixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+/// The open mixer, with the sounds that it has loaded.
+class Audio::Device {
+public:
+    static std::unique_ptr<Device> open() {
+        constexpr int kRate = 44100;
+        constexpr int kBufferFrames = 1024;
+        constexpr int kVoices = 32;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+            if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) {
+                Mix_AllocateChannels(kVoices);
+                return std::make_unique<Device>();
+            }
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+        log::info("No sound: {}", SDL_GetError());
+        return nullptr;
+    }
+
+    ~Device() {
+        music_.reset();
+        for (const auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool playEffect(const std::filesystem::path& file, float volume) {
+        const auto [entry, isNew] = effects_.try_emplace(file);
+        if (isNew) entry->second = Mix_LoadWAV(file.c_str());
+        if (!entry->second) return false;
+        Mix_VolumeChunk(entry->second, toMixerVolume(volume));
+        Mix_PlayChannel(-1, entry->second, 0);
+        return true;
+    }
+
+    bool playMusic(const std::filesystem::path& file) {
+        music_.reset(Mix_LoadMUS(file.c_str()));
+        return music_ && Mix_PlayMusic(music_.get(), -1) == 0;
+    }
+
+private:
+    std::map<std::filesystem::path, Mix_Chunk*> effects_;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+};
+
+Audio::Audio(Files& files, bool openDevice) : files_(files), device_(openDevice ? Device::open() : nullptr) {}
+
+Audio::~Audio() = default;
+
+void Audio::setObserver(std::function<void(const std::string&, float)> observer) {
+    observer_ = std::move(observer);
+}
+
+bool Audio::announce(const std::string& path, float volume) {
+    if (observer_) observer_(path, volume);
+    if (files_.exists(path)) return device_ != nullptr;
+    files_.reportMissing(path);
+    return false;
+}
+
+void Audio::playEffect(const std::string& path, float volume) {
+    if (!announce(path, volume) || volume <= 0) return;
+    if (!device_->playEffect(files_.locate(path).value_or(""), volume)) files_.reportMissing(path);
+}
+
+Audio::MusicId Audio::playMusic(const std::string& path, float volume) {
+    stop(music_);
+    setVolume(++music_, volume);
+    if (announce(path, volume) && !device_->playMusic(files_.locate(path).value_or("")))
+        files_.reportMissing(path);
+    return music_;
+}
+
+void Audio::setVolume(MusicId id, float volume) {
+    if (id != music_) return;
+    musicVolume_ = volume;
+    if (device_) Mix_VolumeMusic(toMixerVolume(volume));
+}
+
+void Audio::stop(MusicId id) {
+    if (id != music_) return;
+    musicVolume_ = 0;
+    if (device_) Mix_HaltMusic();
+}
+
+void Audio::pauseAll() {
+    if (!device_) return;
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void Audio::resumeAll() {
+    if (!device_) return;
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// Plays effects, and one looping piece of music at a time. Without a sound device it is silent.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Files;
+
+class Audio {
+public:
+    /// Names one playing of a piece of music; 0 names none.
+    using MusicId = int;
+
+    Audio(Files& files, bool openDevice);
+    ~Audio();
+
+    // Volumes run from 0 to 1.
+    void playEffect(const std::string& path, float volume);
+    MusicId playMusic(const std::string& path, float volume);
+
+    // These do nothing once other music has started.
+    void setVolume(MusicId id, float volume);
+    void stop(MusicId id);
+
+    void pauseAll();
+    void resumeAll();
+
+    /// The volume of the music that is playing; 0 when none is.
+    float musicVolume() const { return musicVolume_; }
+
+    /// Hears of every sound as it starts, device or no device.
+    void setObserver(std::function<void(const std::string& path, float volume)> observer);
+
+private:
+    class Device;
+
+    /// Tells the observer, and whether there is a device and a file to play on it.
+    bool announce(const std::string& path, float volume);
+
+    Files& files_;
+    std::unique_ptr<Device> device_;
+    std::function<void(const std::string&, float)> observer_;
+    MusicId music_ = 0;
+    float musicVolume_ = 0;
+};
+
+}  // namespace engine

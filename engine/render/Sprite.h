@@ -1,0 +1,22 @@
+// Shows an image from the resources, anchored at its centre. A missing image draws nothing.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    explicit Sprite(const std::string& image = {});
+
+    /// The sprite takes the size of each image that it is given.
+    void setImage(const std::string& image);
+    const std::string& image() const;
+
+    /// With this on, `setSize` stretches the middle third of the image and leaves its corners alone.
+    void setScale9(bool scale9);
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// Plays skeletal animations on one track. It has size zero; its colour and opacity apply to its slots.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class Playback { Once, Loop };
+
+class Skeleton : public Node {
+public:
+    /// Reads `path` + ".json" and `path` + ".atlas".
+    explicit Skeleton(const std::string& path);
+
+    /// Starts an animation from the setup pose and drops the queue. One played once holds its last pose. An
+    /// animation that does not exist changes nothing.
+    void setAnimation(const std::string& name, Playback playback = Playback::Once);
+
+    /// Queues an animation to follow the end, or the current lap, of the one before.
+    void addAnimation(const std::string& name, Playback playback = Playback::Once);
+
+    /// Ends the animation and the queue and returns to the setup pose.
+    void clearTracks();
+
+    void setTimeScale(float scale);
+
+    /// In seconds; 0 for an animation that does not exist.
+    float duration(const std::string& name) const;
+
+    /// The animation on the track; empty when there is none.
+    const std::string& animation() const;
+};
+
+}  // namespace engine

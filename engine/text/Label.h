@@ -1,0 +1,39 @@
+// Text in an outline font, on one or more lines, as large as its text and anchored at its centre.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class Align { Left, Centre, Right };
+
+struct Outline {
+    Color color = kBlack;  ///< Its alpha counts; the label's colour does not tint it.
+    float width = 0;
+};
+
+struct LabelStyle {
+    std::string font;
+    float size = 24;
+    Color color = kWhite;
+    Align align = Align::Left;
+    Outline outline;
+    float letterSpacing = 0;
+    bool italic = false;
+};
+
+class Label : public Node {
+public:
+    /// The style's colour becomes the node's, so `setColor` replaces it.
+    Label(const std::string& text, LabelStyle style);
+
+    void setText(const std::string& text);
+    const std::string& text() const;
+
+    void setFontSize(float size);
+    void setOutline(Outline outline);
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+// One line of text that the player types after tapping the box. Anchored at its centre.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/TextTarget.h"
+#include "engine/text/Label.h"
+
+namespace engine {
+
+/// Return, or a touch outside the box, ends the editing. Leaving the scene ends text input without an event.
+class EditBox : public TextTarget {
+public:
+    struct Events {
+        std::function<void()> began;
+        std::function<void(const std::string& text)> changed;
+        std::function<void()> ended;
+    };
+
+    /// `background` is stretched to `size`; `maxLength` counts characters.
+    EditBox(Size size, const std::string& background, LabelStyle style, std::size_t maxLength);
+
+    void setEvents(Events events);
+    void setEnabled(bool enabled);
+
+    /// Without an event.
+    void setText(const std::string& text);
+    const std::string& text() const;
+
+    void insertText(std::string_view text) override;
+    void setComposition(std::string_view text) override;
+    void deleteBackward() override;
+    void finishEditing() override;
+};
+
+}  // namespace engine
