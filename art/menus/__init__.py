@@ -1,7 +1,7 @@
 """Everything away from the table: the splash, the lobby, its popups and the tutorial."""
-from menus import frames
+from menus import forms, frames, rankings, shop
 
-FAMILIES = (frames,)
+FAMILIES = (frames, shop, forms, rankings)
 
 
 def outputs():
