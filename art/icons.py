@@ -1,6 +1,7 @@
 """The things a player owns. Each is drawn about the origin and reaches about `radius` from it."""
 from functools import partial
 
+from kit.chips import blank_chip
 from kit.lettering import SANS, text, title
 from kit.materials import gloss, lacquer, metal, metal_face, sparkle, sphere
 from kit.palette import AMBER, AMETHYST, GOLD, INK, IVORY, JADE, NAVY, RUBY, SAPPHIRE, STEEL, WHITE, darken, mix
@@ -30,15 +31,9 @@ def embossed(shape, tone=GOLD):
     return place(path(shape, tone.dark), 0.8, 2.5) + path(shape, linear(WHITE, tone.light, tone.base))
 
 
-def chip_face(radius, tone=RUBY):
-    spots = around(line(arc(0, 0, 43, -12, 12), IVORY, 13, stroke_linecap="butt"), 6)
-    inlay = circle(0, 0, 30, metal(), stroke=tone.dark, stroke_width=1.5) + circle(0, 0, 25, sphere(tone))
-    return _sized(circle(0, 0, 50, lacquer(tone)) + spots + inlay + star(0, 1, 19, 8.5, 5, metal_face())
-                  + circle(0, 0, 49.5, stroke=linear(tone.light, tone.dark), stroke_width=1.5), radius)
-
-
 def chip(radius, tone=RUBY):
-    return circle(0, radius * 0.07, radius * 0.96, darken(tone.dark, 0.2)) + place(chip_face(radius * 0.96, tone), 0, -radius * 0.03)
+    face = blank_chip(DRAWN_RADIUS, tone, face=tone.base) + star(0, 1, 23, 10, 5, metal_face(), stroke=tone.dark)
+    return _sized(place(face, 0, -2, 0.98), radius)
 
 
 def coin_face(radius):

@@ -1,7 +1,7 @@
 """Everything away from the table: the splash, the lobby, its popups and the tutorial."""
-from menus import forms, frames, rankings, shop
+from menus import controls, crests, forms, frames, lobby, rankings, rewards, scenery, shop
 
-FAMILIES = (frames, shop, forms, rankings)
+FAMILIES = (frames, scenery, lobby, controls, rewards, crests, shop, forms, rankings)
 
 
 def outputs():

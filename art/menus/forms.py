@@ -12,6 +12,7 @@ from menus.frames import fading, lattice, pale_plate, round_button, symbol
 MENU_KEY = (340, 72)
 QUIET_KEY = Tone("#5f8fd0", "#2a5194", "#14284f")
 NOTICE_ROW = Tone("#d8553a", "#96261c", "#4c0f12")
+TROPHY_PLATE = Tone(RUBY.base, RUBY.dark, darken(RUBY.dark, 0.4))
 PRESENT_ROW = Tone("#2f8ee0", "#14559e", "#0a2656")
 
 
@@ -79,17 +80,17 @@ def name_box():
 
 
 def trophy_plate():
-    return Picture(400, 84, panel(1, 4, 384, 76, 38, NOTICE_ROW._replace(light=RUBY.base, base=RUBY.dark))
-                   + light_pool(210, 40, 150, 32, RUBY.base, 0.5))
+    return Picture(400, 92, panel(1, 4, 384, 84, 42, TROPHY_PLATE)
+                   + light_pool(210, 46, 150, 32, RUBY.base, 0.5))
 
 
 def statistics_panel():
     """A light heading over six cases: the game writes a caption and a figure in each."""
-    box = (1, 1, 570, 344, 16)
-    band = rect(0, 0, 572, 54, 0, pale_plate()) + rect(0, 54, 572, 2, 0, GOLD.base)
+    box = (1, 1, 570, 362, 16)
+    band = rect(0, 0, 572, 72, 0, pale_plate()) + rect(0, 72, 572, 2, 0, GOLD.base)
     cases = "".join(well(12 + column * 185, top, 178, 128, 12) + rect(22 + column * 185, top + rule, 158, 1.5, 0, fading(GOLD.base, 0.7))
-                    for column in range(3) for top, rule in ((66, 64), (204, 58)))
-    return Picture(572, 346, panel(*box, rim=2) + clip(band, rect(*inset(*box, 2))) + cases)
+                    for column in range(3) for top, rule in ((84, 66), (224, 58)))
+    return Picture(572, 384, panel(*box, rim=2) + clip(band, rect(*inset(*box, 2))) + cases)
 
 
 def picker_foot():

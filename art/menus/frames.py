@@ -8,7 +8,7 @@ from kit.svg import across, clip, line, linear, pattern, place, polygon, rect, s
 from kit.widgets import button, inset, medallion
 
 TITLE_BAND = 96
-FOOT_BAND = 48
+FOOTLIGHT = 120
 CORNER = 24
 BALLOON = "#fffdf6"
 
@@ -39,11 +39,10 @@ def _title_band(width):
     return band + ornament + light_pool(width / 2, 0, width / 2, 70, "#5c93e6", 0.35) + shade + rule + jewel
 
 
-def _foot_band(width, height):
-    """The light band on which the profile writes its version and user code."""
-    top = height - FOOT_BAND
-    return (rect(0, top, width, FOOT_BAND, 0, linear("#8fabcb", "#6c8ab0", "#4d698f"))
-            + rect(0, top, width, FOOT_BAND, 0, lattice(NAVY.base, 0.1, 24)) + rect(0, top - 1, width, 2, 0, GOLD.base))
+def _footlight(width, height):
+    """The glow along the foot against which the profile writes its version and user code."""
+    rising = linear((0, NAVY.light, 0), (0.35, NAVY.light, 0.7), (0.66, "#7495bf"), (1, STEEL.light))
+    return rect(0, height - FOOTLIGHT, width, FOOTLIGHT, 0, rising)
 
 
 def frame(width, height, foot=False):
@@ -51,7 +50,7 @@ def frame(width, height, foot=False):
     face = (rect(0, 0, width, height, 0, linear("#16294f", "#0f1d3c", NAVY.dark))
             + light_pool(width / 2, TITLE_BAND + 90, width * 0.7, min(height * 0.5, 380), "#2d5aa8", 0.35)
             + rect(0, 0, width, height, 0, lattice(STEEL.light, 0.035)) + _title_band(width)
-            + (_foot_band(width, height) if foot else ""))
+            + (_footlight(width, height) if foot else ""))
     return Picture(width, height, rect(*inset(*box, 0.5), metal(), stroke=darken(GOLD.dark, 0.5))
                    + clip(face, rect(*inset(*box, 4.5))) + rect(*inset(*box, 4.5), stroke=INK, stroke_width=1.2)
                    + rect(*inset(*box, 7), stroke=GOLD.base, stroke_opacity=0.22))

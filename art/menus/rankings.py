@@ -11,6 +11,7 @@ from menus.frames import fading, lattice, pale_plate
 
 CHOSEN_TAB = Tone("#f0504a", "#b81c28", "#7c0f1e")
 IDLE_TAB = Tone("#4a1018", "#340a12", "#22060c")
+OWN_PLATE = Tone(SAPPHIRE.base, SAPPHIRE.dark, NAVY.dark)
 MEDAL_METALS = {1: GOLD, 2: SILVER, 3: BRONZE}
 SEATS = 9
 
@@ -21,9 +22,9 @@ TIER = words("TIER", "级别", "級別", "クラス")
 
 def season_tab(tone, trim):
     """Its foot is hidden behind the list."""
-    box = (2, 2, 276, 140, 20)
+    box = (8, 2, 264, 150, 20)
     return Picture(280, 116, rect(*box, metal_face(trim)) + rect(*inset(*box, 2.5), lacquer(tone), stroke=tone.dark)
-                   + rect(9, 8, 262, 34, 14, gloss(0.18)))
+                   + rect(15, 8, 250, 34, 14, gloss(0.18)))
 
 
 def list_panel(height, heading, tone):
@@ -41,11 +42,10 @@ def row(width, height):
 
 
 def own_standing():
-    box = (1, 1, 570, 174, 16)
-    return Picture(572, 176, panel(*box, SAPPHIRE._replace(light=SAPPHIRE.base, base=SAPPHIRE.dark, dark=NAVY.dark))
-                   + rect(*inset(*box, 4), lattice(WHITE, 0.05)) + light_pool(80, 92, 78, 82, SAPPHIRE.light, 0.45)
-                   + rect(150, 100, 410, 1.5, 0, fading(GOLD.base, 0.8, 0.2))
-                   + well(164, 110, 204, 48, 24) + well(398, 110, 158, 48, 24))
+    box = (11, 1, 550, 182, 14)
+    return Picture(572, 184, panel(*box, OWN_PLATE, rim=2) + rect(*inset(*box, 4), lattice(WHITE, 0.05))
+                   + light_pool(80, 96, 68, 82, SAPPHIRE.light, 0.45) + rect(150, 102, 400, 1.5, 0, fading(GOLD.base, 0.8, 0.2))
+                   + well(164, 113, 204, 48, 24) + well(396, 113, 156, 48, 24))
 
 
 def medal(rank):
@@ -74,7 +74,7 @@ def column_heading(phrase, width, language):
 
 def outputs():
     return {
-        "ui/leaders/leaders_bg_big.png": partial(list_panel, 686, 52, CHOSEN_TAB),
+        "ui/leaders/leaders_bg_big.png": partial(list_panel, 852, 52, CHOSEN_TAB),
         "ui/leaders/leaders_bg_my_info.png": own_standing,
         "ui/leaders/leaders_bg_rank.png": rank_plate,
         "ui/leaders/leaders_bg_small.png": partial(row, 550, 68),

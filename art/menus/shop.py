@@ -36,7 +36,7 @@ def heading(name, language):
     tone, phrase = RIBBONS[name]
     rules = mirrored(rect(170, 5, 104, 2, 0, linear((0, GOLD.base), (1, GOLD.base, 0), end=(1, 0))))
     return centred(552, 62, rules, shadow(ribbon(140, tone), 2, 2), mirrored(glint(114, -4, 9)),
-                   title(phrase[language], 0, -4, 29, language=language, spacing=4, fit=190))
+                   title(phrase[language], 0, -4, 29, face=SANS, language=language, spacing=4, fit=190))
 
 
 def cell(size, shelf, display, price_key):
@@ -54,7 +54,7 @@ def pack(shelf, goods, richness):
     burst = (place(rays(125, GOLD.light, 14, 0.2 + 0.09 * richness), 88, 98)
              + light_pool(88, 94, 84, 66, AMBER.light, 0.2 + 0.1 * richness))
     shade = rect(0, 0, PACK_SIZE[0], 58, 0, linear((0, BLACK, 0.5), (1, BLACK, 0)))
-    display = burst + shade + place(goods(), 88, 129, 0.92) + "".join(glint(*each) for each in glints[:richness])
+    display = burst + shade + place(goods(), 88, 131, 0.9) + "".join(glint(*each) for each in glints[:richness])
     return cell(PACK_SIZE, shelf, display, (14, 138, 148, 44))
 
 
@@ -75,7 +75,7 @@ def item_cell():
 
 
 def dollar_sign():
-    return centred(24, 32, text("$", 0, 0, 25, GOLD.light, BLACK, 2, face=SANS))
+    return centred(24, 32, text("$", 0, 0, 25, GOLD.light, BLACK, 2))
 
 
 def outputs():

@@ -3,53 +3,42 @@ import math
 import random
 from typing import NamedTuple
 
-from icons import GOLD_EDGE, chip_face, coin_face, turned_metal
+from icons import GOLD_EDGE, chip, coin_face, turned_metal
+from kit.chips import chip_stack
 from kit.materials import gloss, lacquer, light_pool, metal, metal_face, sphere
 from kit.palette import (AMBER, AMETHYST, BLACK, BRONZE, GOLD, INK, IVORY, JADE, RUBY, SAPPHIRE, SILVER, SLATE, Tone, darken,
                          mix)
 from kit.svg import across, around, circle, clip, ellipse, line, linear, mirrored, path, place, polygon, radial, rect, star
 
 WOOD = Tone("#d08a4a", "#8c4c20", "#40200c")
+COIN_EDGE = Tone(GOLD.light, "#f0b42c", AMBER.dark)
 FORESHORTENING = 0.46
 CYLINDER_SHADE = across((0, BLACK, 0.5), (0.3, BLACK, 0), (0.5, BLACK, 0), (1, BLACK, 0.6))
 GILT = {"stroke": GOLD_EDGE, "stroke_width": 1}
 
 # A hoard is the tones its pieces come in: gold ones are coins, all others chips.
 COINS = (GOLD,)
-CHIPS = (RUBY, SAPPHIRE, RUBY, JADE, RUBY, AMETHYST)
+CHIPS = (RUBY, SAPPHIRE, RUBY, JADE, RUBY, AMBER)
 
 
-def _edge(radius, tone, phase):
+def _lying_coin(radius):
     depth, thickness = radius * FORESHORTENING, radius * 0.25
     side = f"M{-radius} 0v{thickness}a{radius} {depth} 0 0 0 {2 * radius} 0v{-thickness}Z"
-    if tone == GOLD:
-        return path(side, turned_metal(Tone(GOLD.light, "#f0b42c", AMBER.dark)), stroke=AMBER.dark, stroke_width=radius / 28)
-    spots = line(f"M{-radius} {thickness / 2}a{radius} {depth} 0 0 0 {2 * radius} 0", IVORY, thickness, stroke_linecap="butt",
-                 stroke_dasharray=f"{radius * 0.3} {radius * 0.5}", stroke_dashoffset=phase * radius)
-    return (path(side, tone.base) + clip(spots, path(side))
-            + path(side, CYLINDER_SHADE, stroke=darken(tone.dark, 0.3), stroke_width=radius / 30))
+    return (path(side, turned_metal(COIN_EDGE), stroke=AMBER.dark, stroke_width=radius / 28)
+            + place(coin_face(radius), scale=(1, FORESHORTENING)))
 
 
-def _face(radius, tone):
-    return coin_face(radius) if tone == GOLD else chip_face(radius, tone)
-
-
-def stack(count, radius, tone=GOLD):
-    """Pieces piled by hand, so never quite straight."""
+def coin_stack(radius, count):
+    """Coins piled by hand, so never quite straight."""
     chance = random.Random(count)
-    drawing, x, y = "", 0, 0
-    for level in range(count):
-        x, y = chance.uniform(-0.05, 0.05) * radius, -(level + 1) * radius * 0.25
-        top = ellipse(0, 0, radius, radius * FORESHORTENING, mix(tone.base, tone.light, 0.4))
-        drawing += place(_edge(radius, tone, chance.random()) + top, x, y)
-    return drawing + place(_face(radius, tone), x, y, (1, FORESHORTENING))
+    return "".join(place(_lying_coin(radius), chance.uniform(-0.06, 0.06) * radius, -level * radius / 4) for level in range(count))
 
 
 def tumbling(radius, tone=GOLD, openness=0.75):
     """One piece seen at an angle, about the origin; `openness` is 1 when it faces the eye."""
     rim = ellipse(0, radius * 0.3 * (1.15 - openness), radius, radius * openness, tone.dark, stroke=darken(tone.dark, 0.4),
                   stroke_width=radius / 16)
-    return rim + place(_face(radius, tone), scale=(1, openness))
+    return rim + place(coin_face(radius) if tone == GOLD else chip(radius, tone), scale=(1, openness))
 
 
 def contact_shadow(half_width):
@@ -58,10 +47,13 @@ def contact_shadow(half_width):
 
 def stacks(radius, *piles):
     """Stacks listed back to front as (x, y, count, tone)."""
-    return "".join(place(contact_shadow(radius * 1.5) + stack(count, radius, tone), x, y) for x, y, count, tone in piles)
+    def stack(count, tone):
+        pieces = coin_stack(radius, count) if tone == GOLD else chip_stack(radius, tone, count)
+        return contact_shadow(radius * 1.5) + place(pieces, 0, -radius / 4)
+    return "".join(place(stack(count, tone), x, y) for x, y, count, tone in piles)
 
 
-def heap(half_width, height, hoard=COINS, radius=10):
+def heap(half_width, height, hoard=COINS, radius=12):
     chance = random.Random(half_width + height)
     drawing = path(f"M{-half_width} 0Q0 {-height * 1.5} {half_width} 0Z", hoard[0].dark)
     rows = max(2, round(height / radius * 1.5))
@@ -82,7 +74,7 @@ def pouch(hoard, cloth):
     folds = mirrored(line("M-12-48C-24-38-29-26-28-16", cloth.dark, 2, opacity=0.55))
     collar = path("M-18-48L-32-66Q-22-58-13-62Q0-55 13-62Q22-58 32-66L18-48Z", lacquer(cloth), stroke=cloth.dark)
     cord = rect(-22, -52, 44, 6, 3, metal_face(), **GILT) + line("M14-48Q27-42 25-30M14-48Q18-40 15-34", GOLD.base, 2.5)
-    return (contact_shadow(44) + ellipse(0, -65, 32, 8, cloth.dark) + place(heap(27, 17, hoard, 9), 0, -60) + sack + folds
+    return (contact_shadow(44) + ellipse(0, -65, 32, 8, cloth.dark) + place(heap(29, 17, hoard, 11), 0, -60) + sack + folds
             + collar + cord + star(-2, -21, 13, 6, 5, metal_face()))
 
 
