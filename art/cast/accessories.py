@@ -87,15 +87,15 @@ def _spectacles(lens, frame, tint, opacity, width=1.7):
 
 
 def round_glasses(frame):
-    return _spectacles(disc(15.5, 3.5, 12), frame, WHITE, 0.22)
+    return _spectacles(disc(15.5, 3.5, 12), frame, WHITE, 0.12)
 
 
 def cat_eye_glasses(frame):
-    return _spectacles("M3.5 1C6 -8 20 -6 32 -9C31 6 26 14 16 14C8 14 3.5 9 3.5 1Z", frame, WHITE, 0.22, 2.2)
+    return _spectacles("M3.5 1C6 -8 20 -6 32 -9C31 6 26 14 16 14C8 14 3.5 9 3.5 1Z", frame, WHITE, 0.12, 2.2)
 
 
 def aviators(tint):
-    return _spectacles("M3.5 -2C6 -7 26 -7 29 -2C30 8 26 15 18 15C10 15 3.5 7 3.5 -2Z", GOLD.base, tint, 0.55)
+    return _spectacles("M3.5 -2C6 -7 26 -7 29 -2C30 8 26 15 18 15C10 15 3.5 7 3.5 -2Z", GOLD.base, tint, 0.35)
 
 
 def monocle():

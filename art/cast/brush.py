@@ -10,6 +10,9 @@ from kit.svg import inner_edge, linear, path
 OUTLINE = "#24101c"
 SHADE = "#2a1440"
 
+# Soft edges are slow to draw, and on a thinner piece they would not be seen.
+_LEAST_MODELLED_DEPTH = 3
+
 
 def tone_of(colour):
     """A colour with a warm light and a cool shadow."""
@@ -35,7 +38,10 @@ def disc(x, y, radius_x, radius_y=None):
 
 def solid(data, tone, depth=2.5):
     """Path data as a rounded, outlined volume. Overlapping pieces of it merge into one."""
-    body = path(data, linear((0, mix(tone.base, tone.light, 0.5)), (0.45, tone.base), (1, mix(tone.base, tone.dark, 0.4))))
-    return (path(data, stroke=ink(tone), stroke_width=2.2) + body
-            + inner_edge(body, tone.dark, depth * 0.5, 0.8, dx=-depth * 0.6, dy=-depth * 0.8)
+    paint = linear((0, mix(tone.base, tone.light, 0.5)), (0.45, tone.base), (1, mix(tone.base, tone.dark, 0.4)))
+    body = path(data, paint)
+    inked = path(data, stroke=ink(tone), stroke_width=2.2) + body
+    if depth < _LEAST_MODELLED_DEPTH:
+        return inked
+    return (inked + inner_edge(body, tone.dark, depth * 0.5, 0.8, dx=-depth * 0.6, dy=-depth * 0.8)
             + inner_edge(body, mix(tone.light, WHITE, 0.25), depth * 0.2, 0.6, dx=depth * 0.3, dy=depth * 0.5))

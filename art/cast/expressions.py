@@ -1,9 +1,10 @@
 """The moods that a face can show, with the props that make each readable from across the table."""
 from typing import Callable, NamedTuple
 
+import icons
 from cast import face
 from cast.brush import disc, ink, solid, tone_of
-from kit.materials import light_pool, sparkle, sphere
+from kit.materials import light_pool, sphere
 from kit.palette import AMBER, GOLD, INK, RUBY, SAPPHIRE, WHITE
 from kit.svg import around, circle, ellipse, line, linear, mirrored, path, place, rect, star
 
@@ -35,8 +36,7 @@ def _drop(x, y, scale=1, turn=0):
 
 
 def _coin(x, y, turn):
-    coin = circle(0, 0, 7, sphere(GOLD), stroke=ink(GOLD), stroke_width=1) + star(0, 0, 4.4, 2, 5, GOLD.dark, opacity=0.6)
-    return place(coin, x, y, (0.8, 1), turn)
+    return place(icons.gold(8), x, y, (0.8, 1), turn)
 
 
 def _hand(character, fingers=""):
@@ -70,12 +70,12 @@ def _stack(x, y, count, tone):
 
 def _every_chip(_character):
     black = tone_of("#33364a")
-    return _stack(-38, 59, 5, SAPPHIRE) + _stack(38, 59, 6, RUBY) + _stack(-20, 68, 3, black) + _stack(20, 68, 4, AMBER)
+    return _stack(-41, 54, 6, SAPPHIRE) + _stack(41, 54, 7, RUBY) + _stack(-25, 64, 4, black) + _stack(25, 64, 5, AMBER)
 
 
 def _flames():
     fire = ("M0 52C30 56 60 40 59 8C58 0 60 -8 62 -16C57 -13 54 -10 52 -6C57 -22 52 -34 54 -50C48 -45 44 -42 42 -36"
-            "C44 -48 38 -56 36 -66C28 -60 20 -56 0 -50Z")
+            "C44 -46 38 -52 37 -61C31 -57 27 -53 25 -49C24 -56 20 -60 18 -66C12 -60 6 -60 0 -68Z")
     return mirrored(path(fire, linear("#ff3d1c", "#ff7a1a", (1, "#ff7a1a", 0.2)))
                     + place(path(fire, linear("#ffb62e", "#fff1a0")), scale=(0.85, 0.8)))
 
@@ -94,7 +94,7 @@ def _fury():
 
 
 def _glints(*places):
-    return "".join(place(sparkle(radius, GOLD.base), x, y) for x, y, radius in places)
+    return "".join(icons.glint(*each) for each in places)
 
 
 def _stars(*places):
@@ -128,7 +128,7 @@ WINNING = Expression(face.open_eye, face.laughing_eye, face.laugh, brow_lift=2.5
 ALL_IN = Expression(face.blazing_eye, face.blazing_eye, face.shout, brow_lift=-2, brow_slant=-17, marks=_drop(29, -15, 0.8),
                     backdrop=_flames(), props=_every_chip)
 BUSTED = Expression(face.dazed_eye, face.dazed_eye, face.wobble, brow_slant=17, tilt=-5, complexion=_gloom(),
-                    marks=_plaster() + _drop(33, -12, 1.1), pallor=0.7)
-CONCERNED = Expression(face.open_eye, face.open_eye, face.gasp, brow_lift=1.5, brow_slant=13, tilt=-4, marks=_drop(36, -20))
+                    marks=_plaster() + _drop(33, -12, 1.1), pallor=0.6)
+ATTENTIVE = Expression(face.open_eye, face.open_eye, brow_lift=1.5, brow_slant=7, tilt=-4)
 APOLOGETIC = Expression(face.laughing_eye, face.laughing_eye, brow_lift=1, brow_slant=14, tilt=4,
                         complexion=_GLOWING_CHEEKS, marks=_drop(36, -20))

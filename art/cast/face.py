@@ -102,8 +102,9 @@ def squeezed_eye(_character, _side):
     return line("M8 -5L-6.5 1L9 3.5", OUTLINE, 2.6)
 
 
-def dazed_eye(character, _side):
-    return light_pool(0, 3, 13, 11, "#3b3670", 0.4) + line("M-5.5 -5L6 6M6 -5L-5.5 6", ink(character.skin), 3)
+def dazed_eye(_character, _side):
+    spiral = "M0 0a1.3 1.3 0 0 1 2.6 0a2.6 2.6 0 0 1 -5.2 0a4 4 0 0 1 8 0a5.4 5.4 0 0 1 -10.8 0"
+    return circle(0, 0, 8.6, WHITE, stroke=OUTLINE, stroke_width=1.3) + line(spiral, OUTLINE, 1.3)
 
 
 def _open_mouth(character, data, inside):
@@ -154,8 +155,5 @@ def shout(character):
 
 
 def wobble(character):
-    return line("M-10 5Q-7.5 0 -5 3T0 3T5 3T10 5", character.lips.dark if character.lips else ink(character.skin), 2.2)
-
-
-def gasp(character):
-    return _open_mouth(character, disc(0, 3, 4, 4.6), ellipse(0, 7.5, 4, 3, _TONGUE))
+    quiver = "M-10 6Q-9 -1 -5 1T0 1T5 1Q9 -1 10 6Q8 9 5 7T0 7T-5 7Q-8 9 -10 6Z"
+    return _open_mouth(character, quiver, ellipse(0, 0, 10, 3.6, WHITE))

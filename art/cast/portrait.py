@@ -2,11 +2,12 @@
 from cast import clothes, face, hair
 from cast.brush import solid
 from kit.materials import light_pool
-from kit.picture import Picture
+from kit.picture import centred
 from kit.svg import circle, clip, greyed, group, halo, path, place, rect, shadow
 
-WIDTH, HEIGHT = 130, 150
-_HEAD_Y = 69
+_WIDTH, _HEIGHT = 130, 150
+_USUAL_RISE = 17
+_HEAD_RISE = 6
 _NECK_Y = 36
 _MOUTH_Y = 26.5
 
@@ -43,5 +44,7 @@ def bust(character, expression):
     return expression.backdrop + shadow(figure, 1.2, 0.5, 0.5) + tilted(expression.marks) + expression.props(character)
 
 
-def portrait(character, expression):
-    return Picture(WIDTH, HEIGHT, place(bust(character, expression), WIDTH / 2, _HEAD_Y))
+def portrait(character, expression, offset=(0, _USUAL_RISE)):
+    """`offset` is how far to the right of and above its frame's centre the game places the picture."""
+    right, up = offset[0], offset[1] - _USUAL_RISE
+    return centred(_WIDTH + 2 * abs(right), _HEIGHT + 2 * abs(up), place(bust(character, expression), -right, up - _HEAD_RISE))

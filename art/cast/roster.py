@@ -86,7 +86,7 @@ AVATARS = {
     18: Character(face.OVAL, PORCELAIN, BROWN_EYES, RAVEN, hair.UPDO, clothes.kimono(ROSE, WINE),
                   wear.hair_pins() + wear.flower(33, -30, CANDY) + wear.flower(41, -15, SNOW), lips=SCARLET,
                   eye_height=0.85, nose=0.75),
-    19: Character(face.ROUND, HONEY, BROWN_EYES, CHESTNUT, hair.PLAITS, clothes.striped_jersey(SAPPHIRE),
+    19: Character(face.HEART, PEACH, BROWN_EYES, CHESTNUT, hair.PLAITS, clothes.striped_jersey(SAPPHIRE),
                   wear.round_glasses(CHARCOAL.base) + wear.beret(SCARLET), lips=ROSE, eye_height=1.1, nose=0.8),
 }
 

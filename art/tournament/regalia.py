@@ -1,0 +1,83 @@
+"""The ornaments of a tournament. Each is drawn about the origin."""
+import icons
+from kit.materials import lacquer, light_pool, metal, metal_face, rays, sparkle, sphere
+from kit.palette import AMBER, GOLD, INK, JADE, RUBY, SAPPHIRE, WHITE, darken
+from kit.picture import centred
+from kit.skeleton import IN, OUT
+from kit.svg import across, circle, clip, ellipse, line, linear, mirrored, path, place, polar, rect, shadow, star
+from kit.widgets import inset, panel
+
+GILT_EDGE = {"stroke": darken(GOLD.dark, 0.45), "stroke_width": 1.5}
+
+
+def jewel(x, y, radius, tone):
+    return (circle(x, y, radius + 2, metal(), **GILT_EDGE) + circle(x, y, radius, sphere(tone))
+            + ellipse(x - radius * 0.3, y - radius * 0.4, radius * 0.35, radius * 0.22, WHITE, opacity=0.85))
+
+
+def crown():
+    """170 wide and 120 high."""
+    velvet = path("M-58 10C-62 -44 62 -44 58 10Z", sphere(RUBY), stroke=RUBY.dark)
+    points = "M-56 40L-76 -22Q-56 0 -46 -2Q-38 -10 -38 -36Q-28 -10 -19 -9Q-8 -14 0 -48Q8 -14 19 -9Q28 -10 38 -36Q38 -10 46 -2Q56 0 76 -22L56 40Z"
+    engraving = place(path(points, stroke=GOLD.light, stroke_width=1.2, opacity=0.7), 0, 5, (0.9, 0.78))
+    pearls = "".join(circle(x, y, radius, sphere(GOLD), **GILT_EDGE) for x, y, radius in ((76, -25, 6.5), (38, -39, 6.5)))
+    band = path("M-60 32Q0 22 60 32Q64 41 58 50Q0 41 -58 50Q-64 41 -60 32Z", metal_face(), **GILT_EDGE)
+    studs = mirrored(jewel(22, 37, 3.4, JADE) + jewel(44, 39, 3.4, RUBY)) + jewel(0, 36, 3.4, RUBY)
+    return (ellipse(0, 49, 57, 8, darken(RUBY.dark, 0.3), **GILT_EDGE) + velvet + path(points, icons.turned_metal(), **GILT_EDGE)
+            + engraving + mirrored(pearls + jewel(37, 12, 5.5, SAPPHIRE)) + circle(0, -51, 8, sphere(GOLD), **GILT_EDGE)
+            + jewel(0, 6, 10, RUBY) + band + studs)
+
+
+def ribbon(width, height, tone=RUBY):
+    """A banner with folded, forked tails, which make it about 1.3 heights wider than `width`."""
+    right, edge, drop = width / 2, height / 2, height * 0.22
+    fold, tip = right - height * 0.45, right + height * 0.62
+    tail = path(f"M{fold} {drop - edge}H{tip}L{tip - height * 0.3} {drop}L{tip} {drop + edge}H{fold}Z",
+                across(tone.dark, tone.base), stroke=GOLD.base, stroke_width=1.5)
+    crease = path(f"M{fold} {edge}H{right}L{fold} {edge + drop}Z", darken(tone.dark, 0.5))
+    shade = across((0, tone.dark, 0.7), (0.2, tone.dark, 0), (0.8, tone.dark, 0), (1, tone.dark, 0.7))
+    braid = across(GOLD.dark, GOLD.base, GOLD.light, GOLD.base, GOLD.dark)
+    front = (rect(-right, -edge, width, height, 2, lacquer(tone)) + rect(-right, -edge, width, height, 2, shade)
+             + "".join(rect(-right, y, width, 3, 1, braid) for y in (-edge, edge - 3)))
+    return shadow(mirrored(tail + crease) + front, 3, 3)
+
+
+def laurel(radius, leaves=8):
+    """Two golden branches that rise round a circle from its foot."""
+    leaf = (path("M0 0C-9 -8 -7 -20 0 -29C7 -20 9 -8 0 0Z", across(GOLD.light, GOLD.base, GOLD.dark), **GILT_EDGE)
+            + line("M0 -3V-21", GOLD.dark, 0.9))
+    sprig = place(leaf, turn=38) + place(leaf, turn=-22, scale=0.85)
+    angles = [52 + 108 * step / (leaves - 1) for step in range(leaves)]
+    return mirrored("".join(place(sprig, *polar(0, 0, radius, angle), 0.75 + angle / 400, angle - 90) for angle in angles))
+
+
+def plaque(width, height, light_y, radius=30):
+    """A panel in a double gold frame, with a sunburst behind the point `light_y` below its centre."""
+    box = (-width / 2, -height / 2, width, height, radius)
+    burst = light_pool(0, 0, width * 0.55, width * 0.5, SAPPHIRE.base, 0.65) + rays(width * 0.6, SAPPHIRE.light, 20, 0.3)
+    studs = "".join(star(width / 2 - 29, side * (height / 2 - 29), 8, 3, 4, metal_face()) for side in (-1, 1))
+    return (shadow(panel(*box, rim=7), 6, 6, 0.7, INK) + clip(place(burst, 0, light_y), rect(*inset(*box, 8)))
+            + rect(*inset(*box, 14), stroke=GOLD.base, stroke_width=1.2, opacity=0.55) + mirrored(studs))
+
+
+def golden_light(radius, opacity=1):
+    return centred(2 * radius, 2 * radius, light_pool(0, 0, radius, radius, AMBER.light, opacity))
+
+
+def sunburst(radius, count=14, opacity=0.9):
+    return centred(2 * radius, 2 * radius, rays(radius, AMBER.light, count, opacity))
+
+
+def add_glints(skeleton, parent, places):
+    """Adds a glint at each (x, y, scale) and returns their names."""
+    picture = centred(56, 56, sparkle(26))
+    return [skeleton.part(f"glint_{number}", picture, parent, x, y, scale=scale, additive=True)
+            for number, (x, y, scale) in enumerate(places)]
+
+
+def twinkle(animation, glints, start, end, length=0.5):
+    """Flashes the glints one after another between two times."""
+    for number, glint in enumerate(glints):
+        time = start + (end - start - length) * number / (len(glints) - 1)
+        animation.scale(glint, (time, 0), (time + length * 0.4, 1, OUT), (time + length, 0, IN))
+        animation.turn(glint, (time, -30), (time + length, 45))
