@@ -39,4 +39,4 @@ class BitmapFont(NamedTuple):
 
 def outputs():
     return {"fonts/bebas_neue_numbers.fnt": partial(BitmapFont, text, CONDENSED, size=112, line_height=116, tracking=1),
-            "fonts/font_bmfont_result_80.fnt": partial(BitmapFont, title, SANS, size=58, line_height=84, tracking=1)}
+            "fonts/font_bmfont_result_80.fnt": partial(BitmapFont, title, SANS, size=52, line_height=76, tracking=1)}

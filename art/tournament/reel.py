@@ -3,7 +3,7 @@ import random
 
 import icons
 from kit.lettering import title, words
-from kit.materials import lacquer, light_pool, metal, sphere
+from kit.materials import lacquer, light_pool, metal, metal_face, sphere
 from kit.palette import AMBER, BLACK, GOLD, INK, IVORY, RUBY, WHITE, Tone, darken
 from kit.picture import Picture, centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, STEP, Skeleton, skeleton_path
@@ -46,7 +46,7 @@ def _cabinet():
     unlit = sphere(Tone(AMBER.light, "#b9741c", "#5a2c08"))
     sockets = "".join(circle(x, y, 9.5, metal(), stroke=RUBY.dark) + circle(x, y, 7, unlit) for x, y in _bulb_places())
     body = (shadow(rect(*inset(*_WINDOW, -54), metal(), **regalia.GILT_EDGE), 6, 6, 0.7)
-            + rect(*inset(*_WINDOW, -46), lacquer(RUBY._replace(base="#a3132a")), stroke=darken(RUBY.dark, 0.4), stroke_width=2)
+            + rect(*inset(*_WINDOW, -46), lacquer(Tone(RUBY.base, "#8f1026", "#4a0614")), stroke=darken(RUBY.dark, 0.4), stroke_width=2)
             + rect(*inset(*_WINDOW, -9), metal(), **regalia.GILT_EDGE) + sockets)
     opening = rect(*inset(*_WINDOW, -80), WHITE) + rect(*inset(*_WINDOW, 2), BLACK)
     drum = linear((0, INK, 0.88), (0.12, INK, 0.5), (0.29, INK, 0.06), (0.5, INK, 0), (0.71, INK, 0.06), (0.88, INK, 0.5), (1, INK, 0.88))
@@ -54,7 +54,7 @@ def _cabinet():
 
 
 def _pointer():
-    return centred(56, 56, shadow(path("M-16 -19L16 0L-16 19Q-9 0 -16 -19Z", lacquer(RUBY), stroke=GOLD.light, stroke_width=3), 2, 2))
+    return centred(56, 56, shadow(path("M-16 -19L16 0L-16 19Q-9 0 -16 -19Z", metal_face(), stroke=RUBY.dark, stroke_width=2.5), 2, 2))
 
 
 def _heading(language):
@@ -80,7 +80,7 @@ class _Machine:
         self._bulbs = [skeleton.part(f"bulb_{number}", lit, self._body, x, -y) for number, (x, y) in enumerate(_bulb_places())]
         self._pointers = [skeleton.part(f"pointer_{side}", _pointer(), self._body, side * 246, scale=(-side, 1), offset=(8, 0))
                           for side in (-1, 1)]
-        self._crown = skeleton.part("crown", centred(190, 140, shadow(regalia.crown())), self._body, y=266, offset=(0, 44))
+        self._crown = skeleton.part("crown", centred(190, 140, shadow(regalia.crown())), self._body, y=272, offset=(0, 44))
         self._heading = skeleton.part("heading", _heading, self._body, y=234)
         self._glints = regalia.add_glints(skeleton, self._body, ((-215, 62, 1.2), (190, -62, 1), (40, 345, 1), (222, 60, 1.3),
                                                                  (-170, -64, 0.9), (-190, 262, 0.9)))
@@ -124,10 +124,10 @@ class _Machine:
         animation.show(self._pay_line, *self._bulbs).scale(self._body, (0, 1), (END, 0))
 
 
-def _throw(animation, part, rng):
+def _throw(animation, part, degrees, rng):
     """Tosses a part out from behind the cabinet and lets it fall."""
     start = rng.uniform(0, 0.4)
-    x, y = polar(0, 0, rng.uniform(330, 470), rng.uniform(-50, 50) + rng.choice((0, 0, 180)))
+    x, y = polar(0, 0, rng.uniform(340, 520), degrees)
     animation.move(part, (start, 0, 0), (start + 0.6, x * 0.85, -y, OUT), (start + 1.35, x, -y - 190, IN))
     animation.spin(part, start, start + 1.35, rng.uniform(-400, 400))
     animation.fade(part, (0, 0), (start, 1, STEP), (start + 1, 1), (start + 1.35, 0))
@@ -135,12 +135,12 @@ def _throw(animation, part, rng):
 
 def shine():
     skeleton, rng = Skeleton(), random.Random(3)
-    burst = skeleton.part("burst", regalia.sunburst(240, 18, 1), scale=2.2, additive=True)
+    burst = skeleton.part("burst", regalia.sunburst(400, 18, 1), scale=1.3, additive=True)
     run = skeleton.animation("run")
     run.scale(burst, (0, 0.4), (0.4, 1, OUT)).spin(burst, 0, SHINING, -35).fade(burst, (0, 0), (0.15, 1), (1.3, 1), (SHINING, 0))
     riches = [icons.icon(draw, 60) for draw in (icons.gold, icons.gold, icons.chip)]
-    for number in range(36):
-        _throw(run, skeleton.part(f"coin_{number}", riches[number % len(riches)], scale=rng.uniform(0.6, 1)), rng)
+    for number, degrees in enumerate((*range(-52, 53, 4), *range(135, 226, 9))):
+        _throw(run, skeleton.part(f"coin_{number}", riches[number % len(riches)], scale=rng.uniform(0.6, 1)), degrees, rng)
     return skeleton
 
 

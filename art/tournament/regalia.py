@@ -55,9 +55,9 @@ def plaque(width, height, light_y, radius=30):
     """A panel in a double gold frame, with a sunburst behind the point `light_y` below its centre."""
     box = (-width / 2, -height / 2, width, height, radius)
     burst = light_pool(0, 0, width * 0.55, width * 0.5, SAPPHIRE.base, 0.65) + rays(width * 0.6, SAPPHIRE.light, 20, 0.3)
-    studs = "".join(star(width / 2 - 29, side * (height / 2 - 29), 8, 3, 4, metal_face()) for side in (-1, 1))
+    stud = star(width / 2 - 29, 29 - height / 2, 8, 3, 4, metal_face())
     return (shadow(panel(*box, rim=7), 6, 6, 0.7, INK) + clip(place(burst, 0, light_y), rect(*inset(*box, 8)))
-            + rect(*inset(*box, 14), stroke=GOLD.base, stroke_width=1.2, opacity=0.55) + mirrored(studs))
+            + rect(*inset(*box, 14), stroke=GOLD.base, stroke_width=1.2, opacity=0.55) + mirrored(stud))
 
 
 def golden_light(radius, opacity=1):

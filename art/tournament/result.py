@@ -5,7 +5,7 @@ from functools import partial
 import icons
 from kit.lettering import SANS, in_every_language, text, title, words
 from kit.materials import light_pool, metal, metal_face, rays, sparkle, sphere
-from kit.palette import AMBER, AMETHYST, GOLD, INK, JADE, RUBY, SAPPHIRE, SILVER, STEEL, WHITE, Tone
+from kit.palette import AMBER, AMETHYST, GOLD, INK, JADE, RUBY, SAPPHIRE, SILVER, STEEL, WHITE
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, centred
 from kit.skeleton import SMOOTH, STEP, Skeleton, skeleton_path
 from kit.svg import around, circle, clip, linear, mirrored, path, place, polar, rect, shadow, star
@@ -18,13 +18,13 @@ NEXT_TIME = words("Better luck next time", "祝你下次好运", "祝你下次�
 
 _CROWN_SECONDS = 2.4
 _CONFETTI_SECONDS = 5
-_CONFETTI_PIECES = 44
+_CONFETTI_PIECES = 56
 
 
 def winner_box():
     # The winner's ribbon covers the stars, which fill its place when nobody has won.
     stars = star(0, -112, 20, 9, 5, metal_face()) + mirrored(star(44, -108, 13, 6, 5, metal_face()) + star(76, -106, 9, 4, 5, metal_face()))
-    return centred(500, 460, place(regalia.plaque(460, 380, light_y=-2), 0, 14) + stars + divider(0, 183, 300))
+    return centred(500, 490, place(regalia.plaque(460, 396, light_y=-10), 0, 22) + stars + divider(0, 190, 300))
 
 
 def winner_title(language):
@@ -32,13 +32,13 @@ def winner_title(language):
 
 
 def winner_circle():
-    face = circle(0, 0, 53, sphere(Tone(GOLD.light, AMBER.base, RUBY.dark))) + clip(rays(70, WHITE, 14, 0.6), circle(0, 0, 53))
+    face = circle(0, 0, 53, sphere(AMETHYST)) + clip(rays(70, WHITE, 14, 0.6), circle(0, 0, 53))
     ring = circle(0, 0, 63, metal(), **regalia.GILT_EDGE) + around(circle(0, -58, 1.7, GOLD.light, stroke=GOLD.dark, stroke_width=0.6), 32)
     return centred(240, 220, shadow(regalia.laurel(76) + ring + face + circle(0, 0, 53, **regalia.GILT_EDGE)))
 
 
 def name_window():
-    return centred(330, 68, regalia.ribbon(264, 38, SAPPHIRE._replace(base="#1747a8")))
+    return centred(330, 68, regalia.ribbon(264, 34, SAPPHIRE._replace(base="#1747a8")))
 
 
 def no_winner(language):
@@ -49,7 +49,7 @@ def no_winner(language):
 def own_box():
     """It stands beside the player's seat and points at it."""
     tail = path("M-204 -20L-232 0L-204 20Z", metal_face(), **regalia.GILT_EDGE)
-    badge = place(medallion(23, RUBY) + star(0, 1, 15, 6.5, 5, metal_face()), -172, -33)
+    badge = place(medallion(20, RUBY) + star(0, 1, 13, 5.5, 5, metal_face()), -176, 0)
     return centred(484, 176, shadow(tail + panel(-208, -72, 440, 144, 22, rim=4), 3, 4, 0.7) + badge)
 
 

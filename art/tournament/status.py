@@ -1,8 +1,8 @@
 """What a tournament table shows before the first round: the wait, the count-down and the start."""
 import icons
 from kit.lettering import SANS, text, title, words
-from kit.materials import gloss, light_ring, metal, metal_face
-from kit.palette import AMBER, DIAMOND, GOLD, INK, NAVY, RUBY, SAPPHIRE, STEEL, WHITE
+from kit.materials import light_ring, metal_face
+from kit.palette import AMBER, DIAMOND, GOLD, INK, NAVY, SAPPHIRE, STEEL, WHITE
 from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, STEP, WIND_UP, Skeleton, skeleton_path
 from kit.svg import arc, circle, clip, line, mirrored, path, place, polar, rect, shadow
@@ -14,7 +14,7 @@ TOURNAMENT = words("TOURNAMENT", "锦标赛", "錦標賽", "トーナメント")
 START = words("START!", "开始！", "開始！", "スタート！")
 
 _POP_IN = 0.4
-_DIAL_Y = 52  # the game writes its texts below the dial
+_DIAL_Y = 44  # the game writes its texts below the dial
 _SEATS = 9
 _WAIT_LOOP = 3
 _COUNT_FROM = 3
@@ -61,12 +61,12 @@ class _Hourglass:
         animation.turn(self._bone, (empty, 0), (empty + 0.35, -90, WIND_UP), (turned - 0.02, -179, OUT), (turned, 0, STEP))
 
 
-def _popup(width, text_height):
+def _popup(width):
     """A plaque with a dial, and a well for the game's texts. Returns the skeleton, its body and the dial's bone."""
     skeleton = Skeleton()
-    text_well = well(-width / 2 + 24, 117 - text_height / 2, width - 48, text_height, 14)
+    text_well = well(-width / 2 + 24, 73, width - 48, 88, 14)
     dial = place(shadow(medallion(72, NAVY, rim=5)), 0, -_DIAL_Y)
-    plaque = place(regalia.plaque(width, 376, light_y=-_DIAL_Y), 0, 0) + text_well + dial
+    plaque = regalia.plaque(width, 376, light_y=-_DIAL_Y) + text_well + dial
     body = skeleton.part("plaque", centred(width + 40, 420, plaque))
     return skeleton, body, skeleton.bone("dial", body, y=_DIAL_Y)
 
@@ -82,7 +82,7 @@ def _seat(tone, trim):
 
 def wait_popup():
     """Seats round an hourglass light up one by one."""
-    skeleton, body, dial = _popup(440, 88)
+    skeleton, body, dial = _popup(450)
     hourglass = _Hourglass(skeleton, dial)
     enter, idle = _pop_in(skeleton, body), skeleton.animation("idle").show(body)
     hourglass.stand(enter)
@@ -115,7 +115,7 @@ def _count_down(skeleton, dial, count, shock):
 
 def ready_popup():
     """A ring of lamps fills while the seconds count down; then the cup beats until play begins."""
-    skeleton, body, dial = _popup(360, 88)
+    skeleton, body, dial = _popup(360)
     enter, count, go = _pop_in(skeleton, body), skeleton.animation("count").show(body), skeleton.animation("go").show(body)
     for number in range(_SEGMENTS):
         turn = -360 * (number + 0.5) / _SEGMENTS
@@ -163,10 +163,10 @@ def start():
     skeleton = Skeleton()
     body = skeleton.bone("body")
     burst = skeleton.part("burst", regalia.sunburst(190), body, y=70, scale=1.6, additive=True)
-    wreath = skeleton.part("wreath", centred(250, 230, shadow(regalia.laurel(80))), body, y=112)
-    cup = skeleton.part("cup", icons.icon(icons.trophy, 160), body, y=64, offset=(0, 66))
+    wreath = skeleton.part("wreath", centred(250, 230, shadow(regalia.laurel(80))), body, y=128)
+    cup = skeleton.part("cup", icons.icon(icons.trophy, 160), body, y=74, offset=(0, 66))
     banner = skeleton.part("banner", _start_banner, body, y=-24)
-    heading = skeleton.part("heading", _start_heading, body, y=46)
+    heading = skeleton.part("heading", _start_heading, body, y=54)
     glints = regalia.add_glints(skeleton, body, ((-196, 24, 1.2), (36, 186, 1.1), (200, -70, 1.2), (-90, -72, 0.8), (140, 66, 0.9)))
     leave = _START_SECONDS - 0.35
     for run in skeleton.localised("run"):
