@@ -3,16 +3,16 @@ from cast import clothes, face, hair
 from cast.brush import solid
 from kit.materials import light_pool
 from kit.picture import centred
-from kit.svg import circle, clip, greyed, group, halo, path, place, rect, shadow
+from kit.svg import circle, clip, greyed, halo, path, place, rect
 
 _WIDTH, _HEIGHT = 130, 150
 _USUAL_RISE = 17
-_HEAD_RISE = 6
+_HEAD_ABOVE_FRAME = 23
 _NECK_Y = 36
 _MOUTH_Y = 26.5
 
 # The shoulders end on the inside of the round frame that stands behind a portrait.
-_INSIDE_FRAME = circle(0, 23, 56.5)
+_INSIDE_FRAME = circle(0, 24.5, 56)
 
 
 def _body(character):
@@ -40,11 +40,12 @@ def bust(character, expression):
     behind = tilted(hair.back_hair(character.hairstyle, character.hair)) + _body(character)
     figure = clip(behind, _INSIDE_FRAME + rect(-65, -70, 130, 128)) + tilted(_head(character, expression))
     if expression.pallor:
-        figure += group(greyed(figure), opacity=expression.pallor)
-    return expression.backdrop + shadow(figure, 1.2, 0.5, 0.5) + tilted(expression.marks) + expression.props(character)
+        figure = greyed(figure, expression.pallor)
+    return expression.backdrop + figure + tilted(expression.marks) + expression.props(character)
 
 
-def portrait(character, expression, offset=(0, _USUAL_RISE)):
+def portrait(character, expression, offset=(0, _USUAL_RISE), scale=1):
     """`offset` is how far to the right of and above its frame's centre the game places the picture."""
-    right, up = offset[0], offset[1] - _USUAL_RISE
-    return centred(_WIDTH + 2 * abs(right), _HEIGHT + 2 * abs(up), place(bust(character, expression), -right, up - _HEAD_RISE))
+    right, up = offset
+    width, height = round(_WIDTH * scale) + 2 * right, round(_HEIGHT * scale) + 2 * (up - _USUAL_RISE)
+    return centred(width, height, place(bust(character, expression), -right, up - _HEAD_ABOVE_FRAME * scale, scale))

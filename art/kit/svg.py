@@ -209,5 +209,5 @@ def bevel(drawing, depth=2, light=0.6, shade=0.45):
             + inner_edge(drawing, BLACK, depth / 2, shade, dy=-depth))
 
 
-def greyed(drawing):
-    return _filtered(drawing, element("feColorMatrix", type="saturate", values=0))
+def greyed(drawing, amount=1):
+    return _filtered(drawing, element("feColorMatrix", type="saturate", values=1 - amount))
