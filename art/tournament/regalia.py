@@ -4,7 +4,7 @@ from kit.materials import lacquer, light_pool, metal, metal_face, rays, sparkle,
 from kit.palette import AMBER, GOLD, INK, JADE, RUBY, SAPPHIRE, WHITE, darken
 from kit.picture import centred
 from kit.skeleton import IN, OUT
-from kit.svg import across, circle, clip, ellipse, line, linear, mirrored, path, place, polar, rect, shadow, star
+from kit.svg import across, circle, clip, ellipse, line, mirrored, path, place, polar, rect, shadow, star
 from kit.widgets import inset, panel
 
 GILT_EDGE = {"stroke": darken(GOLD.dark, 0.45), "stroke_width": 1.5}
