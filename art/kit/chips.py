@@ -1,7 +1,7 @@
 """Casino chips, drawn about the origin."""
 from kit.lettering import CONDENSED, text
 from kit.materials import metal
-from kit.palette import AMBER, AMETHYST, BLACK, BRONZE, GOLD, IVORY, JADE, RUBY, SAPPHIRE, WHITE, Tone, darken, mix
+from kit.palette import AMBER, AMETHYST, BLACK, BRONZE, GOLD, IVORY, JADE, RUBY, SAPPHIRE, TEAL, WHITE, Tone, darken, mix
 from kit.svg import arc, around, circle, ellipse, linear, path, place, radial, rect, star
 
 ONYX = Tone("#6a7080", "#262a35", "#0b0c12")
@@ -15,7 +15,7 @@ CHIP_TONES = {
     "10K": SAPPHIRE,
     "50K": JADE,
     "100K": Tone("#e8647c", "#97122f", "#460616"),
-    "500K": Tone("#8ff0f0", "#10a0b0", "#064c5c"),
+    "500K": TEAL,
     "1M": Tone(GOLD.light, "#d9a520", BRONZE.dark),
 }
 DRAWN_RADIUS = 50

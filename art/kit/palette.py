@@ -43,6 +43,7 @@ RUBY = Tone("#ff8a84", "#d81f35", "#6e0a1c")
 JADE = Tone("#84f0b4", "#14a862", "#075233")
 AMETHYST = Tone("#d3a2ff", "#8438d8", "#3a1270")
 AMBER = Tone("#ffd57a", "#f28c18", "#8c3f06")
+TEAL = Tone("#8ff0f0", "#10a0b0", "#064c5c")
 
 PLAYER, BANKER, TIE = SAPPHIRE, RUBY, JADE
 

@@ -20,6 +20,10 @@ HEADER_HEIGHT = 102
 COVER_HEIGHT = 696
 
 
+def _polished(tone):
+    return across(tone.dark, tone.base, tone.light, tone.base, tone.dark)
+
+
 def _carpet(channel):
     fans = "".join(circle(x, y, radius, stroke=channel.metal.base, stroke_width=0.7)
                    for x, y in ((0, 0), (44, 0), (0, 44), (44, 44), (22, 22)) for radius in (22, 5))
@@ -55,15 +59,14 @@ def _bare_table(channel):
 
 def _header(channel):
     """The bar behind the lobby button, the road and the round, with shade for the figures under it."""
-    edge = across(channel.metal.dark, channel.metal.light, channel.metal.dark)
     return (rect(0, HEADER_HEIGHT, SCREEN_WIDTH, 70, 0, linear((0, BLACK, 0.85), (0.55, BLACK, 0.6), (1, BLACK, 0)))
             + rect(0, 0, SCREEN_WIDTH, HEADER_HEIGHT - 2, 0, linear(NAVY.light, NAVY.base, NAVY.dark))
-            + rect(0, HEADER_HEIGHT - 3, SCREEN_WIDTH, 2, 0, edge) + rect(99, 2, 438, 96, 4, metal(channel.metal)))
+            + rect(0, HEADER_HEIGHT - 3, SCREEN_WIDTH, 2, 0, _polished(channel.metal)) + rect(99, 2, 438, 96, 4, metal(channel.metal)))
 
 
 def _chip_tray(channel):
     groove = "M207 999Q348 964 489 999"
-    return (light_pool(348, 1000, 260, 100, channel.felt.light, 0.3) + line(groove, metal(channel.metal), 102)
+    return (light_pool(348, 1000, 260, 100, channel.felt.light, 0.3) + line(groove, _polished(channel.metal), 102)
             + line(groove, linear(BLACK, MIDNIGHT, NAVY.base), 98) + divider(349, 1122, 340, channel.metal))
 
 
