@@ -2,10 +2,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+struct Animation;
+struct SkeletonData;
 
 enum class Playback { Once, Loop };
 
@@ -24,13 +28,34 @@ public:
     /// Ends the animation and the queue and returns to the setup pose.
     void clearTracks();
 
-    void setTimeScale(float scale);
+    void setTimeScale(float scale) { timeScale_ = scale; }
 
     /// In seconds; 0 for an animation that does not exist.
     float duration(const std::string& name) const;
 
     /// The animation on the track; empty when there is none.
     const std::string& animation() const;
+
+    NodeContent content() const override { return {.image = path_, .animation = animation()}; }
+
+protected:
+    void draw(DrawList& list, const Transform& toScene) override;
+    void update(float seconds) override;
+
+private:
+    struct Entry {
+        const Animation* animation;
+        Playback playback;
+    };
+
+    const Animation* find(const std::string& name) const;
+
+    std::string path_;
+    const SkeletonData* data_;
+    std::vector<Entry> track_;  ///< What is playing, then the queue.
+    double time_ = 0;           ///< Into the current lap.
+    float timeScale_ = 1;
+    std::vector<Transform> boneToScene_;
 };
 
 }  // namespace engine

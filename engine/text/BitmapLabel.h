@@ -2,19 +2,41 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+class BitmapFont;
+class Image;
 
 class BitmapLabel : public Node {
 public:
     BitmapLabel(const std::string& text, const std::string& fontFile);
 
     void setText(const std::string& text);
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
 
     void setLetterSpacing(float spacing);
+
+    NodeContent content() const override { return {.text = text_}; }
+
+protected:
+    void draw(DrawList& list, const Transform& toScene) override;
+
+private:
+    struct Letter {
+        const Image* image;
+        Vec2 corner;
+    };
+
+    void layOut();
+
+    std::string text_;
+    const BitmapFont* font_;
+    float letterSpacing_ = 0;
+    std::vector<Letter> letters_;
 };
 
 }  // namespace engine

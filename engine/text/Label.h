@@ -7,6 +7,10 @@
 
 namespace engine {
 
+class Font;
+struct ShapedLine;
+struct ShapedText;
+
 enum class Align { Left, Centre, Right };
 
 struct Outline {
@@ -30,10 +34,25 @@ public:
     Label(const std::string& text, LabelStyle style);
 
     void setText(const std::string& text);
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
 
     void setFontSize(float size);
     void setOutline(Outline outline);
+
+    NodeContent content() const override { return {.text = text_}; }
+
+protected:
+    void draw(DrawList& list, const Transform& toScene) override;
+
+private:
+    void reshape();
+    void measure();
+    float lineWidth(const ShapedLine& line) const;
+
+    std::string text_;
+    LabelStyle style_;
+    Font* font_;
+    std::shared_ptr<const ShapedText> shaped_;
 };
 
 }  // namespace engine
