@@ -118,7 +118,7 @@ class _Machine:
         animation.move(self._crown, (0, 0, 0), (0.25, 0, 26, OUT), (0.5, 0, 0, IN), (0.62, 0, 7, OUT), (0.74, 0, 0, IN))
         for side, pointer in zip((-1, 1), self._pointers):
             animation.move(pointer, (0, 0, 0), (0.3, side * 14, 0, OUT))
-        regalia.twinkle(animation, self._glints, 0.1, SHINING)
+        regalia.twinkle_in_turn(animation, self._glints, 0.1, SHINING)
 
     def _end(self, animation):
         animation.show(self._pay_line, *self._bulbs).scale(self._body, (0, 1), (END, 0))

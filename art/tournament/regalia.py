@@ -1,11 +1,11 @@
 """The ornaments of a tournament. Each is drawn about the origin."""
 import icons
-from kit.materials import lacquer, light_pool, metal, metal_face, rays, sparkle, sphere
+from kit.materials import lacquer, light_pool, metal, metal_face, rays, sphere
 from kit.palette import AMBER, GOLD, INK, JADE, RUBY, SAPPHIRE, WHITE, darken
 from kit.picture import centred
-from kit.skeleton import IN, OUT
-from kit.svg import across, circle, clip, ellipse, line, mirrored, path, place, polar, rect, shadow, star
+from kit.svg import across, circle, clip, ellipse, mirrored, path, place, rect, shadow, star
 from kit.widgets import inset, panel
+from table import motion
 
 GILT_EDGE = {"stroke": darken(GOLD.dark, 0.45), "stroke_width": 1.5}
 
@@ -42,15 +42,6 @@ def ribbon(width, height, tone=RUBY):
     return shadow(mirrored(tail + crease) + front, 3, 3)
 
 
-def laurel(radius, leaves=8):
-    """Two golden branches that rise round a circle from its foot."""
-    leaf = (path("M0 0C-9 -8 -7 -20 0 -29C7 -20 9 -8 0 0Z", across(GOLD.light, GOLD.base, GOLD.dark), **GILT_EDGE)
-            + line("M0 -3V-21", GOLD.dark, 0.9))
-    sprig = place(leaf, turn=38) + place(leaf, turn=-22, scale=0.85)
-    angles = [52 + 108 * step / (leaves - 1) for step in range(leaves)]
-    return mirrored("".join(place(sprig, *polar(0, 0, radius, angle), 0.75 + angle / 400, angle - 90) for angle in angles))
-
-
 def plaque(width, height, light_y, radius=30):
     """A panel in a double gold frame, with a sunburst behind the point `light_y` below its centre."""
     box = (-width / 2, -height / 2, width, height, radius)
@@ -60,24 +51,16 @@ def plaque(width, height, light_y, radius=30):
             + rect(*inset(*box, 14), stroke=GOLD.base, stroke_width=1.2, opacity=0.55) + mirrored(stud))
 
 
-def golden_light(radius, opacity=1):
-    return centred(2 * radius, 2 * radius, light_pool(0, 0, radius, radius, AMBER.light, opacity))
-
-
 def sunburst(radius, count=14, opacity=0.9):
     return centred(2 * radius, 2 * radius, rays(radius, AMBER.light, count, opacity))
 
 
 def add_glints(skeleton, parent, places):
-    """Adds a glint at each (x, y, scale) and returns their names."""
-    picture = centred(56, 56, sparkle(26))
-    return [skeleton.part(f"glint_{number}", picture, parent, x, y, scale=scale, additive=True)
-            for number, (x, y, scale) in enumerate(places)]
+    """Adds a glint at each (x, y, size) and returns their names."""
+    return [motion.add_glint(skeleton, f"glint_{number}", round(26 * size), parent, x, y)
+            for number, (x, y, size) in enumerate(places)]
 
 
-def twinkle(animation, glints, start, end, length=0.5):
-    """Flashes the glints one after another between two times."""
+def twinkle_in_turn(animation, glints, start, end, length=0.5):
     for number, glint in enumerate(glints):
-        time = start + (end - start - length) * number / (len(glints) - 1)
-        animation.scale(glint, (time, 0), (time + length * 0.4, 1, OUT), (time + length, 0, IN))
-        animation.turn(glint, (time, -30), (time + length, 45))
+        motion.twinkle(animation, glint, start + (end - start - length) * number / (len(glints) - 1), length)

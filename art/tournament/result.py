@@ -10,6 +10,8 @@ from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, centred
 from kit.skeleton import SMOOTH, STEP, Skeleton, skeleton_path
 from kit.svg import around, circle, clip, linear, mirrored, path, place, polar, rect, shadow, star
 from kit.widgets import divider, medallion, panel
+from menus.crests import laurel
+from table import motion
 from tournament import regalia
 
 WINNER = words("CHAMPION", "锦标赛冠军", "錦標賽冠軍", "チャンピオン")
@@ -34,7 +36,7 @@ def winner_title(language):
 def winner_circle():
     face = circle(0, 0, 53, sphere(AMETHYST)) + clip(rays(70, WHITE, 14, 0.6), circle(0, 0, 53))
     ring = circle(0, 0, 63, metal(), **regalia.GILT_EDGE) + around(circle(0, -58, 1.7, GOLD.light, stroke=GOLD.dark, stroke_width=0.6), 32)
-    return centred(240, 220, shadow(regalia.laurel(76) + ring + face + circle(0, 0, 53, **regalia.GILT_EDGE)))
+    return centred(240, 220, shadow(laurel(77, leaves=6) + ring + face + circle(0, 0, 53, **regalia.GILT_EDGE)))
 
 
 def name_window():
@@ -67,14 +69,14 @@ def turning_rays():
 
 def crown():
     skeleton = Skeleton()
-    light = skeleton.part("light", regalia.golden_light(130, 0.75), y=20, additive=True)
+    light = motion.add_flare(skeleton, "light", 110, 110, AMBER.base, y=20)
     body = skeleton.part("crown", centred(190, 140, shadow(regalia.crown(), 3, 4, 0.6, INK)), y=-32, offset=(0, 50))
     glints = regalia.add_glints(skeleton, body, ((-76, 77, 0.8), (4, 48, 0.7), (76, 77, 0.8), (-38, 91, 0.6), (0, 103, 1)))
     run, half = skeleton.animation("run"), _CROWN_SECONDS / 2
     run.move(body, (0, 0, 0), (half, 0, 7, SMOOTH), (_CROWN_SECONDS, 0, 0, SMOOTH))
     run.turn(body, (0, -2), (half, 2, SMOOTH), (_CROWN_SECONDS, -2, SMOOTH))
-    run.scale(light, (0, 0.8), (half, 1.1, SMOOTH), (_CROWN_SECONDS, 0.8, SMOOTH))
-    regalia.twinkle(run, glints, 0, _CROWN_SECONDS, 0.7)
+    motion.breathe(run, light, _CROWN_SECONDS, 1.3)
+    regalia.twinkle_in_turn(run, glints, 0, _CROWN_SECONDS, 0.7)
     return skeleton
 
 

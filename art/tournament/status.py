@@ -1,12 +1,14 @@
 """What a tournament table shows before the first round: the wait, the count-down and the start."""
 import icons
 from kit.lettering import SANS, text, title, words
-from kit.materials import light_ring, metal_face
+from kit.materials import metal_face
 from kit.palette import AMBER, DIAMOND, GOLD, INK, NAVY, SAPPHIRE, STEEL, WHITE
 from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, STEP, WIND_UP, Skeleton, skeleton_path
 from kit.svg import arc, circle, clip, line, mirrored, path, place, polar, rect, shadow
 from kit.widgets import medallion, well
+from menus.crests import laurel
+from table import motion
 from tournament import regalia
 
 WAITING = words("WAITING", "等待中", "等待中", "待機中")
@@ -125,12 +127,12 @@ def ready_popup():
         enter.show(socket)
         count.show(socket).fade(lamp, (time, 0), (time + 0.15, 1))
         go.show(lamp)
-    shock = skeleton.part("shock", centred(220, 220, light_ring(108, AMBER.base)), dial, additive=True)
+    shock = motion.add_wave(skeleton, 108, AMBER.base, dial)
     _count_down(skeleton, dial, count, shock)
     cup = skeleton.part("cup", icons.icon(icons.trophy, 112), dial)
     go.scale(cup, (0, 0.92), (0.25, 1.1, OUT), (_GO_LOOP, 0.92, SMOOTH))
     go.scale(shock, (0, 0.6), (0.9, 1.35, OUT)).fade(shock, (0, 1), (0.9, 0))
-    regalia.twinkle(go, regalia.add_glints(skeleton, dial, ((-28, 38, 0.8), (32, 8, 0.6), (-8, -34, 0.5))), 0.1, _GO_LOOP)
+    regalia.twinkle_in_turn(go, regalia.add_glints(skeleton, dial, ((-28, 38, 0.8), (32, 8, 0.6), (-8, -34, 0.5))), 0.1, _GO_LOOP)
     return skeleton
 
 
@@ -163,7 +165,7 @@ def start():
     skeleton = Skeleton()
     body = skeleton.bone("body")
     burst = skeleton.part("burst", regalia.sunburst(190), body, y=70, scale=1.6, additive=True)
-    wreath = skeleton.part("wreath", centred(250, 230, shadow(regalia.laurel(80))), body, y=128)
+    wreath = skeleton.part("wreath", centred(250, 230, shadow(laurel(84, leaves=6))), body, y=128)
     cup = skeleton.part("cup", icons.icon(icons.trophy, 160), body, y=74, offset=(0, 66))
     banner = skeleton.part("banner", _start_banner, body, y=-24)
     heading = skeleton.part("heading", _start_heading, body, y=54)
@@ -172,9 +174,9 @@ def start():
     for run in skeleton.localised("run"):
         run.scale(banner, (0, 0, 0.5), (0.35, 1, 1, OVERSHOOT)).scale(heading, (0.15, 0, 0.5), (0.5, 1, 1, OVERSHOOT))
         run.scale(cup, (0.3, 0), (0.7, 1, OVERSHOOT)).scale(wreath, (0.4, 0), (0.85, 1, OVERSHOOT))
-        run.scale(burst, (0.25, 0), (0.8, 1, OUT)).spin(burst, 0, _START_SECONDS, -50)
+        motion.shine_behind(run, burst, 0.25, _START_SECONDS)
         run.scale(body, (leave, 1), (_START_SECONDS, 0, WIND_UP))
-        regalia.twinkle(run, glints, 0.5, leave)
+        regalia.twinkle_in_turn(run, glints, 0.5, leave)
     return skeleton
 
 
