@@ -137,14 +137,14 @@ def ready_popup():
 
 
 def _waiting_label(language):
-    return centred(100, 30, text(WAITING[language], 0, 0, 17, GOLD.light, INK, language=language, fit=76))
+    return centred(100, 30, text(WAITING[language], 0, 0, 17, GOLD.light, INK, language=language, fit=58))
 
 
 def wait_badge():
     """It stands where the round's number will be."""
     skeleton = Skeleton()
-    hourglass = _Hourglass(skeleton, "root", y=13, scale=0.44)
-    label = skeleton.part("label", _waiting_label, y=-24)
+    hourglass = _Hourglass(skeleton, "root", y=14, scale=0.4)
+    label = skeleton.part("label", _waiting_label, y=-20)
     for run in skeleton.localised("run"):
         hourglass.run_out(run, 2.4)
         run.fade(label, (0, 0), (0.3, 1)).move(label, (0, 0, -8), (0.4, 0, 0, OUT))
