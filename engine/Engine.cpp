@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include <fmt/core.h>
+
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/EngineThread.h"
@@ -14,6 +16,15 @@ namespace engine {
 namespace {
 
 Engine* current = nullptr;
+
+std::string fileUrl(const std::filesystem::path& file) {
+    std::string url = "file://";
+    for (const char c : std::filesystem::absolute(file).string()) {
+        const bool special = std::string_view(" %#?").find(c) != std::string_view::npos;
+        url += special ? fmt::format("%{:02X}", static_cast<int>(c)) : std::string(1, c);
+    }
+    return url;
+}
 
 }  // namespace
 
@@ -38,6 +49,11 @@ Engine::~Engine() {
 Engine& Engine::get() {
     assert(current);
     return *current;
+}
+
+void Engine::openUrl(const std::string& address) {
+    const auto page = files_->locate(address);
+    platform_.openUrl(page ? fileUrl(*page) : address);
 }
 
 void Engine::step(float seconds) {

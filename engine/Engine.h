@@ -49,6 +49,9 @@ public:
     void startFrames() { framesRunning_ = true; }
     bool framesRunning() const { return framesRunning_; }
 
+    /// Opens a URL, or a page within the resources, in the browser.
+    void openUrl(const std::string& address);
+
     /// Asks the host program to end with status 0. No further frame runs.
     void quit() { quitting_ = true; }
     bool isQuitting() const { return quitting_; }

@@ -1,0 +1,14 @@
+// The spinner that blocks touches while the game waits for the server. Left running, it ends in a new login.
+#pragma once
+
+namespace baccarat {
+
+class CommonProgress {
+public:
+    CommonProgress() = delete;
+
+    static void start();
+    static void stop();
+};
+
+}  // namespace baccarat

@@ -1,0 +1,42 @@
+#include "core/CommonToast.h"
+
+#include "core/Ui.h"
+#include "engine/Engine.h"
+#include "engine/storage/Files.h"
+
+namespace baccarat {
+namespace {
+
+constexpr char kName[] = "toast";
+constexpr char kUsualImage[] = "ui/common/common_toast_base.png";
+constexpr Vec2 kUsualPosition{320, 227};
+
+void addFadingText(Sprite& background, const std::string& message, float fontSize) {
+    const auto stayAndFade = [] { return sequence(delay(1.5f), fadeOut(0.5f)); };
+    background.add(label(message, {.size = fontSize, .outline = {kBlack, 2}}), background.centre())
+        ->run(stayAndFade());
+    background.run(sequence(stayAndFade(), removal()));
+}
+
+void addScrollingText(Sprite& background, const std::string& message, float fontSize) {
+    constexpr float kSeconds = 10;
+    const float y = background.height() / 2;
+    Label* line = label(message, {.size = fontSize, .color = {255, 219, 0}, .outline = {kBlack, 3}});
+    background.add(anchored(kAnchorLeft, line), {background.width(), y})
+        ->run(moveTo(kSeconds, {-line->width(), y}));
+    background.run(sequence(delay(kSeconds), removal()));
+}
+
+}  // namespace
+
+void CommonToast::show(const std::string& message, const ToastStyle& style) {
+    Sprite* background = sprite(Engine::get().files().exists(style.image) ? style.image : kUsualImage);
+    (style.marquee ? addScrollingText : addFadingText)(*background, message, style.fontSize);
+    showOnTop(background, style.position == Vec2{} ? kUsualPosition : style.position, kName);
+}
+
+void CommonToast::showDesc(std::string_view key, const ToastStyle& style) {
+    show(desc(key), style);
+}
+
+}  // namespace baccarat

@@ -1,0 +1,310 @@
+// The game's central state and flow: the player, the room, texts and music, popups and timers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Listener.h"
+#include "core/Screens.h"
+#include "engine/actions/Timer.h"
+#include "model/Cards.h"
+#include "model/Records.h"
+
+namespace baccarat {
+
+/// Its sources are split by concern: GameManager.cpp (state), and GameManagerTexts, Flow, Purchases and
+/// Resync.
+class GameManager {
+public:
+    static GameManager& getInstance();
+
+    /// Forgets everything, as the end of the process would.
+    static void destroyInstance();
+
+    ~GameManager();
+
+    void setScreens(Screens screens) { screens_ = std::move(screens); }
+
+    // The local player.
+
+    const DataUser& getDataUserSelf() const { return dataUserSelf_; }
+    bool isSelf(std::string_view userId) const { return userId == dataUserSelf_.userId; }
+
+    /// Also tells the three listeners and a running lobby.
+    void setDataUserSelf(DataUser user);
+
+    /// Takes over the local player's record quietly; another player's changes nothing.
+    void updateUser(const DataUser& user);
+
+    void addDiffTrophy(const std::string& userId, Amount difference);
+    void setDataUserSelfUpdateListener(Listener<> listener) {
+        dataUserSelfUpdateListener_ = std::move(listener);
+    }
+    void setModifyThumbnailListener_1(Listener<> listener) {
+        modifyThumbnailListener1_ = std::move(listener);
+    }
+    void setModifyThumbnailListener_2(Listener<> listener) {
+        modifyThumbnailListener2_ = std::move(listener);
+    }
+
+    std::int64_t getLastLogInTime() const { return lastLogInTime_; }
+    void setLastLogInTime(std::int64_t time) { lastLogInTime_ = time; }
+    bool getIsSocketConnectComplete() const { return isSocketConnectComplete_; }
+    void setIsSocketConnectComplete(bool complete) { isSocketConnectComplete_ = complete; }
+
+    // The room that is joined, or being joined.
+
+    const std::string& getRoomIdCurrent() const { return roomIdCurrent_; }
+    void setRoomIdCurrent(std::string roomId) { roomIdCurrent_ = std::move(roomId); }
+    GameType getGameTypeCurrent() const { return gameTypeCurrent_; }
+    void setGameTypeCurrent(GameType type) { gameTypeCurrent_ = type; }
+    bool isTournament() const { return gameTypeCurrent_ == GameType::Tournament; }
+    int getChannelCurrent() const { return channelCurrent_; }
+    void setChannelCurrent(int channel) { channelCurrent_ = channel; }
+    ChannelId getChannelIdCurrent() const;
+    Amount getBuyInCurrent() const { return buyInCurrent_; }
+    void setBuyInCurrent(Amount buyIn) { buyInCurrent_ = buyIn; }
+    GameStatus getGameStatus() const { return gameStatus_; }
+    void setGameStatus(GameStatus status) { gameStatus_ = status; }
+    bool getIsPlayAgain() const { return isPlayAgain_; }
+    void setIsPlayAgain(bool playAgain) { isPlayAgain_ = playAgain; }
+
+    // The room's users. A running table is told of every change.
+
+    const std::vector<DataUser>& getDataUsers() const { return dataUsers_; }
+    void addUser(const DataUser& user);
+    void removeUser(const std::string& userId);
+    void clearDataUsers();
+    void clearDataUsersExit() { dataUsersExit_.clear(); }
+    void updateUserForForeground(const std::string& userId, const std::string& thumbnailId, Amount balance,
+                                 const std::string& nickname);
+    void updateCountUsersClassic() const;
+    bool isExistDataUser(const std::string& userId) const;
+
+    /// The local player or a user of the room; a default record for anyone else.
+    DataUser getDataUser(const std::string& userId) const;
+
+    /// As `getDataUser`, and also finds those who left during the tournament.
+    DataUser getDataUserForResult(const std::string& userId) const;
+
+    // The round, the shoe and the tournament.
+
+    const std::vector<DataPayAmount>& getDataPayAmounts() const { return dataPayAmounts_; }
+    void payWinAmount(const std::string& userId, Amount amount) {
+        dataPayAmounts_.push_back({userId, amount});
+    }
+    void clearDataPayAmounts() { dataPayAmounts_.clear(); }
+    const std::vector<DataResult>& getDataResultsForReset() const { return dataResultsForReset_; }
+    void setDataResultsForReset(std::vector<DataResult> results) {
+        dataResultsForReset_ = std::move(results);
+    }
+    int getCarcardIndexForReset() const { return cardIndexForReset_; }
+    void setCarcardIndexForReset(int cardIndex) { cardIndexForReset_ = cardIndex; }
+    const std::vector<DataTournamentResult>& getDataTournamentResults() const { return tournamentResults_; }
+    void addTournamentResult(DataTournamentResult result) { tournamentResults_.push_back(std::move(result)); }
+    void clearTournamentResults() { tournamentResults_.clear(); }
+
+    // The room list.
+
+    const RoomsByChannel& getDataRoomsByChannel() const { return roomsByChannel_; }
+    void addDataRoomsByChannel(int channel, std::vector<DataRoom> rooms) {
+        roomsByChannel_.emplace(channel, std::move(rooms));
+    }
+    void clearDataRoomsByChannel() { roomsByChannel_.clear(); }
+
+    // The inbox.
+
+    const std::vector<DataNotice>& getDataNotices() const { return dataNotices_; }
+    void addDataNotice(DataNotice notice) { dataNotices_.push_back(std::move(notice)); }
+    void clearDataNotices() { dataNotices_.clear(); }
+    const std::vector<DataPresent>& getDataPresents() const { return dataPresents_; }
+    void addDataPresent(DataPresent present) { dataPresents_.push_back(std::move(present)); }
+    void clearDataPresents() { dataPresents_.clear(); }
+    void removeDataPresent(int presentId);
+    void receivePresentOneByOne();
+    bool getIsShowBadgeInbox() const { return !dataNotices_.empty() || !dataPresents_.empty(); }
+
+    // Rankings and history.
+
+    struct LeaderBoard {
+        std::vector<DataUser> users;
+        int remainTime = 0;  ///< Seconds left in the season.
+        int myRank = 0;
+    };
+
+    const LeaderBoard& getLeaderBoard(LeaderBoardType season) const {
+        return leaderBoards_[seasonIndex(season)];
+    }
+    void setLeaderBoard(LeaderBoardType season, LeaderBoard board) {
+        leaderBoards_[seasonIndex(season)] = std::move(board);
+    }
+    const std::vector<DataTournamentHistory>& getDataTournamentHistorys() const {
+        return tournamentHistorys_;
+    }
+    void addDataTournamentHistorys(const DataTournamentHistory& entry) {
+        tournamentHistorys_.push_back(entry);
+    }
+    void clearDataTournamentHistorys() { tournamentHistorys_.clear(); }
+
+    // Texts, localised images and music.
+
+    /// Settles the language and loads its texts; done at every login.
+    void setupLanguageDescriptions();
+
+    /// The text for a key, or the key itself when there is none.
+    std::string getDesc(std::string_view key) const;
+
+    /// The text for a key with `value` in place of the first `placeholder`, such as "%s".
+    std::string getDesc(std::string_view key, std::string_view placeholder, std::string_view value) const;
+
+    std::string getGameTipRandom() const;
+    std::string getEmoChatText(const std::string& chatId) const;
+
+    /// "a/b.png" gives "a/b_ja.png", or the English file when the language has none.
+    static std::string changePathByLanguage(std::string_view path);
+
+    void playAudioBg(BgmType type);
+    void resumeAudioBg() const;
+    void pauseAudioBg() const;
+    void stopAudioBg() const;
+
+    // The shop.
+
+    static DataProduct getDataProduct(std::string_view productId);
+    static ProductType getProductType(std::string_view productId);
+    static float getProductPrice(std::string_view productId) { return getDataProduct(productId).price; }
+    static std::string getStoreType() { return "google"; }
+    static std::string getAppVersionString();
+    static std::string getAdvertisingId();
+
+    /// Takes the gold and gives the item at once, then tells the server.
+    void buyItem(const std::string& productId);
+
+    /// Hands the store's result of a purchase on to the server.
+    static void parseIapResultAndroid(const std::string& text);
+
+    // Gains that the lobby has yet to show at its counters.
+
+    void addPropertyAmountForEffect(PropertyType type, Amount amount);
+    void runEffectChangePropertyAmountAll();
+    void clearPropertyList() { propertyTotals_ = {}; }
+
+    // The reward boxes' countdowns, in seconds.
+
+    int getRemainTimeFreeBox() const { return freeBox_.remaining; }
+    int getRemainTimeMissionBox() const { return missionBox_.remaining; }
+    void setRemainTimeFreeBox(int seconds);
+    void setRemainTimeMissionBox(int seconds);
+
+    // Scenes.
+
+    void goToLogInScene() const;
+    void goToLobbyScene() const;
+    void goToLobbySceneAfterExitRoom() const;
+    void reLogInSequence();
+    static void killApp();
+
+    // Popups.
+
+    void showUserInfoPopup(const std::string& userId, bool editable);
+    static void showCanNotServicePopup();
+    void showNotEnoughChipsPopup() const;
+    static void showNotEnoughGoldPopup();
+
+    void addPopUp(engine::Node* popup) { popUps_.push_back(popup); }
+    void removePopUp(engine::Node* popup) { std::erase(popUps_, popup); }
+    bool isExistPopUp() const { return !popUps_.empty(); }
+
+    /// Closes the newest popup at once.
+    void removePopUpOne();
+
+    // Watching the server.
+
+    void startWatchDog();
+    void stopWatchDog() { watchDog_.stop(); }
+    void startCommonProgressForAutoStop();
+    void unScheduleCommonProgress() { progressTimeOut_.stop(); }
+
+    // Putting the table back into the round that the server is running.
+
+    void runForegroundSequence();
+    void runCurrentGameInfoSequence(const std::string& answer);
+    void runCurrentBettingInfoSequence(const std::string& answer);
+
+    /// Set while the table replays a hand that the score boards and balances already include.
+    bool getIsForegroundProcessing() const { return isForegroundProcessing_; }
+    void setIsForegroundProcessing(bool processing) { isForegroundProcessing_ = processing; }
+
+private:
+    struct BoxCountdown {
+        int remaining = 0;
+        engine::Timer timer;
+    };
+
+    GameManager();
+
+    static std::size_t seasonIndex(LeaderBoardType season) {
+        return season == LeaderBoardType::LastSeason ? 1 : 0;
+    }
+    static void startCountdown(BoxCountdown& box, int seconds, void (*updateLabel)());
+
+    void parseDescriptions();
+    void setupGameTips();
+    void setupEmoChatText();
+    void stopCommonProgress();
+
+    Screens screens_;
+
+    DataUser dataUserSelf_;
+    Listener<> dataUserSelfUpdateListener_;
+    Listener<> modifyThumbnailListener1_;
+    Listener<> modifyThumbnailListener2_;
+    std::int64_t lastLogInTime_ = 0;
+    bool isSocketConnectComplete_ = false;
+
+    std::string roomIdCurrent_;
+    GameType gameTypeCurrent_ = GameType::Classic;
+    int channelCurrent_ = 0;
+    Amount buyInCurrent_ = 0;
+    GameStatus gameStatus_ = GameStatus::Opened;
+    bool isPlayAgain_ = false;
+    std::vector<DataUser> dataUsers_;
+    std::vector<DataUser> dataUsersExit_;
+
+    std::vector<DataPayAmount> dataPayAmounts_;
+    std::vector<DataResult> dataResultsForReset_;
+    int cardIndexForReset_ = kShoeSize;
+    std::vector<DataTournamentResult> tournamentResults_;
+
+    RoomsByChannel roomsByChannel_;
+    std::vector<DataNotice> dataNotices_;
+    std::vector<DataPresent> dataPresents_;
+    std::array<LeaderBoard, 2> leaderBoards_;
+    std::vector<DataTournamentHistory> tournamentHistorys_;
+
+    std::map<std::string, std::string, std::less<>> descriptions_;
+    std::map<std::string, std::string, std::less<>> emoChatTexts_;
+    std::vector<std::string> gameTips_;
+    int musicId_ = 0;
+
+    std::map<PropertyType, Amount> propertyTotals_;
+    std::vector<engine::Node*> popUps_;
+    BoxCountdown freeBox_;
+    BoxCountdown missionBox_;
+    engine::Timer reLogIn_;
+    engine::Timer watchDog_;
+    engine::Timer progressTimeOut_;
+
+    bool isForegroundProcessing_ = false;
+};
+
+/// Short for `GameManager::getInstance()`.
+inline GameManager& game() {
+    return GameManager::getInstance();
+}
+
+}  // namespace baccarat

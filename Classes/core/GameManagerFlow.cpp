@@ -1,0 +1,162 @@
+#include <algorithm>
+
+#include "core/CommonPopup.h"
+#include "core/CommonProgress.h"
+#include "core/CommonToast.h"
+#include "core/GameManager.h"
+#include "core/Views.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Stage.h"
+#include "net/NetworkManager.h"
+
+namespace baccarat {
+namespace {
+
+constexpr float kReLogInSeconds = 2;
+constexpr float kWatchDogSeconds = 3;
+constexpr float kProgressTimeOutSeconds = 30;
+constexpr int kSecondsPerMinute = 60;
+
+constexpr char kUnstableKey[] = "desc_toast_network_unstable";
+
+/// The order in which the lobby's counters show their gains.
+constexpr std::array kEffectOrder{PropertyType::Trophy,        PropertyType::DoubleItem,
+                                  PropertyType::InsuranceItem, PropertyType::Chips,
+                                  PropertyType::Gold,          PropertyType::MissionPoints};
+
+/// From this amount on a counter is marked as full.
+struct Ceiling {
+    PropertyType type;
+    Amount DataUser::*held;
+    Amount amount;
+};
+
+constexpr std::array<Ceiling, 5> kCeilings{{
+    {PropertyType::Trophy, &DataUser::trophy, 999'999},
+    {PropertyType::DoubleItem, &DataUser::doubleItems, 999},
+    {PropertyType::InsuranceItem, &DataUser::insuranceItems, 999},
+    {PropertyType::Chips, &DataUser::balance, 999'999'999},
+    {PropertyType::Gold, &DataUser::gold, 999'999'999},
+}};
+
+template <void (LobbyView::*update)()>
+void tellLobby() {
+    if (auto* lobby = runningScene<LobbyView>()) (lobby->*update)();
+}
+
+}  // namespace
+
+void GameManager::goToLogInScene() const {
+    Engine::get().stage().replaceScene(screens_.createLoginScene());
+}
+
+void GameManager::goToLobbyScene() const {
+    Engine::get().stage().replaceScene(screens_.createLobbyScene());
+}
+
+void GameManager::goToLobbySceneAfterExitRoom() const {
+    network().emitExitRoom();
+    goToLobbyScene();
+}
+
+void GameManager::reLogInSequence() {
+    CommonToast::showDesc(kUnstableKey);
+    // Further failures within the wait do not put the new login off.
+    if (!reLogIn_.isArmed()) reLogIn_.startOnce(kReLogInSeconds, [this] { goToLogInScene(); });
+}
+
+void GameManager::killApp() {
+    Engine::get().quit();
+}
+
+void GameManager::startWatchDog() {
+    network().emitIsAlive();
+    watchDog_.startOnce(kWatchDogSeconds, [] { CommonToast::showDesc(kUnstableKey); });
+}
+
+void GameManager::startCommonProgressForAutoStop() {
+    progressTimeOut_.startOnce(kProgressTimeOutSeconds, [this] { stopCommonProgress(); });
+}
+
+void GameManager::stopCommonProgress() {
+    reLogInSequence();
+    CommonProgress::stop();
+}
+
+void GameManager::setRemainTimeFreeBox(int seconds) {
+    startCountdown(freeBox_, seconds, tellLobby<&LobbyView::updateLabelFreeBox>);
+}
+
+void GameManager::setRemainTimeMissionBox(int seconds) {
+    startCountdown(missionBox_, seconds, tellLobby<&LobbyView::updateLabelMissionBox>);
+}
+
+void GameManager::startCountdown(BoxCountdown& box, int seconds, void (*updateLabel)()) {
+    // A box opens at exactly 0, so neither the server nor a countdown left running may take it below that.
+    box.remaining = std::max(seconds, 0);
+    if (box.remaining == 0) return box.timer.stop();
+    box.timer.startRepeating(1, [&box, updateLabel] {
+        const bool minuteChanged = box.remaining % kSecondsPerMinute == 0;
+        if (--box.remaining == 0) box.timer.stop();
+        if (minuteChanged || box.remaining == 0) updateLabel();
+    });
+    updateLabel();
+}
+
+void GameManager::addPropertyAmountForEffect(PropertyType type, Amount amount) {
+    if (std::ranges::count(kEffectOrder, type) == 0) return log::warning("Bad property type!!!");
+    propertyTotals_[type] = addAmounts(propertyTotals_[type], amount);
+}
+
+void GameManager::runEffectChangePropertyAmountAll() {
+    auto* lobby = runningScene<LobbyView>();
+    if (!lobby) return;
+    for (const PropertyType type : kEffectOrder) {
+        if (const Amount total = propertyTotals_[type]; total > 0)
+            lobby->runEffectChangePropertyAmount(type, total, false);
+    }
+    clearPropertyList();
+    for (const Ceiling& ceiling : kCeilings) {
+        if (dataUserSelf_.*ceiling.held >= ceiling.amount)
+            lobby->runEffectChangePropertyAmount(ceiling.type, 0, true);
+    }
+}
+
+void GameManager::showUserInfoPopup(const std::string& userId, bool editable) {
+    network().setUserInfoListener([this, editable](const DataUser& user) {
+        updateUser(user);
+        if (!screens_.isUserInfoOpen()) screens_.showUserInfo(user, editable);
+    });
+    network().requestDataUser(userId);
+}
+
+void GameManager::showCanNotServicePopup() {
+    CommonPopup::show({.title = desc("desc_popup_service_title"),
+                       .text = desc("desc_popup_service_content"),
+                       .caption = desc("desc_ok"),
+                       .onOk = killApp});
+}
+
+void GameManager::showNotEnoughChipsPopup() const {
+    CommonPopup::show({.title = desc("desc_popup_chips_title"),
+                       .text = desc("desc_popup_chips_content"),
+                       .caption = desc("desc_popup_chips_button"),
+                       .onOk = screens_.showShop,
+                       .hasCloseButton = true});
+}
+
+void GameManager::showNotEnoughGoldPopup() {
+    CommonPopup::show({.title = desc("desc_popup_gold_title"),
+                       .text = desc("desc_popup_gold_content"),
+                       .caption = desc("desc_ok")});
+}
+
+void GameManager::removePopUpOne() {
+    if (popUps_.empty()) return;
+    Node* newest = popUps_.back();
+    popUps_.pop_back();
+    newest->removeFromParent();
+}
+
+}  // namespace baccarat

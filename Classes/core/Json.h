@@ -1,0 +1,26 @@
+// Parsing of JSON that comes from outside and may be anything.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <rapidjson/document.h>
+
+namespace baccarat {
+
+/// Nothing unless the text is a JSON object. However deep it nests, it cannot exhaust the stack.
+inline std::optional<rapidjson::Document> parseJsonObject(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (document.HasParseError() || !document.IsObject()) return std::nullopt;
+    return document;
+}
+
+/// `value` must be a string.
+inline std::string jsonText(const rapidjson::Value& value) {
+    return {value.GetString(), value.GetStringLength()};
+}
+
+}  // namespace baccarat

@@ -1,0 +1,42 @@
+// What every modal popup shares: the dim background, the frame, the title, the close button and the popup
+// stack.
+#pragma once
+
+#include "core/Ui.h"
+#include "model/Enums.h"
+
+namespace baccarat {
+
+class Popup : public Node {
+public:
+    /// The popup goes on the next frame, after the touch that asked for it.
+    void removeSelf();
+
+protected:
+    static constexpr Color kTitleColor{164, 194, 222};
+
+    /// Makes a popup and shows it in the middle of the running scene.
+    template <class T, class... Args>
+    static T* open(Args&&... args) {
+        T* popup = anchored(kAnchorCentre, make<T>(std::forward<Args>(args)...));
+        showOnTop(popup, kScreenCentre);
+        return popup;
+    }
+
+    /// Adds the dim background and the frame, and takes the frame's size.
+    void setupFrame(PopupSize size);
+
+    /// Adds the text for `key` as the title.
+    void setupHeading(std::string_view key, float belowTop = 48);
+
+    Button* setupCloseButton();
+
+    // Both close the popup unless overridden. The close button clicks afterwards; the background is silent.
+    virtual void onBackgroundPressed() { removeSelf(); }
+    virtual void onClosePressed() { removeSelf(); }
+
+    void onEnter() override;
+    void onExit() override;
+};
+
+}  // namespace baccarat

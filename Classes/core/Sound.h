@@ -1,0 +1,17 @@
+// The game's sound effects, played at the volume that the player has stored.
+#pragma once
+
+#include <string_view>
+
+namespace baccarat {
+
+/// The two volumes while sound is switched on.
+inline constexpr float kMusicVolume = 0.2f;
+inline constexpr float kEffectVolume = 1.0f;
+
+/// `name` is the file's name between "sound/effect_" and ".mp3", such as "chip_bet".
+void playEffect(std::string_view name);
+
+void playClick();
+
+}  // namespace baccarat

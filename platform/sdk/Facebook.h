@@ -1,0 +1,15 @@
+// Our stand-in for the social plug-in, which the game only initialises.
+#pragma once
+
+#include "platform/sdk/SdkCalls.h"
+
+namespace baccarat {
+
+class Facebook {
+public:
+    Facebook() = delete;
+
+    static void init() { sdk::report("Facebook::init"); }
+};
+
+}  // namespace baccarat
