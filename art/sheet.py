@@ -40,7 +40,7 @@ def lay_out(tiles, ground):
         bottom = max(bottom, y + LABEL_HEIGHT + image.height + GAP)
     sheet = Image.new("RGBA", (SHEET_WIDTH, bottom), ground)
     for label, image, x, y in placed:
-        ImageDraw.Draw(sheet).text((x, y), label[-max(image.width, 60) // 6:])
+        ImageDraw.Draw(sheet).text((x, y), label[-max(image.width, 60) // 6 :])
         sheet.alpha_composite(image, (x, y + LABEL_HEIGHT))
     return sheet
 
@@ -51,11 +51,16 @@ def main():
     parser.add_argument("files", type=Path, nargs="+", help="built .png images and skeletons' .json files")
     parser.add_argument("--zoom", type=float, default=1)
     parser.add_argument("--ground", default="#1d3a44")
-    parser.add_argument("--stage", type=int, nargs=2, default=(380, 380), help="the area shown about a skeleton's origin")
+    parser.add_argument(
+        "--stage", type=int, nargs=2, default=(380, 380), help="the area shown about a skeleton's origin"
+    )
     parser.add_argument("--animations", default=r"(?<!_zh)(?<!_zht)(?<!_ja)$", help="a pattern for the names to show")
     options = parser.parse_args()
-    tiles = [tile for file in options.files
-             for tile in (film_tiles(file, options) if file.suffix == ".json" else [image_tile(file, options)])]
+    tiles = [
+        tile
+        for file in options.files
+        for tile in (film_tiles(file, options) if file.suffix == ".json" else [image_tile(file, options)])
+    ]
     lay_out(tiles, options.ground).save(options.sheet, compress_level=1)
 
 

@@ -12,4 +12,6 @@ def simplified_chinese_face(weight):
 
 
 def outputs():
-    return {f"fonts/NotoSansCJKsc-{weight}.otf": partial(simplified_chinese_face, weight) for weight in ("Black", "Regular")}
+    return {
+        f"fonts/NotoSansCJKsc-{weight}.otf": partial(simplified_chinese_face, weight) for weight in ("Black", "Regular")
+    }

@@ -11,6 +11,7 @@ PADDING = 2
 
 class Region(NamedTuple):
     """A picture without its empty border. The shift (y up) leads from the picture's centre to the region's."""
+
     name: str
     image: Image.Image
     shift_x: float
@@ -21,8 +22,12 @@ def _trimmed(name, picture):
     image = picture.image()
     left, top, right, bottom = image.getchannel("A").getbbox() or (0, 0, 1, 1)
     # One clear pixel stays all round, so that edges are smooth when a part turns.
-    return Region(name, image.crop((left - 1, top - 1, right + 1, bottom + 1)),
-                  (left + right - image.width) / 2, (image.height - top - bottom) / 2)
+    return Region(
+        name,
+        image.crop((left - 1, top - 1, right + 1, bottom + 1)),
+        (left + right - image.width) / 2,
+        (image.height - top - bottom) / 2,
+    )
 
 
 def _shelve(regions):
@@ -42,14 +47,23 @@ def _shelve(regions):
 def _page(file_name, regions):
     """Returns a page's image and its section of the atlas."""
     placed = _shelve(regions)
-    page = Image.new("RGBA", (max(x + region.image.width for region, x, _ in placed),
-                              max(y + region.image.height for region, _, y in placed)))
-    section = f"\n{file_name}\nsize: {page.width},{page.height}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+    page = Image.new(
+        "RGBA",
+        (
+            max(x + region.image.width for region, x, _ in placed),
+            max(y + region.image.height for region, _, y in placed),
+        ),
+    )
+    section = (
+        f"\n{file_name}\nsize: {page.width},{page.height}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+    )
     for region, x, y in placed:
         page.paste(region.image, (x, y))
         size = f"{region.image.width}, {region.image.height}"
-        section += (f"{region.name}\n  rotate: false\n  xy: {x}, {y}\n  size: {size}\n  orig: {size}\n"
-                    "  offset: 0, 0\n  index: -1\n")
+        section += (
+            f"{region.name}\n  rotate: false\n  xy: {x}, {y}\n  size: {size}\n  orig: {size}\n"
+            "  offset: 0, 0\n  index: -1\n"
+        )
     return page, section
 
 

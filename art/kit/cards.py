@@ -14,14 +14,28 @@ _CORNERS = [(x, y) for x in (-1, 1) for y in (-1, 1)]
 _SIX = _CORNERS + [(-1, 0), (1, 0)]
 _EIGHT = _CORNERS + [(x, y / 3) for x, y in _CORNERS]
 PIP_LAYOUTS = {
-    2: [(0, -0.8), (0, 0.8)], 3: [(0, -0.85), (0, 0), (0, 0.85)], 4: _CORNERS, 5: _CORNERS + [(0, 0)], 6: _SIX,
-    7: _SIX + [(0, -0.5)], 8: _SIX + [(0, -0.5), (0, 0.5)], 9: _EIGHT + [(0, 0)], 10: _EIGHT + [(0, -2 / 3), (0, 2 / 3)],
+    2: [(0, -0.8), (0, 0.8)],
+    3: [(0, -0.85), (0, 0), (0, 0.85)],
+    4: _CORNERS,
+    5: _CORNERS + [(0, 0)],
+    6: _SIX,
+    7: _SIX + [(0, -0.5)],
+    8: _SIX + [(0, -0.5), (0, 0.5)],
+    9: _EIGHT + [(0, 0)],
+    10: _EIGHT + [(0, -2 / 3), (0, 2 / 3)],
 }
 
 
 def card_shape(margin=0, fill="none", **style):
-    return rect(margin - CARD_WIDTH / 2, margin - CARD_HEIGHT / 2, CARD_WIDTH - 2 * margin, CARD_HEIGHT - 2 * margin,
-                max(9 - margin, 4), fill, **style)
+    return rect(
+        margin - CARD_WIDTH / 2,
+        margin - CARD_HEIGHT / 2,
+        CARD_WIDTH - 2 * margin,
+        CARD_HEIGHT - 2 * margin,
+        max(9 - margin, 4),
+        fill,
+        **style
+    )
 
 
 def _paper():
@@ -54,8 +68,12 @@ def _court(suit, rank):
     frame = "M-25-70H44Q48-70 48-66V11H25V70H-44Q-48 70-48 66V-11H-25Z"
     half = clip(place(court_figure(suit, rank), 5, 0, 1.03), rect(-60, -80, 120, 80))
     sash = rect(-44, -2, 88, 4, 2, metal_face(GOLD), stroke=GOLD.dark, stroke_width=0.6)
-    return (path(frame, radial("#fffaf0", "#f5e2b0", radius=0.7), stroke=GOLD.base, stroke_width=1)
-            + clip(_both_ways_up(half), path(frame)) + sash + star(0, 0, 6, 3.5, 4, suit.ink, stroke=GOLD.light, stroke_width=0.8))
+    return (
+        path(frame, radial("#fffaf0", "#f5e2b0", radius=0.7), stroke=GOLD.base, stroke_width=1)
+        + clip(_both_ways_up(half), path(frame))
+        + sash
+        + star(0, 0, 6, 3.5, 4, suit.ink, stroke=GOLD.light, stroke_width=0.8)
+    )
 
 
 def card_face(suit, rank):
@@ -65,10 +83,20 @@ def card_face(suit, rank):
 
 
 def card_back():
-    lattice = pattern(line("M0 4.5H9M4.5 0V9", GOLD.base, 0.5, opacity=0.55) + circle(4.5, 4.5, 1, GOLD.base), 9, 9, turn=45)
+    lattice = pattern(
+        line("M0 4.5H9M4.5 0V9", GOLD.base, 0.5, opacity=0.55) + circle(4.5, 4.5, 1, GOLD.base), 9, 9, turn=45
+    )
     rosette = around(ellipse(0, -13, 5, 11, stroke=GOLD.base, stroke_width=0.7), 12)
-    emblem = (star(0, 0, 42, 24, 4, NAVY.dark, stroke=GOLD.base, stroke_width=1)
-              + circle(0, 0, 27, NAVY.dark, stroke=metal(GOLD), stroke_width=2.2) + rosette
-              + star(0, 0, 14, 5.5, 4, metal_face(GOLD), stroke=NAVY.dark, stroke_width=1))
-    return (_paper() + card_shape(5, radial("#2a4f9a", NAVY.base, radius=0.75)) + card_shape(9, lattice)
-            + card_shape(9, stroke=metal(GOLD), stroke_width=1.6) + emblem)
+    emblem = (
+        star(0, 0, 42, 24, 4, NAVY.dark, stroke=GOLD.base, stroke_width=1)
+        + circle(0, 0, 27, NAVY.dark, stroke=metal(GOLD), stroke_width=2.2)
+        + rosette
+        + star(0, 0, 14, 5.5, 4, metal_face(GOLD), stroke=NAVY.dark, stroke_width=1)
+    )
+    return (
+        _paper()
+        + card_shape(5, radial("#2a4f9a", NAVY.base, radius=0.75))
+        + card_shape(9, lattice)
+        + card_shape(9, stroke=metal(GOLD), stroke_width=1.6)
+        + emblem
+    )

@@ -1,7 +1,22 @@
 """Casino chips, drawn about the origin."""
 from kit.lettering import CONDENSED, text
 from kit.materials import metal
-from kit.palette import AMBER, AMETHYST, BLACK, BRONZE, GOLD, IVORY, JADE, RUBY, SAPPHIRE, TEAL, WHITE, Tone, darken, mix
+from kit.palette import (
+    AMBER,
+    AMETHYST,
+    BLACK,
+    BRONZE,
+    GOLD,
+    IVORY,
+    JADE,
+    RUBY,
+    SAPPHIRE,
+    TEAL,
+    WHITE,
+    Tone,
+    darken,
+    mix,
+)
 from kit.svg import arc, around, circle, ellipse, linear, path, place, radial, rect, star
 
 ONYX = Tone("#6a7080", "#262a35", "#0b0c12")
@@ -28,16 +43,29 @@ def _edge_spots(colour):
 
 def _inlay(tone, face):
     stitching = circle(0, 0, 36.5, stroke=tone.light, stroke_width=1, stroke_dasharray="2.2 3.53", opacity=0.8)
-    return (stitching + circle(0, 0, 34, metal(GOLD), stroke=tone.dark, stroke_width=0.8)
-            + circle(0, 0, 31, radial(face, mix(face, tone.base, 0.22), centre=(0.5, 0.35), radius=0.7),
-                     stroke=GOLD.dark, stroke_width=0.8))
+    return (
+        stitching
+        + circle(0, 0, 34, metal(GOLD), stroke=tone.dark, stroke_width=0.8)
+        + circle(
+            0,
+            0,
+            31,
+            radial(face, mix(face, tone.base, 0.22), centre=(0.5, 0.35), radius=0.7),
+            stroke=GOLD.dark,
+            stroke_width=0.8,
+        )
+    )
 
 
 def blank_chip(radius, tone, spots=IVORY, face=IVORY):
     """A chip seen from above, with nothing on its inlay. Its thickness shows below it."""
     lighting = linear((0, WHITE, 0.3), (0.45, WHITE, 0), (0.55, BLACK, 0), (1, BLACK, 0.3))
-    top = (circle(0, 0, 49.5, tone.base) + _edge_spots(spots) + circle(0, 0, 49.5, lighting)
-           + circle(0, 0, 48.8, stroke=linear((0, WHITE, 0.75), (0.5, WHITE, 0.1), (1, BLACK, 0.3)), stroke_width=1.4))
+    top = (
+        circle(0, 0, 49.5, tone.base)
+        + _edge_spots(spots)
+        + circle(0, 0, 49.5, lighting)
+        + circle(0, 0, 48.8, stroke=linear((0, WHITE, 0.75), (0.5, WHITE, 0.1), (1, BLACK, 0.3)), stroke_width=1.4)
+    )
     side = circle(0, 0, 50, darken(tone.dark, 0.2)) + _edge_spots(mix(spots, tone.dark, 0.55))
     return place(place(side, 0, 4) + top + _inlay(tone, face), scale=radius / DRAWN_RADIUS)
 
@@ -54,14 +82,28 @@ def lying_chip(radius, tone, spots=IVORY, shift=0):
     squash, thickness = 0.45, 11
     side = f"M-50 0v{thickness}a50 {50 * squash} 0 0 0 100 0v{-thickness}Z"
     rounding = linear((0, BLACK, 0.55), (0.35, WHITE, 0.12), (0.6, BLACK, 0.1), (1, BLACK, 0.6), end=(1, 0))
-    stripes = "".join(rect(x - 5, (2500 - x * x) ** 0.5 * squash - 2, 10, thickness + 1.5, 0, spots)
-                      for x in (-38 + shift * 12, -8 + shift * 16, 24 + shift * 14))
-    top = circle(0, 0, 50, mix(tone.base, tone.light, 0.2)) + _edge_spots(spots) + _inlay(tone, IVORY) + star(0, 0, 20, 9, 4, tone.base)
-    return place(path(side, tone.base) + stripes + path(side, rounding, stroke=tone.dark, stroke_width=1)
-                 + place(top, scale=(1, squash)) + ellipse(0, 0, 49.5, 49.5 * squash, stroke=tone.light, stroke_width=1),
-                 scale=radius / DRAWN_RADIUS)
+    stripes = "".join(
+        rect(x - 5, (2500 - x * x) ** 0.5 * squash - 2, 10, thickness + 1.5, 0, spots)
+        for x in (-38 + shift * 12, -8 + shift * 16, 24 + shift * 14)
+    )
+    top = (
+        circle(0, 0, 50, mix(tone.base, tone.light, 0.2))
+        + _edge_spots(spots)
+        + _inlay(tone, IVORY)
+        + star(0, 0, 20, 9, 4, tone.base)
+    )
+    return place(
+        path(side, tone.base)
+        + stripes
+        + path(side, rounding, stroke=tone.dark, stroke_width=1)
+        + place(top, scale=(1, squash))
+        + ellipse(0, 0, 49.5, 49.5 * squash, stroke=tone.light, stroke_width=1),
+        scale=radius / DRAWN_RADIUS,
+    )
 
 
 def chip_stack(radius, tone, count):
     """A stack whose lowest chip lies at the origin."""
-    return "".join(place(lying_chip(radius, tone, shift=level * 0.37 % 1), 0, -level * radius * 0.22) for level in range(count))
+    return "".join(
+        place(lying_chip(radius, tone, shift=level * 0.37 % 1), 0, -level * radius * 0.22) for level in range(count)
+    )

@@ -30,6 +30,11 @@ SERIF = Face("noto/NotoSerifCJK-Black.ttc", 372)
 CONDENSED = Face("bebas-neue/BebasNeue-Bold.otf", 350)  # Latin only; other characters fall back to SANS
 
 
+def display_face(language):
+    """The face for headings: kana are too thin in the serif to carry one."""
+    return SANS if language == "ja" else SERIF
+
+
 def words(en, zh, zht, ja):
     """One phrase in every language, indexed by language code."""
     return dict(zip(LANGUAGES, (en, zh, zht, ja)))
@@ -37,8 +42,7 @@ def words(en, zh, zht, ja):
 
 def in_every_language(path_pattern, maker, *arguments):
     """Outputs for a path in which "@" stands for the language suffix; calls maker(*arguments, language)."""
-    return {path_pattern.replace("@", "_" + language): partial(maker, *arguments, language)
-            for language in LANGUAGES}
+    return {path_pattern.replace("@", "_" + language): partial(maker, *arguments, language) for language in LANGUAGES}
 
 
 def open_font(file, index=0):
@@ -73,8 +77,10 @@ def _glyph(face, language, character):
 
 def measure(string, size, language="en", face=SANS, spacing=0):
     """The width of a text's longest line."""
+
     def width(row):
         return sum(_glyph(face, language, each)[1] for each in row) * size / UNITS_PER_EM + spacing * (len(row) - 1)
+
     return max(map(width, string.split("\n")))
 
 
@@ -100,8 +106,11 @@ def text_outlines(string, x, y, size, language="en", face=SANS, fit=None, anchor
         width = measure(row, size, language, face, spacing) * narrow
         left = x - width * {"start": 0, "middle": 0.5, "end": 1}[anchor]
         middle = y + (number - (len(rows) - 1) / 2) * height * LINE_HEIGHT
-        outlines.append(_row_outline(row, left, middle, size * narrow / UNITS_PER_EM, height / UNITS_PER_EM,
-                                     spacing * narrow, language, face))
+        outlines.append(
+            _row_outline(
+                row, left, middle, size * narrow / UNITS_PER_EM, height / UNITS_PER_EM, spacing * narrow, language, face
+            )
+        )
     return outlines
 
 
@@ -117,8 +126,10 @@ def title(string, x, y, size, tone=GOLD, edge=None, face=SERIF, **layout):
     rows = text_outlines(string, x, y, size, face=face, **layout)
     whole, rim = "".join(rows), edge or darken(tone.dark, 0.55)
     rim_width, depth = 1.5 + size * 0.075, 0.5 + size * 0.04
-    return (place(path(whole, INK, stroke=INK, stroke_width=rim_width), 0, depth * 1.6, opacity=0.55)
-            + place(path(whole, rim, stroke=rim, stroke_width=rim_width), 0, depth / 2)
-            + path(whole, rim, stroke=rim, stroke_width=rim_width)
-            + place(path(whole, tone.dark, stroke=tone.dark, stroke_width=size * 0.02), 0, depth / 2)
-            + "".join(path(row, metal_face(tone), stroke=tone.light, stroke_width=size * 0.01) for row in rows))
+    return (
+        place(path(whole, INK, stroke=INK, stroke_width=rim_width), 0, depth * 1.6, opacity=0.55)
+        + place(path(whole, rim, stroke=rim, stroke_width=rim_width), 0, depth / 2)
+        + path(whole, rim, stroke=rim, stroke_width=rim_width)
+        + place(path(whole, tone.dark, stroke=tone.dark, stroke_width=size * 0.02), 0, depth / 2)
+        + "".join(path(row, metal_face(tone), stroke=tone.light, stroke_width=size * 0.01) for row in rows)
+    )

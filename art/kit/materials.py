@@ -14,14 +14,27 @@ GRAIN_TILE = 128
 
 def metal(tone=GOLD):
     """Paint for rims and frames: polished, with bands of reflection."""
-    return linear((0, tone.light), (0.22, tone.base), (0.48, mix(tone.base, tone.dark, 0.65)), (0.62, tone.base),
-                  (0.8, mix(tone.base, tone.light, 0.6)), (1, tone.dark), start=(0.3, 0), end=(0.7, 1))
+    return linear(
+        (0, tone.light),
+        (0.22, tone.base),
+        (0.48, mix(tone.base, tone.dark, 0.65)),
+        (0.62, tone.base),
+        (0.8, mix(tone.base, tone.light, 0.6)),
+        (1, tone.dark),
+        start=(0.3, 0),
+        end=(0.7, 1),
+    )
 
 
 def metal_face(tone=GOLD):
     """Paint for letters and plates: bright above, with a horizon just below the middle."""
-    return linear((0, lighten(tone.light, 0.5)), (0.42, mix(tone.light, tone.base, 0.5)), (0.56, tone.base),
-                  (0.8, mix(tone.base, tone.dark, 0.25)), (1, mix(tone.base, tone.light, 0.35)))
+    return linear(
+        (0, lighten(tone.light, 0.5)),
+        (0.42, mix(tone.light, tone.base, 0.5)),
+        (0.56, tone.base),
+        (0.8, mix(tone.base, tone.dark, 0.25)),
+        (1, mix(tone.base, tone.light, 0.35)),
+    )
 
 
 def lacquer(tone):
@@ -43,7 +56,9 @@ def gloss(strength=0.35):
 def grain(strength=0.06):
     """Paint that lays a fine grain over whatever is beneath."""
     noise = numpy.random.RandomState(9).normal(size=(GRAIN_TILE, GRAIN_TILE))
-    layers = numpy.dstack([(noise > 0) * 255, numpy.minimum(abs(noise) * strength * numpy.where(noise > 0, 110, 255), 255)])
+    layers = numpy.dstack(
+        [(noise > 0) * 255, numpy.minimum(abs(noise) * strength * numpy.where(noise > 0, 110, 255), 255)]
+    )
     data = base64.b64encode(encode(Image.fromarray(layers.astype(numpy.uint8), "LA"))).decode()
     tile = element("image", width=GRAIN_TILE, height=GRAIN_TILE, href="data:image/png;base64," + data)
     return pattern(tile, GRAIN_TILE, GRAIN_TILE)
@@ -57,22 +72,27 @@ def felt(outline, tone, centre=(0.5, 0.42), radius=0.7):
 
 def light_pool(x, y, radius_x, radius_y, colour, opacity=1):
     """A soft spot of light (or, in black, of shade) that needs no blur."""
-    falloff = [(offset, colour, opacity * level) for offset, level in ((0, 1), (0.3, 0.66), (0.6, 0.24), (0.82, 0.06), (1, 0))]
+    falloff = [
+        (offset, colour, opacity * level) for offset, level in ((0, 1), (0.3, 0.66), (0.6, 0.24), (0.82, 0.06), (1, 0))
+    ]
     return ellipse(x, y, radius_x, radius_y, radial(*falloff))
 
 
 def sparkle(radius, colour=GOLD.light):
     """A four-pointed glint about the origin."""
     waist = radius * 0.09
-    points = (f"M0 {-radius}Q{waist} {-waist} {radius} 0Q{waist} {waist} 0 {radius}"
-              f"Q{-waist} {waist} {-radius} 0Q{-waist} {-waist} 0 {-radius}Z")
+    points = (
+        f"M0 {-radius}Q{waist} {-waist} {radius} 0Q{waist} {waist} 0 {radius}"
+        f"Q{-waist} {waist} {-radius} 0Q{-waist} {-waist} 0 {-radius}Z"
+    )
     return light_pool(0, 0, radius * 0.75, radius * 0.75, colour, 0.8) + path(points, WHITE)
 
 
 def rays(radius, colour=GOLD.light, count=12, opacity=0.8):
     """A sunburst about the origin that fades outwards."""
-    fade = radial((0, colour, opacity), (0.5, colour, opacity * 0.45), (1, colour, 0),
-                  centre=(0, 0), radius=radius, absolute=True)
+    fade = radial(
+        (0, colour, opacity), (0.5, colour, opacity * 0.45), (1, colour, 0), centre=(0, 0), radius=radius, absolute=True
+    )
     half = 80 / count
     return around(polygon([(0, 0), polar(0, 0, radius, -half), polar(0, 0, radius, half)], fade), count)
 
@@ -80,5 +100,15 @@ def rays(radius, colour=GOLD.light, count=12, opacity=0.8):
 def light_ring(radius, colour, thickness=0.25):
     """A soft ring about the origin, for shock waves and halos; `thickness` is a share of the radius."""
     crest = 1 - thickness / 2
-    return circle(0, 0, radius, radial((1 - thickness * 1.4, colour, 0), (crest - 0.03, colour, 0.75),
-                                       (crest, lighten(colour, 0.7)), (crest + 0.03, colour, 0.6), (1, colour, 0)))
+    return circle(
+        0,
+        0,
+        radius,
+        radial(
+            (1 - thickness * 1.4, colour, 0),
+            (crest - 0.03, colour, 0.75),
+            (crest, lighten(colour, 0.7)),
+            (crest + 0.03, colour, 0.6),
+            (1, colour, 0),
+        ),
+    )

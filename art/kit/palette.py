@@ -3,7 +3,7 @@ from typing import NamedTuple
 
 
 def channels(colour):
-    return tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return tuple(int(colour[i : i + 2], 16) for i in (1, 3, 5))
 
 
 def mix(first, second, amount):
@@ -20,6 +20,7 @@ def darken(colour, amount):
 
 class Tone(NamedTuple):
     """A material's colour in the light, on its face and in shadow."""
+
     light: str
     base: str
     dark: str
@@ -35,6 +36,7 @@ NAVY = Tone("#27436f", "#14264a", "#0a142c")
 STEEL = Tone("#a4c2de", "#56739a", "#273a58")
 SLATE = Tone("#7d8696", "#4b5362", "#272c37")
 GOLD = Tone("#fff1b8", "#e6b84e", "#8a5a14")
+PEARL = Tone(WHITE, "#f3e7c4", "#9c8a5c")
 SILVER = Tone("#ffffff", "#bcc6d4", "#5d6a7e")
 BRONZE = Tone("#ffd2a6", "#c67c42", "#66341a")
 DIAMOND = Tone("#effdff", "#7fd8f5", "#24699e")

@@ -1,5 +1,6 @@
 """A drawing with a size, and its way to pixels."""
 import io
+import os
 import subprocess
 from dataclasses import dataclass
 
@@ -13,15 +14,20 @@ SCREEN_WIDTH, SCREEN_HEIGHT = 640, 1136
 @dataclass(frozen=True)
 class Picture:
     """One pixel is one design point."""
+
     width: int
     height: int
     drawing: str
 
     def png(self):
-        document = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
-                    f'stroke-linejoin="round" stroke-linecap="round">'
-                    f"<defs>{definitions_for(self.drawing)}</defs>{self.drawing}</svg>")
-        return subprocess.run(["rsvg-convert"], input=document.encode(), stdout=subprocess.PIPE, check=True).stdout
+        document = (
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.width}" height="{self.height}" '
+            f'stroke-linejoin="round" stroke-linecap="round">'
+            f"<defs>{definitions_for(self.drawing)}</defs>{self.drawing}</svg>"
+        )
+        # The build already keeps every core busy, so the renderer's own threads would only get in the way.
+        environment = {**os.environ, "RAYON_NUM_THREADS": "1"}
+        return subprocess.check_output(["rsvg-convert"], input=document.encode(), env=environment)
 
     def image(self):
         return Image.open(io.BytesIO(self.png())).convert("RGBA")

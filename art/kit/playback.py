@@ -12,7 +12,7 @@ def _eased(curve, progress):
     if not curve or curve == "stepped":
         return 0 if curve else progress
     t = numpy.linspace(0, 1, 32)
-    x, y = (3 * (1 - t) ** 2 * t * curve[i] + 3 * (1 - t) * t ** 2 * curve[i + 2] + t ** 3 for i in (0, 1))
+    x, y = (3 * (1 - t) ** 2 * t * curve[i] + 3 * (1 - t) * t**2 * curve[i + 2] + t**3 for i in (0, 1))
     return numpy.interp(progress, x, y)
 
 
@@ -61,8 +61,15 @@ class Playback:
                 self._regions[name] = page.crop((x, y, x + width, y + height))
 
     def duration(self, animation):
-        return max((frames[-1]["time"] for targets in self.animations[animation].values()
-                    for timelines in targets.values() for frames in timelines.values()), default=0)
+        return max(
+            (
+                frames[-1]["time"]
+                for targets in self.animations[animation].values()
+                for timelines in targets.values()
+                for frames in timelines.values()
+            ),
+            default=0,
+        )
 
     def draw(self, canvas, animation, time, x, y, scale=1):
         """Draws onto an opaque PIL image, with the skeleton's origin at the pixel (x, y)."""

@@ -91,7 +91,9 @@ class Animation:
 
     def swap(self, part, *keys):
         """Keys are (time, name of one of the part's pictures, or None for nothing)."""
-        frames = [{"time": time, "name": name and self._skeleton.attach(part, name, self.language)} for time, name in keys]
+        frames = [
+            {"time": time, "name": name and self._skeleton.attach(part, name, self.language)} for time, name in keys
+        ]
         self._slots.setdefault(part, {})["attachment"] = frames
         return self
 
@@ -129,11 +131,20 @@ class Skeleton:
         if name in self._bones or parent not in self._bones:
             raise ValueError(f"bone {name} needs a new name and a known parent")
         scale_x, scale_y = _pair(scale)
-        self._bones[name] = {"name": name, "parent": parent, "x": x, "y": y, "rotation": turn,
-                             "scaleX": scale_x, "scaleY": scale_y}
+        self._bones[name] = {
+            "name": name,
+            "parent": parent,
+            "x": x,
+            "y": y,
+            "rotation": turn,
+            "scaleX": scale_x,
+            "scaleY": scale_y,
+        }
         return name
 
-    def part(self, name, picture, parent="root", x=0, y=0, turn=0, scale=1, offset=(0, 0), additive=False, always=False):
+    def part(
+        self, name, picture, parent="root", x=0, y=0, turn=0, scale=1, offset=(0, 0), additive=False, always=False
+    ):
         """Adds a part and returns its name.
 
         `picture` is a Picture, a function from language to Picture, or a dict of either for swap().
@@ -179,9 +190,18 @@ class Skeleton:
         skin = {}
         for (part, name), entry in self._attached.items():
             region, (x, y) = regions[entry], self._offsets[part]
-            skin.setdefault(part, {})[name] = {"path": region.name, "x": x + region.shift_x, "y": y + region.shift_y,
-                                               "width": region.image.width, "height": region.image.height}
-        document = {"bones": list(self._bones.values()), "slots": list(self._slots.values()), "skins": {"default": skin},
-                    "animations": {name: each.document() for name, each in self._animations.items()}}
+            skin.setdefault(part, {})[name] = {
+                "path": region.name,
+                "x": x + region.shift_x,
+                "y": y + region.shift_y,
+                "width": region.image.width,
+                "height": region.image.height,
+            }
+        document = {
+            "bones": list(self._bones.values()),
+            "slots": list(self._slots.values()),
+            "skins": {"default": skin},
+            "animations": {name: each.document() for name, each in self._animations.items()},
+        }
         files = {f"{path.name}.json": json.dumps(_rounded(document), separators=(",", ":")).encode(), **atlas_files}
         return {str(path.parent / name): content for name, content in files.items()}

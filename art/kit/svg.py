@@ -18,8 +18,9 @@ def _value(value):
 
 
 def element(tag, content="", **attributes):
-    pairs = "".join(f' {name.replace("_", "-")}="{_value(value)}"'
-                    for name, value in attributes.items() if value is not None)
+    pairs = "".join(
+        f' {name.replace("_", "-")}="{_value(value)}"' for name, value in attributes.items() if value is not None
+    )
     return f"<{tag}{pairs}>{content}</{tag}>"
 
 
@@ -41,6 +42,7 @@ def definitions_for(drawing):
 
 
 # Shapes
+
 
 def _shape(tag, fill, style, **geometry):
     return element(tag, **geometry, fill=fill, **style)
@@ -94,6 +96,7 @@ def star(x, y, outer, inner, points=5, fill="none", **style):
 
 # Arrangement
 
+
 def group(*drawings, **style):
     return element("g", "".join(drawings), **style)
 
@@ -127,11 +130,14 @@ def mask(drawing, stencil):
 
 # Paints. A stop is a colour, (offset, colour) or (offset, colour, opacity); bare colours are spread evenly.
 
+
 def _stops(stops):
     def stop(offset, colour, opacity=1):
         return element("stop", offset=offset, stop_color=colour, stop_opacity=opacity)
-    return "".join(stop(i / (len(stops) - 1), each) if isinstance(each, str) else stop(*each)
-                   for i, each in enumerate(stops))
+
+    return "".join(
+        stop(i / (len(stops) - 1), each) if isinstance(each, str) else stop(*each) for i, each in enumerate(stops)
+    )
 
 
 def _units(absolute):
@@ -140,8 +146,9 @@ def _units(absolute):
 
 def linear(*stops, start=(0, 0), end=(0, 1), absolute=False):
     """A gradient from top to bottom of the shape, unless `start` and `end` say otherwise."""
-    return define("linearGradient", _stops(stops), x1=start[0], y1=start[1], x2=end[0], y2=end[1],
-                  gradientUnits=_units(absolute))
+    return define(
+        "linearGradient", _stops(stops), x1=start[0], y1=start[1], x2=end[0], y2=end[1], gradientUnits=_units(absolute)
+    )
 
 
 def across(*stops):
@@ -150,13 +157,13 @@ def across(*stops):
 
 
 def radial(*stops, centre=(0.5, 0.5), radius=0.5, absolute=False):
-    return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=radius,
-                  gradientUnits=_units(absolute))
+    return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=radius, gradientUnits=_units(absolute))
 
 
 def pattern(tile, width, height, turn=0):
-    return define("pattern", tile, width=width, height=height, patternUnits="userSpaceOnUse",
-                  patternTransform=f"rotate({turn})")
+    return define(
+        "pattern", tile, width=width, height=height, patternUnits="userSpaceOnUse", patternTransform=f"rotate({turn})"
+    )
 
 
 # Effects. Each costs a pass over the whole picture, so on a large one prefer gradients.
@@ -165,18 +172,24 @@ _EVERYWHERE = {"x": -2000, "y": -2000, "width": 4000, "height": 4000}
 
 
 def _filtered(drawing, *steps):
-    return group(drawing, filter=define("filter", "".join(steps), filterUnits="userSpaceOnUse",
-                                        color_interpolation_filters="sRGB", **_EVERYWHERE))
+    return group(
+        drawing,
+        filter=define(
+            "filter", "".join(steps), filterUnits="userSpaceOnUse", color_interpolation_filters="sRGB", **_EVERYWHERE
+        ),
+    )
 
 
 def _soft_alpha(radius, dx, dy):
-    return (element("feGaussianBlur", **{"in": "SourceAlpha"}, stdDeviation=radius)
-            + element("feOffset", dx=dx, dy=dy, result="soft"))
+    return element("feGaussianBlur", **{"in": "SourceAlpha"}, stdDeviation=radius) + element(
+        "feOffset", dx=dx, dy=dy, result="soft"
+    )
 
 
 def _flood(colour, opacity, operator, within):
-    return (element("feFlood", flood_color=colour, flood_opacity=opacity)
-            + element("feComposite", in2=within, operator=operator))
+    return element("feFlood", flood_color=colour, flood_opacity=opacity) + element(
+        "feComposite", in2=within, operator=operator
+    )
 
 
 def blur(drawing, radius):
@@ -199,14 +212,21 @@ def glow(drawing, colour, radius=6, opacity=1):
 
 def inner_edge(drawing, colour, radius, opacity=1, dx=0, dy=0):
     """The light or shade alone that falls inside a drawing's edge; a positive dy puts it along the top."""
-    return _filtered(drawing, _soft_alpha(radius, dx, dy), _flood(colour, opacity, "out", "soft"),
-                     element("feComposite", in2="SourceAlpha", operator="in"))
+    return _filtered(
+        drawing,
+        _soft_alpha(radius, dx, dy),
+        _flood(colour, opacity, "out", "soft"),
+        element("feComposite", in2="SourceAlpha", operator="in"),
+    )
 
 
 def bevel(drawing, depth=2, light=0.6, shade=0.45):
     """Raises any drawing: lit along its upper edges, shaded along its lower ones."""
-    return (drawing + inner_edge(drawing, WHITE, depth / 2, light, dy=depth)
-            + inner_edge(drawing, BLACK, depth / 2, shade, dy=-depth))
+    return (
+        drawing
+        + inner_edge(drawing, WHITE, depth / 2, light, dy=depth)
+        + inner_edge(drawing, BLACK, depth / 2, shade, dy=-depth)
+    )
 
 
 def greyed(drawing, amount=1):

@@ -17,26 +17,40 @@ def panel(x, y, width, height, radius=18, tone=NAVY, trim=GOLD, rim=3):
     """A dark plate in a metal frame."""
     box = (x, y, width, height, radius)
     face = linear((0, mix(tone.base, tone.light, 0.6)), (0.3, tone.base), (1, tone.dark))
-    return (rect(*box, metal(trim)) + rect(*inset(*box, rim), face, stroke=darken(tone.dark, 0.5), stroke_width=1)
-            + rect(*inset(*box, rim + 1.5), stroke=linear((0, WHITE, 0.28), (0.3, WHITE, 0.05), (1, WHITE, 0.03))))
+    return (
+        rect(*box, metal(trim))
+        + rect(*inset(*box, rim), face, stroke=darken(tone.dark, 0.5), stroke_width=1)
+        + rect(*inset(*box, rim + 1.5), stroke=linear((0, WHITE, 0.28), (0.3, WHITE, 0.05), (1, WHITE, 0.03)))
+    )
 
 
 def well(x, y, width, height, radius=10, tone=NAVY):
     """A recess in a panel, for a value or a list."""
     floor = linear((0, darken(tone.dark, 0.55)), (min(0.5, 12 / height), darken(tone.dark, 0.2)), (1, tone.dark))
-    return rect(x, y, width, height, radius, floor, stroke=linear((0, BLACK, 0.6), (1, tone.light, 0.9)), stroke_width=1.5)
+    return rect(
+        x, y, width, height, radius, floor, stroke=linear((0, BLACK, 0.6), (1, tone.light, 0.9)), stroke_width=1.5
+    )
 
 
 def button_face(x, y, width, height, radius=14, tone=GOLD, trim=GOLD, rim=2.5):
     """A glossy, bevelled key in a metal rim, without its shadow."""
     box = (x, y, width, height, radius)
     left, top, inner_width, inner_height, inner_radius = inset(*box, rim + 1.5)
-    return (rect(*box, metal(trim), stroke=darken(trim.dark, 0.5), stroke_width=0.8)
-            + rect(*inset(*box, rim), metal_face(tone) if tone == GOLD else lacquer(tone),
-                   stroke=darken(tone.dark, 0.2), stroke_width=1)
-            + rect(*inset(*box, rim + 1.2), stroke=linear((0, WHITE, 0.7), (0.5, WHITE, 0.08), (1, tone.light, 0.35)),
-                   stroke_width=1.2)
-            + rect(left + 1, top, inner_width - 2, inner_height * 0.48, inner_radius, gloss(0.28)))
+    return (
+        rect(*box, metal(trim), stroke=darken(trim.dark, 0.5), stroke_width=0.8)
+        + rect(
+            *inset(*box, rim),
+            metal_face(tone) if tone == GOLD else lacquer(tone),
+            stroke=darken(tone.dark, 0.2),
+            stroke_width=1
+        )
+        + rect(
+            *inset(*box, rim + 1.2),
+            stroke=linear((0, WHITE, 0.7), (0.5, WHITE, 0.08), (1, tone.light, 0.35)),
+            stroke_width=1.2
+        )
+        + rect(left + 1, top, inner_width - 2, inner_height * 0.48, inner_radius, gloss(0.28))
+    )
 
 
 def caption(string, x, y, size, tone, **layout):
@@ -51,15 +65,19 @@ def button(width, height, tone=GOLD, content="", radius=14, trim=GOLD):
     """A whole button image with its shadow; `content` is drawn about the centre of its face."""
     face_height = height - 2 * BUTTON_MARGIN - 1
     face = button_face(BUTTON_MARGIN, BUTTON_MARGIN - 1, width - 2 * BUTTON_MARGIN, face_height, radius, tone, trim)
-    return Picture(width, height, shadow(face, 1.8, 2.5) + place(content, width / 2, BUTTON_MARGIN - 1 + face_height / 2))
+    return Picture(
+        width, height, shadow(face, 1.8, 2.5) + place(content, width / 2, BUTTON_MARGIN - 1 + face_height / 2)
+    )
 
 
 def medallion(radius, tone=NAVY, trim=GOLD, rim=3):
     """A round, domed face in a metal ring, about the origin."""
     inner = radius - rim
-    return (circle(0, 0, radius, metal(trim), stroke=darken(trim.dark, 0.5), stroke_width=0.8)
-            + circle(0, 0, inner, sphere(tone), stroke=INK, stroke_opacity=0.6, stroke_width=1)
-            + ellipse(0, -inner * 0.45, inner * 0.72, inner * 0.48, gloss(0.25)))
+    return (
+        circle(0, 0, radius, metal(trim), stroke=darken(trim.dark, 0.5), stroke_width=0.8)
+        + circle(0, 0, inner, sphere(tone), stroke=INK, stroke_opacity=0.6, stroke_width=1)
+        + ellipse(0, -inner * 0.45, inner * 0.72, inner * 0.48, gloss(0.25))
+    )
 
 
 def divider(x, y, width, tone=GOLD):

@@ -2,16 +2,31 @@
 from functools import partial
 from typing import NamedTuple
 
-from kit.lettering import SANS, SERIF, in_every_language, text, title
+from kit.lettering import display_face, in_every_language, text, title
 from kit.materials import grain, metal, metal_face
-from kit.palette import BANKER, BLACK, GOLD, INK, PLAYER, SLATE, TIE, WHITE, Tone, darken, lighten, mix
+from kit.palette import BANKER, BLACK, GOLD, INK, PEARL, PLAYER, SLATE, TIE, WHITE, Tone, darken, lighten, mix
 from kit.picture import centred
 from kit.suits import CLUBS, DIAMONDS, HEARTS, SPADES, pip
-from kit.svg import around, circle, clip, ellipse, group, line, linear, mirrored, path, place, radial, rect, shadow, star
+from kit.svg import (
+    around,
+    circle,
+    clip,
+    ellipse,
+    group,
+    line,
+    linear,
+    mirrored,
+    path,
+    place,
+    radial,
+    rect,
+    shadow,
+    star,
+)
 from table import phrases
 
-PEARL = Tone(WHITE, "#f3e7c4", "#9c8a5c")
-ODDS = {"1": False, "0.95": False, "8": False, "11": False, "2": True, "1.9": True, "16": True, "22": True}  # doubled?
+ODDS = ("1", "0.95", "8", "11")
+DOUBLED_ODDS = ("2", "1.9", "16", "22")
 
 
 class Area(NamedTuple):
@@ -29,15 +44,19 @@ def _stepped_outline(side):
     """Player's (side 1) or Banker's (side -1) outline, which steps up at the outer corner to clear the rail."""
     outer, inner = -104 * side, 104 * side
     bend = 16 * side
-    return (f"M{outer} -108Q{outer} -124 {outer + bend} -124H{inner - bend}Q{inner} -124 {inner} -108"
-            f"V88Q{inner} 104 {inner - bend} 104H{-6 * side}Q{-28 * side} 104 {-28 * side} 82"
-            f"Q{-28 * side} 54 {-56 * side} 54H{outer + bend}Q{outer} 54 {outer} 38Z")
+    return (
+        f"M{outer} -108Q{outer} -124 {outer + bend} -124H{inner - bend}Q{inner} -124 {inner} -108"
+        f"V88Q{inner} 104 {inner - bend} 104H{-6 * side}Q{-28 * side} 104 {-28 * side} 82"
+        f"Q{-28 * side} 54 {-56 * side} 54H{outer + bend}Q{outer} 54 {outer} 38Z"
+    )
 
 
 def _rounded_outline(half_width, half_height, top=16, bottom=16):
     w, h = half_width, half_height
-    return (f"M{-w} {top - h}Q{-w} {-h} {top - w} {-h}H{w - top}Q{w} {-h} {w} {top - h}"
-            f"V{h - bottom}Q{w} {h} {w - bottom} {h}H{bottom - w}Q{-w} {h} {-w} {h - bottom}Z")
+    return (
+        f"M{-w} {top - h}Q{-w} {-h} {top - w} {-h}H{w - top}Q{w} {-h} {w} {top - h}"
+        f"V{h - bottom}Q{w} {h} {w - bottom} {h}H{bottom - w}Q{-w} {h} {-w} {h - bottom}Z"
+    )
 
 
 _PAIR_OUTLINE = _rounded_outline(95, 79)
@@ -70,36 +89,50 @@ def _watermark(area, colour):
     return place(_wreathed(pip(suit, 0, 0, 32, colour), colour), 40 * side, 46)
 
 
-def _name(area, language, metal_tone):
+def _name(area, language):
     # The odds hang lower in Chinese, which leaves room for a large character.
     chinese = language.startswith("zh")
-    below_top, size = {(False, False): (47, 32), (False, True): (62, 54),
-                       (True, False): (42, 23), (True, True): (54, 46)}[is_pair(area), chinese]
-    return title(area.words[language], area.odds_x, below_top - area.size[1] / 2, size, metal_tone, darken(area.tone.dark, 0.5),
-                 face=SANS if language == "ja" else SERIF, language=language, fit=164, spacing=int(language == "en"))
+    if is_pair(area):
+        below_top, size = (54, 46) if chinese else (42, 23)
+    else:
+        below_top, size = (62, 54) if chinese else (47, 32)
+    layout = {"face": display_face(language), "language": language, "fit": 152 if is_pair(area) else 164}
+    y, edge = below_top - area.size[1] / 2, darken(area.tone.dark, 0.5)
+    return title(area.words[language], area.odds_x, y, size, PEARL, edge, spacing=int(language == "en"), **layout)
 
 
-def _inlay(area, tone, trim):
-    cloth = radial((0, mix(tone.base, tone.dark, 0.1)), (0.6, mix(tone.base, tone.dark, 0.62)), (1, darken(tone.dark, 0.25)),
-                   centre=(0.5, 0.25), radius=0.85)
+def _inlay(area, trim):
+    tone = area.tone
+    cloth = radial(
+        (0, mix(tone.base, tone.dark, 0.1)),
+        (0.6, mix(tone.base, tone.dark, 0.62)),
+        (1, darken(tone.dark, 0.25)),
+        centre=(0.5, 0.25),
+        radius=0.85,
+    )
     border = line(area.outline, tone.light, 15, opacity=0.4) + line(area.outline, darken(tone.dark, 0.15), 13)
-    return (line(area.outline, BLACK, 6, opacity=0.35) + path(area.outline, cloth, opacity=0.94) + path(area.outline, grain())
-            + clip(border, path(area.outline)) + group(_watermark(area, tone.light), opacity=0.24)
-            + line(area.outline, metal(trim), 2.6))
+    return (
+        line(area.outline, BLACK, 6, opacity=0.35)
+        + path(area.outline, cloth, opacity=0.94)
+        + path(area.outline, grain())
+        + clip(border, path(area.outline))
+        + group(_watermark(area, tone.light), opacity=0.24)
+        + line(area.outline, metal(trim), 2.6)
+    )
 
 
 def area_picture(area, language):
-    return centred(*area.size, _inlay(area, area.tone, GOLD), _name(area, language, PEARL))
+    return centred(*area.size, _inlay(area, GOLD), _name(area, language))
 
 
 def closed_area_picture(area, language):
     closed = area._replace(tone=Tone(*(mix(grey, colour, 0.12) for grey, colour in zip(SLATE, area.tone))))
-    return centred(*area.size, _inlay(closed, closed.tone, SLATE), group(_name(closed, language, PEARL), opacity=0.45))
+    return centred(*area.size, _inlay(closed, SLATE), group(_name(closed, language), opacity=0.45))
 
 
 def odds_picture(odds):
     words = f"{odds} : 1"
-    if ODDS[odds]:
+    if odds in DOUBLED_ODDS:
         plate = rect(-46, -11, 92, 22, 11, metal_face(GOLD), stroke=GOLD.dark, stroke_width=1)
         return centred(104, 30, shadow(plate, 1.5, 1), text(words, 0, 0, 19, "#4a1470"))
     flourish = star(48, 0, 4.5, 2, 4, GOLD.base) + line("M55 0H66", GOLD.base, 1, opacity=0.7)
@@ -113,7 +146,7 @@ def total_plate(tone):
 
 def outputs():
     prefix = "ui/game/game_effect_area_"
-    made = {f"{prefix}{odds}o1.png": partial(odds_picture, odds) for odds in ODDS}
+    made = {f"{prefix}{odds}o1.png": partial(odds_picture, odds) for odds in ODDS + DOUBLED_ODDS}
     for area in AREAS:
         made |= in_every_language(f"{prefix}{area.name}@.png", area_picture, area)
     for area in AREAS[:2]:

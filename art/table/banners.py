@@ -1,15 +1,14 @@
 """The announcements of a round: its number, the call for bets, the countdown, naturals and pairs."""
 from functools import partial
 
-from kit.lettering import CONDENSED, SANS, SERIF, text, title
+from kit.lettering import CONDENSED, display_face, text, title
 from kit.materials import gloss, light_pool, metal, metal_face
-from kit.palette import AMBER, AMETHYST, GOLD, INK, MIDNIGHT, NAVY, RUBY, TEAL, WHITE, Tone, darken, mix
+from kit.palette import AMBER, AMETHYST, GOLD, INK, MIDNIGHT, NAVY, PEARL, RUBY, TEAL, WHITE, Tone, darken, mix
 from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, WIND_UP, Skeleton, skeleton_path
 from kit.svg import clip, linear, mirrored, polygon, rect, shadow, star
 from kit.widgets import medallion
 from table import motion, phrases
-from table.areas import PEARL
 
 ROUNDS = range(1, 9)
 FINAL_ROUND = 6
@@ -20,24 +19,44 @@ EMBER = Tone("#ffd0c4", "#ff5a50", RUBY.dark)
 
 def plaque(width, height, tone):
     """A plate with pointed ends, in a gold frame."""
+
     def shape(inset, fill="none", **style):
         x, y = width / 2 - inset * 1.2, height / 2 - inset
         shoulder = x - y * 0.7
         return polygon([(-x, 0), (-shoulder, -y), (shoulder, -y), (x, 0), (shoulder, y), (-shoulder, y)], fill, **style)
 
     face = linear(mix(tone.base, tone.dark, 0.15), tone.dark, darken(tone.dark, 0.4))
-    lighting = light_pool(0, height / 2, width * 0.45, height * 0.7, tone.light, 0.5) + rect(-width / 2, -height / 2, width, height * 0.48, 0, gloss(0.2))
-    return centred(width + 20, height + 24, shadow(shape(0, metal(GOLD)), 3, 3), shape(2.5, face), clip(lighting, shape(2.5)),
-                   shape(5, stroke=GOLD.base, stroke_width=0.7, opacity=0.6),
-                   mirrored(star(width / 2 - height * 0.36, 0, height * 0.13, height * 0.05, 4, metal_face(GOLD))))
+    lighting = light_pool(0, height / 2, width * 0.45, height * 0.7, tone.light, 0.5) + rect(
+        -width / 2, -height / 2, width, height * 0.48, 0, gloss(0.2)
+    )
+    return centred(
+        width + 20,
+        height + 24,
+        shadow(shape(0, metal(GOLD)), 3, 3),
+        shape(2.5, face),
+        clip(lighting, shape(2.5)),
+        shape(5, stroke=GOLD.base, stroke_width=0.7, opacity=0.6),
+        mirrored(star(width / 2 - height * 0.36, 0, height * 0.13, height * 0.05, 4, metal_face(GOLD))),
+    )
 
 
 def headline(words, size, width, tone=GOLD):
     """A part's picture, as a function of the language."""
+
     def draw(language):
-        lettering = title(words[language], 0, -1, size, tone, face=SANS if language == "ja" else SERIF, language=language,
-                          fit=width, spacing=size * 0.15 if language.startswith("zh") else 0)
+        lettering = title(
+            words[language],
+            0,
+            -1,
+            size,
+            tone,
+            face=display_face(language),
+            language=language,
+            fit=width,
+            spacing=size * 0.15 if language.startswith("zh") else 0,
+        )
         return centred(width + 20, round(size * 1.5), lettering)
+
     return draw
 
 
@@ -56,8 +75,11 @@ def place_your_bet():
     skeleton = Skeleton()
     banner = skeleton.bone("banner")
     plate = skeleton.part("plate", {"calm": plaque(350, 50, NAVY), "urgent": plaque(350, 50, RUBY)}, banner)
-    call = skeleton.part("call", {"calm": headline(phrases.PLACE_YOUR_BETS, 28, 276),
-                                  "urgent": headline(phrases.LAST_BETS, 28, 276, PEARL)}, banner)
+    call = skeleton.part(
+        "call",
+        {"calm": headline(phrases.PLACE_YOUR_BETS, 28, 276), "urgent": headline(phrases.LAST_BETS, 28, 276, PEARL)},
+        banner,
+    )
     flare = motion.add_flare(skeleton, "flare", 170, 26, AMBER.base, banner)
     glint = motion.add_glint(skeleton, "glint", 16, banner, y=24)
 
@@ -132,7 +154,9 @@ def round_big():
     wave = motion.add_wave(skeleton, 120, parent=badge)
     medal = skeleton.part("medal", {number: round_medal(number) for number in ROUNDS}, badge)
     plate = skeleton.part("plate", plaque(340, 64, NAVY), y=8)
-    name = skeleton.part("name", {"round": headline(phrases.ROUND, 40, 264), "final": headline(phrases.FINAL_ROUND, 38, 264)}, plate)
+    name = skeleton.part(
+        "name", {"round": headline(phrases.ROUND, 40, 264), "final": headline(phrases.FINAL_ROUND, 38, 264)}, plate
+    )
     sparks = motion.add_sparks(skeleton, 10, parent=badge)
     for number in ROUNDS:
         for run in skeleton.localised(str(number)):
@@ -185,8 +209,15 @@ def hand_tag(words, tone, x, y, lift):
 
 
 def outputs():
-    return {skeleton_path(name): build for name, build in {
-        "place_your_bet": place_your_bet, "no_more_bet": no_more_bet, "timer_number": timer_number,
-        "round_big": round_big, "round_small": round_small,
-        "natural": partial(hand_tag, phrases.NATURAL, AMETHYST, 0, -66, 88),
-        "pair": partial(hand_tag, phrases.PAIR, TEAL, 56, 18, -18)}.items()}
+    return {
+        skeleton_path(name): build
+        for name, build in {
+            "place_your_bet": place_your_bet,
+            "no_more_bet": no_more_bet,
+            "timer_number": timer_number,
+            "round_big": round_big,
+            "round_small": round_small,
+            "natural": partial(hand_tag, phrases.NATURAL, AMETHYST, 0, -66, 88),
+            "pair": partial(hand_tag, phrases.PAIR, TEAL, 56, 18, -18),
+        }.items()
+    }

@@ -21,6 +21,9 @@ def back():
 
 
 def outputs():
-    faces = {f"ui/card/card_{number}_{rank:02}.png": partial(face, suit, rank)
-             for number, suit in enumerate(SUITS) for rank in range(1, 14)}
+    faces = {
+        f"ui/card/card_{number}_{rank:02}.png": partial(face, suit, rank)
+        for number, suit in enumerate(SUITS)
+        for rank in range(1, 14)
+    }
     return {"ui/card/card_back.png": back, **faces}

@@ -29,7 +29,9 @@ def all_in_chip(size, language):
 
 
 def selection_glow():
-    return centred(128, 128, rays(64, count=16, opacity=1), light_ring(54, GOLD.base, 0.36), around(place(sparkle(10), 0, -48), 4))
+    return centred(
+        128, 128, rays(64, count=16, opacity=1), light_ring(54, GOLD.base, 0.36), around(place(sparkle(10), 0, -48), 4)
+    )
 
 
 def outputs():

@@ -2,8 +2,22 @@
 from kit.cards import card_back
 from kit.lettering import in_every_language, text
 from kit.materials import metal, metal_face
-from kit.palette import (AMETHYST, BLACK, GOLD, INK, JADE, MIDNIGHT, NAVY, RUBY, SAPPHIRE, SLATE, STEEL, WHITE, Tone,
-                         darken)
+from kit.palette import (
+    AMETHYST,
+    BLACK,
+    GOLD,
+    INK,
+    JADE,
+    MIDNIGHT,
+    NAVY,
+    RUBY,
+    SAPPHIRE,
+    SLATE,
+    STEEL,
+    WHITE,
+    Tone,
+    darken,
+)
 from kit.picture import Picture, centred
 from kit.svg import arc, around, circle, group, line, linear, path, place, polar, radial, rect, shadow
 from kit.widgets import button, button_face, caption, medallion
@@ -39,7 +53,9 @@ def wide_control(words, sign, tone, enabled, language):
 
 def round_control(words, sign, tone, enabled, language):
     face, trim, opacity = _look(tone, enabled)
-    content = shadow(place(sign(), 0, -13), 1, 1.5) + caption(words[language], 0, 18, 17, face, language=language, fit=64)
+    content = shadow(place(sign(), 0, -13), 1, 1.5) + caption(
+        words[language], 0, 18, 17, face, language=language, fit=64
+    )
     return round_key(face, group(content, opacity=opacity), trim)
 
 
@@ -68,11 +84,17 @@ def shoe_icon():
 
 def spectators_icon():
     """A plate with room for the count below the figures."""
+
     def figure(colour):
         return group(circle(0, -5, 4.6, colour), path("M-8 9C-8-2 8-2 8 9Z", colour), stroke=MIDNIGHT, stroke_width=1.2)
 
     crowd = "".join(place(figure(STEEL.base), x, 0, 0.85) for x in (-11, 11)) + figure(STEEL.light)
-    return centred(64, 68, rect(-29, -25, 58, 57, 12, MIDNIGHT, fill_opacity=0.8, stroke=GOLD.dark, stroke_width=1.2), place(crowd, 0, -10))
+    return centred(
+        64,
+        68,
+        rect(-29, -25, 58, 57, 12, MIDNIGHT, fill_opacity=0.8, stroke=GOLD.dark, stroke_width=1.2),
+        place(crowd, 0, -10),
+    )
 
 
 def _half_ring(radius):
@@ -88,7 +110,10 @@ def _tube(*colours):
 
 def clock_bar():
     """White, because the game tints it."""
-    return Picture(*CLOCK_SIZE, line(_half_ring(RING_RADIUS), _tube("#909090", WHITE, "#b0b0b0"), RING_WIDTH, stroke_linecap="butt"))
+    return Picture(
+        *CLOCK_SIZE,
+        line(_half_ring(RING_RADIUS), _tube("#909090", WHITE, "#b0b0b0"), RING_WIDTH, stroke_linecap="butt"),
+    )
 
 
 def clock_elapsed():
@@ -97,22 +122,42 @@ def clock_elapsed():
 
 def clock_frame():
     inner, outer = RING_RADIUS - RING_WIDTH / 2, RING_RADIUS + RING_WIDTH / 2
-    ticks = "".join("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(*CLOCK_PIVOT, inner, angle), *polar(*CLOCK_PIVOT, outer, angle))
-                    for angle in range(-78, 90, 12))
+    ticks = "".join(
+        "M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(*CLOCK_PIVOT, inner, angle), *polar(*CLOCK_PIVOT, outer, angle))
+        for angle in range(-78, 90, 12)
+    )
     dial = path(_half_ring(inner) + "Z", linear(NAVY.light, NAVY.dark, MIDNIGHT))
-    rims = line(_half_ring(outer + 5), BLACK, 3, opacity=0.3) + line(_half_ring(outer + 2), metal(GOLD), 4) + line(_half_ring(inner - 1), metal(GOLD), 2.5)
-    return Picture(*CLOCK_SIZE, dial + line(ticks, INK, 1.6) + rims + rect(3, CLOCK_PIVOT[1] - 1, 158, 5, 2.5, metal_face(GOLD)))
+    rims = (
+        line(_half_ring(outer + 5), BLACK, 3, opacity=0.3)
+        + line(_half_ring(outer + 2), metal(GOLD), 4)
+        + line(_half_ring(inner - 1), metal(GOLD), 2.5)
+    )
+    return Picture(
+        *CLOCK_SIZE, dial + line(ticks, INK, 1.6) + rims + rect(3, CLOCK_PIVOT[1] - 1, 158, 5, 2.5, metal_face(GOLD))
+    )
 
 
 def outputs():
-    made = {f"ui/game/game_{name}.png": draw for name, draw in {
-        "btn_lobby": lobby_button, "scboard_btn": score_board_tab, "round_bg": round_plate, "item_empty": item_socket,
-        "icon_card_deck": shoe_icon, "icon_people": spectators_icon,
-        "clock_bar": clock_bar, "clock_bg": clock_elapsed, "clock_cover": clock_frame}.items()}
-    controls = {"switch": (wide_control, phrases.SWITCH, SWAP_SIGN, SAPPHIRE),
-                "clear": (wide_control, phrases.CLEAR, CROSS_SIGN, RUBY),
-                "rebet": (round_control, phrases.REBET, lambda: REPEAT_SIGN, JADE),
-                "double": (round_control, phrases.DOUBLE, lambda: text("x2", 0, -1, 36), AMETHYST)}
+    made = {
+        f"ui/game/game_{name}.png": draw
+        for name, draw in {
+            "btn_lobby": lobby_button,
+            "scboard_btn": score_board_tab,
+            "round_bg": round_plate,
+            "item_empty": item_socket,
+            "icon_card_deck": shoe_icon,
+            "icon_people": spectators_icon,
+            "clock_bar": clock_bar,
+            "clock_bg": clock_elapsed,
+            "clock_cover": clock_frame,
+        }.items()
+    }
+    controls = {
+        "switch": (wide_control, phrases.SWITCH, SWAP_SIGN, SAPPHIRE),
+        "clear": (wide_control, phrases.CLEAR, CROSS_SIGN, RUBY),
+        "rebet": (round_control, phrases.REBET, lambda: REPEAT_SIGN, JADE),
+        "double": (round_control, phrases.DOUBLE, lambda: text("x2", 0, -1, 36), AMETHYST),
+    }
     for name, recipe in controls.items():
         for state in ("enable", "disable"):
             made |= in_every_language(f"ui/game/game_btn_{name}_{state}@.png", *recipe, state == "enable")

@@ -17,7 +17,12 @@ def orbit(radius, tone):
     """A ring of light with three comets on it."""
     comet = "".join(line(arc(0, 0, radius, -length, 0), WHITE, 3.5, opacity=0.25) for length in (12, 26, 42, 60))
     size = 2 * radius + 28
-    return centred(size, size, light_ring(radius + 9, tone.light, 18 / (radius + 9)), around(comet + place(sparkle(12), 0, -radius), 3))
+    return centred(
+        size,
+        size,
+        light_ring(radius + 9, tone.light, 18 / (radius + 9)),
+        around(comet + place(sparkle(12), 0, -radius), 3),
+    )
 
 
 def price_tag():
@@ -35,22 +40,35 @@ def slot(draw, tone):
 
     enable = skeleton.animation("enable").scale(emblem, (0, 0.85), (0.3, 1, OVERSHOOT))
     motion.twinkle(enable, glint, 0.1)
-    skeleton.animation("disable").swap(emblem, (0, "spent")).fade(emblem, (0, 0.6), (0.2, 0.42)).scale(emblem, (0, 1), (0.2, 0.92, OUT))
-    select = skeleton.animation("select").spin(ring, 0, 1, -120).fade(flare, (0, 0.6), (0.5, 1, SMOOTH), (1, 0.6, SMOOTH))
+    skeleton.animation("disable").swap(emblem, (0, "spent")).fade(emblem, (0, 0.6), (0.2, 0.42)).scale(
+        emblem, (0, 1), (0.2, 0.92, OUT)
+    )
+    select = (
+        skeleton.animation("select").spin(ring, 0, 1, -120).fade(flare, (0, 0.6), (0.5, 1, SMOOTH), (1, 0.6, SMOOTH))
+    )
     motion.breathe(select, emblem, 1, 1.1)
-    skeleton.animation("buy").fade(emblem, (0, 1, "#9aa0b4")).scale(emblem, (0, 0.92)).scale(tag, (0, 0.5), (0.3, 1, OVERSHOOT))
+    skeleton.animation("buy").fade(emblem, (0, 1, "#9aa0b4")).scale(emblem, (0, 0.92)).scale(
+        tag, (0, 0.5), (0.3, 1, OVERSHOOT)
+    )
     return skeleton
 
 
 def item_circle():
     """A halo that opens at the top to leave the face clear, with the item at its shoulder."""
+
     def halo(tone):
-        return centred(152, 152, mask(light_ring(74, tone.light, 0.3), rect(-76, -40, 152, 116, 0, linear(BLACK, WHITE, WHITE, WHITE))))
+        return centred(
+            152,
+            152,
+            mask(light_ring(74, tone.light, 0.3), rect(-76, -40, 152, 116, 0, linear(BLACK, WHITE, WHITE, WHITE))),
+        )
 
     skeleton = Skeleton()
     ring = skeleton.part("ring", {number: halo(tone) for number, (_, tone) in ITEMS.items()}, additive=True)
     emblem = skeleton.part("emblem", {number: icon(draw, 54) for number, (draw, _) in ITEMS.items()}, x=-48, y=46)
-    glints = [motion.add_glint(skeleton, f"glint_{y}", 14, x=x, y=y) for x, y in ((-59, -8), (57, 18), (-30, 60), (53, -28))]
+    glints = [
+        motion.add_glint(skeleton, f"glint_{y}", 14, x=x, y=y) for x, y in ((-59, -8), (57, 18), (-30, 60), (53, -28))
+    ]
     for number in ITEMS:
         loop = skeleton.animation(f"item_{number}").swap(ring, (0, number)).swap(emblem, (0, number))
         motion.breathe(loop.fade(ring, (0, 0.5), (0.7, 1, SMOOTH), (1.4, 0.5, SMOOTH)), emblem, 1.4, 1.12)
@@ -77,5 +95,8 @@ def item_use():
 
 
 def outputs():
-    return {skeleton_path("item_circle"): item_circle, skeleton_path("item_use"): item_use,
-            **{skeleton_path(f"item_{number}"): partial(slot, *item) for number, item in ITEMS.items()}}
+    return {
+        skeleton_path("item_circle"): item_circle,
+        skeleton_path("item_use"): item_use,
+        **{skeleton_path(f"item_{number}"): partial(slot, *item) for number, item in ITEMS.items()},
+    }

@@ -24,7 +24,9 @@ def add_wave(skeleton, radius, colour=GOLD.base, parent="root"):
 
 
 def add_sunburst(skeleton, radius, colour=GOLD.base, parent="root"):
-    picture = centred(2 * radius, 2 * radius, light_pool(0, 0, radius, radius, colour, 0.7), rays(radius, colour, 14, 1))
+    picture = centred(
+        2 * radius, 2 * radius, light_pool(0, 0, radius, radius, colour, 0.7), rays(radius, colour, 14, 1)
+    )
     return skeleton.part("sunburst", picture, parent, additive=True)
 
 

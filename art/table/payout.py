@@ -18,7 +18,13 @@ PIT_RADIUS = 31
 def lit_outline(area):
     width, height = area.size
     wash = radial((0, area.tone.base, 0.25), (1, area.tone.base, 0.6), radius=0.7)
-    return centred(width + 32, height + 32, path(area.outline, wash), blur(line(area.outline, AMBER.light, 11), 6), line(area.outline, WHITE, 3))
+    return centred(
+        width + 32,
+        height + 32,
+        path(area.outline, wash),
+        blur(line(area.outline, AMBER.light, 11), 6),
+        line(area.outline, WHITE, 3),
+    )
 
 
 def betting_area(area):
@@ -45,7 +51,10 @@ def pit_picture(channel):
 
 
 def whirl_picture(channel):
-    blade = path("M0-28C16-26 18-6 4-3C12-10 9-21-8-26Z", radial((0, channel.felt.light, 0), (1, channel.felt.light), centre=(0, 0), radius=28, absolute=True))
+    blade = path(
+        "M0-28C16-26 18-6 4-3C12-10 9-21-8-26Z",
+        radial((0, channel.felt.light, 0), (1, channel.felt.light), centre=(0, 0), radius=28, absolute=True),
+    )
     return centred(60, 60, around(blade, 6))
 
 
@@ -66,5 +75,6 @@ def lose_chip(channel):
 
 
 def outputs():
-    return ({skeleton_path(f"betting_area_{area.name}"): partial(betting_area, area) for area in AREAS}
-            | {skeleton_path(f"lose_chip_{number}"): partial(lose_chip, channel) for number, channel in enumerate(CHANNELS)})
+    return {skeleton_path(f"betting_area_{area.name}"): partial(betting_area, area) for area in AREAS} | {
+        skeleton_path(f"lose_chip_{number}"): partial(lose_chip, channel) for number, channel in enumerate(CHANNELS)
+    }

@@ -25,8 +25,11 @@ def count_plate(x, middle, width, height, tone):
     """The caption goes on its coloured left end, the count on its dark right end."""
     box = (x, middle - height / 2, width, height, height / 5)
     shade = linear((0.35, MIDNIGHT, 0), (0.75, MIDNIGHT, 0.65), end=(1, 0))
-    return (rect(*box, linear(tone.base, tone.dark)) + rect(*box, shade, stroke=tone.light, stroke_opacity=0.45, stroke_width=1)
-            + rect(x + 1, middle - height / 2 + 1, width - 2, height * 0.42, height / 6, gloss(0.2)))
+    return (
+        rect(*box, linear(tone.base, tone.dark))
+        + rect(*box, shade, stroke=tone.light, stroke_opacity=0.45, stroke_width=1)
+        + rect(x + 1, middle - height / 2 + 1, width - 2, height * 0.42, height / 6, gloss(0.2))
+    )
 
 
 def board():
@@ -60,7 +63,11 @@ def _bright(tone):
 
 def ring(size, thickness, tone):
     paint = linear(tone.light, _bright(tone), _bright(tone))
-    return centred(size, size, circle(0, 0, (size - thickness - 1) / 2, tone.base, fill_opacity=0.22, stroke=paint, stroke_width=thickness))
+    return centred(
+        size,
+        size,
+        circle(0, 0, (size - thickness - 1) / 2, tone.base, fill_opacity=0.22, stroke=paint, stroke_width=thickness),
+    )
 
 
 def bead(tone):
@@ -81,8 +88,18 @@ def dot(tone):
 
 def outputs():
     made = {"base": board, "base_arrow": arrow, "1": big_road, "1_1": strip, "2": small_road, "4": small_road}
-    marks = {"1": partial(ring, 16, 3), "modern": partial(ring, 14, 2.8), "3": partial(ring, 10, 1.9), "4": disc, "5": slash}
-    made |= {f"{road}_icon_{colour}": partial(draw, COLOURS[colour]) for road, draw in marks.items() for colour in ("red", "blue")}
+    marks = {
+        "1": partial(ring, 16, 3),
+        "modern": partial(ring, 14, 2.8),
+        "3": partial(ring, 10, 1.9),
+        "4": disc,
+        "5": slash,
+    }
+    made |= {
+        f"{road}_icon_{colour}": partial(draw, COLOURS[colour])
+        for road, draw in marks.items()
+        for colour in ("red", "blue")
+    }
     for colour, tone in COLOURS.items():
         made |= {f"2_icon_{colour}": partial(bead, tone), f"1_icon_{colour}_s": partial(dot, tone)}
     return {f"ui/score_board/score_board_{name}.png": draw for name, draw in made.items()}

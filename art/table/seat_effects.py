@@ -46,10 +46,15 @@ def profile_win():
 
 def medal(rank):
     tone, ribbon = MEDALS[rank]
-    tails = mirrored(path("M2 10L16 6L23 33L14 29L9 37Z", linear(ribbon.dark, ribbon.base), stroke=ribbon.dark, stroke_width=1))
-    disc = (star(0, 0, 24, 21, 16, metal(tone), stroke=darken(tone.dark, 0.3), stroke_width=1)
-            + circle(0, 0, 17.5, metal_face(tone), stroke=tone.dark, stroke_width=1))
-    figure = text(str(rank), 0, 1, 27, tone.light, face=SANS) + text(str(rank), 0, 0, 27, darken(tone.dark, 0.5), face=SANS)
+    tails = mirrored(
+        path("M2 10L16 6L23 33L14 29L9 37Z", linear(ribbon.dark, ribbon.base), stroke=ribbon.dark, stroke_width=1)
+    )
+    disc = star(0, 0, 24, 21, 16, metal(tone), stroke=darken(tone.dark, 0.3), stroke_width=1) + circle(
+        0, 0, 17.5, metal_face(tone), stroke=tone.dark, stroke_width=1
+    )
+    figure = text(str(rank), 0, 1, 27, tone.light, face=SANS) + text(
+        str(rank), 0, 0, 27, darken(tone.dark, 0.5), face=SANS
+    )
     return centred(60, 88, shadow(tails + disc, 1.5, 1.5), figure)
 
 
@@ -61,7 +66,9 @@ def user_grade():
     badge = skeleton.part("badge", {rank: medal(rank) for rank in MEDALS}, pin)
     glint = motion.add_glint(skeleton, "glint", 13, pin, -12, 14)
     for rank in MEDALS:
-        entry, idle, leaving = (skeleton.animation(f"{name}_{rank}").swap(badge, (0, rank)) for name in ("in", "idle", "out"))
+        entry, idle, leaving = (
+            skeleton.animation(f"{name}_{rank}").swap(badge, (0, rank)) for name in ("in", "idle", "out")
+        )
         motion.ripple(entry, wave, motion.stamp(entry, badge, 0), 0.4)
         idle.turn(badge, (0, 0), (0.6, 5, OUT), (1.8, -5, SMOOTH), (2.4, 0, IN))
         motion.twinkle(idle, glint, 0.4 * rank)
@@ -73,19 +80,25 @@ def hourglass():
     bulbs = "M-14-24C-14-9-2.5-6-2.5 0C-2.5 6-14 9-14 24H14C14 9 2.5 6 2.5 0C2.5-6 14-9 14-24Z"
     caps = "".join(rect(-18, y, 36, 5, 2, metal_face(GOLD), stroke=GOLD.dark, stroke_width=0.6) for y in (-28, 23))
     shine = line("M-10-20Q-9-13-6-10M10 20Q9 13 6 10", WHITE, 1.4, opacity=0.7)
-    return centred(44, 62, path(bulbs, STEEL.light, fill_opacity=0.18, stroke=STEEL.light, stroke_width=1.2), shine, caps)
+    return centred(
+        44, 62, path(bulbs, STEEL.light, fill_opacity=0.18, stroke=STEEL.light, stroke_width=1.2), shine, caps
+    )
 
 
 def sand_clock():
     """The sand runs out, and the glass is turned over to stand as it began."""
     drained, end = 1.8, 2.5
     skeleton = Skeleton()
-    seat = skeleton.part("seat", centred(104, 104, shadow(medallion(44, Tone(NAVY.light, NAVY.dark, MIDNIGHT)), 2, 2)), y=8)
+    seat = skeleton.part(
+        "seat", centred(104, 104, shadow(medallion(44, Tone(NAVY.light, NAVY.dark, MIDNIGHT)), 2, 2)), y=8
+    )
     glass = skeleton.bone("glass", seat)
     sand = centred(28, 2 * BULB_HEIGHT + 4, path(f"M0 0C4-6 12-9 12.5-{BULB_HEIGHT}H-12.5C-12-9-4-6 0 0Z", AMBER.light))
     upper = skeleton.part("upper", sand, glass)
     lower = skeleton.part("lower", sand, glass, y=-BULB_HEIGHT, turn=180, offset=(0, -BULB_HEIGHT))
-    stream = skeleton.part("stream", centred(4, BULB_HEIGHT, rect(-0.8, -11, 1.6, BULB_HEIGHT, 0, AMBER.light)), glass, y=-BULB_HEIGHT / 2)
+    stream = skeleton.part(
+        "stream", centred(4, BULB_HEIGHT, rect(-0.8, -11, 1.6, BULB_HEIGHT, 0, AMBER.light)), glass, y=-BULB_HEIGHT / 2
+    )
     run = skeleton.animation("run").show(seat, skeleton.part("frame", hourglass(), glass))
     run.scale(upper, (0, 1), (drained, 0, IN)).scale(lower, (0, 0.6, 0), (drained, 1, 1))
     run.fade(stream, (0, 0), (0.1, 1), (drained - 0.1, 1), (drained, 0))

@@ -14,7 +14,9 @@ def _shuffle_card(run, arm, card, number):
     falls = RIFFLE + number * 0.048
     aside, piled = (side * (108 + number * 0.6), number * 0.8), (0, number * 0.7)
     run.move(card, (CUT, *piled), (CUT + 0.3, *aside, OUT), (falls, *aside), (falls + 0.16, *piled, IN))
-    run.turn(card, (CUT, 0), (CUT + 0.3, side * 18, OUT), (falls, side * 24), (falls + 0.16, side * 4, IN), (FAN, 0, SMOOTH))
+    run.turn(
+        card, (CUT, 0), (CUT + 0.3, side * 18, OUT), (falls, side * 24), (falls + 0.16, side * 4, IN), (FAN, 0, SMOOTH)
+    )
     spread = 55 - 110 * number / (CARD_COUNT - 1)
     run.turn(arm, (FAN, 0), (FAN + 0.35, spread, OVERSHOOT), (GATHER - 0.1, spread), (GATHER + 0.15, 0, SMOOTH))
 
