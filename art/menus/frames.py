@@ -25,6 +25,11 @@ def fading(colour, opacity=1, solid=0.5):
     return across((0, colour, 0), (solid, colour, opacity), (1 - solid, colour, opacity), (1, colour, 0))
 
 
+def gold_rule():
+    """Paint for a long gold line, brightest in the middle."""
+    return across(GOLD.dark, GOLD.base, GOLD.light, GOLD.base, GOLD.dark)
+
+
 def pale_plate():
     """Paint for a light band that carries dark lettering."""
     return linear("#e9f2fb", STEEL.light, "#86a5c6")
@@ -34,7 +39,7 @@ def _title_band(width):
     band = rect(0, 0, width, TITLE_BAND, 0, linear(NAVY.light, NAVY.base, NAVY.dark))
     ornament = rect(0, 0, width, TITLE_BAND, 0, lattice(STEEL.light, 0.07, 32))
     shade = rect(0, TITLE_BAND, width, 18, 0, linear((0, BLACK, 0.5), (1, BLACK, 0)))
-    rule = rect(0, TITLE_BAND - 2, width, 3, 0, across(GOLD.dark, GOLD.base, GOLD.light, GOLD.base, GOLD.dark))
+    rule = rect(0, TITLE_BAND - 2, width, 3, 0, gold_rule())
     jewel = star(width / 2, TITLE_BAND - 0.5, 9, 5, 4, metal_face(), stroke=GOLD.dark, stroke_width=0.6)
     return band + ornament + light_pool(width / 2, 0, width / 2, 70, "#5c93e6", 0.35) + shade + rule + jewel
 
@@ -66,7 +71,7 @@ def round_button(side, tone, content):
 
 
 def dimmer():
-    return Picture(SCREEN_WIDTH, SCREEN_HEIGHT, rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0, "#02040c", opacity=0.8))
+    return Picture(SCREEN_WIDTH, SCREEN_HEIGHT, rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0, "#02040c", opacity=0.85))
 
 
 def strip(height, colour):

@@ -13,7 +13,7 @@ from kit.suits import DIAMONDS, SPADES, pip
 from kit.svg import across, circle, clip, line, linear, path, place, radial, rect, shadow
 from kit.widgets import inset, panel, well
 from menus.crests import crest, laurel
-from menus.frames import fading, lattice
+from menus.frames import fading, gold_rule, lattice
 from menus.scenery import MIDDLE, backdrop, bokeh, fan, table_edge, vignette, wall
 from menus.treasure import stacks
 
@@ -38,11 +38,10 @@ TOP_PRIZES = {1: 28_888, 2: 138_888, 3: 388_888, 4: 1_888_888, 5: 8_888_888}
 
 def _bar(top, height, edge):
     """A quilted bar across the screen, with a gold rule at the height `edge`."""
-    trim = across(GOLD.dark, GOLD.base, GOLD.light, GOLD.base, GOLD.dark)
     return (rect(0, edge - 16, SCREEN_WIDTH, 32, 0, linear((0, BLACK, 0), (0.5, BLACK, 0.8), (1, BLACK, 0)))
             + rect(0, top, SCREEN_WIDTH, height, 0, linear(NAVY.light, NAVY.base, MIDNIGHT))
             + rect(0, top, SCREEN_WIDTH, height, 0, lattice(STEEL.light, 0.06, 32))
-            + rect(0, edge - 1.5, SCREEN_WIDTH, 3, 0, trim))
+            + rect(0, edge - 1.5, SCREEN_WIDTH, 3, 0, gold_rule()))
 
 
 def background():

@@ -124,7 +124,7 @@ def reward_tag():
     flash = skeleton.part("flash", centred(120, 120, light_ring(60, GOLD.base), sparkle(56)), x=-68, additive=True)
     for name in kinds:
         arrival = skeleton.animation(f"open_{name}").swap(prize, (0, name))
-        arrival.move(prize, (0, 68, -240), (0.3, 0, 0, OUT)).scale(prize, (0, 0.4), (0.28, 1.4, OUT), (0.6, 1, OVERSHOOT))
+        arrival.move(prize, (0, 0, -200), (0.3, 0, 0, OUT)).scale(prize, (0, 0.4), (0.28, 1.4, OUT), (0.6, 1, OVERSHOOT))
         arrival.scale(plate, (0.15, 0, 0.6), (0.45, 1, OVERSHOOT))
         arrival.fade(flash, (0.2, 0), (0.28, 1), (0.8, 0)).scale(flash, (0.2, 0.3), (0.8, 1.2, OUT))
     return skeleton

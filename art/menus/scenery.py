@@ -12,7 +12,7 @@ from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture, centred
 from kit.suits import HEARTS, SPADES, SUITS, pip
 from kit.svg import across, around, circle, line, linear, mirrored, path, place, radial, rect, shadow
 from menus.crests import crown, laurel
-from menus.frames import fading, lattice
+from menus.frames import fading, gold_rule, lattice
 from menus.treasure import stacks, tumbling
 
 MIDDLE = SCREEN_WIDTH / 2
@@ -53,9 +53,9 @@ def table_edge(y, rise, lamp):
     cloth = felt(_sweep(y, rise) + f"V{SCREEN_HEIGHT}H-60Z", CHANNELS[0].felt, (0.5, lamp), 0.62)
     shade = "".join(line(_sweep(y + 10, rise), BLACK, width, opacity=0.1) for width in (50, 40, 30, 22))
     leather = "".join(line(_sweep(y - lift, rise), colour, width) for lift, colour, width in
-                      ((0, "#170a08", 30), (2, "#351712", 22), (4, "#54261b", 12), (6, fading("#b9775a", 0.8), 3)))
-    trim = across(GOLD.dark, GOLD.base, GOLD.light, GOLD.base, GOLD.dark)
-    return cloth + shade + leather + line(_sweep(y + 15, rise), trim, 3.5) + line(_sweep(y + 40, rise), GOLD.base, 1.2, opacity=0.45)
+                      ((0, MIDNIGHT, 30), (2, NAVY.base, 22), (4, NAVY.light, 12), (6, fading(STEEL.light, 0.6), 3)))
+    piping = line(_sweep(y + 15, rise) + _sweep(y - 15, rise), gold_rule(), 3)
+    return cloth + shade + leather + piping + line(_sweep(y + 40, rise), GOLD.base, 1.2, opacity=0.45)
 
 
 def vignette(strength):
