@@ -7,6 +7,7 @@ from kit.materials import lacquer, light_pool, metal, rays, sparkle, sphere
 from kit.palette import AMBER, CHANNELS, GOLD, INK, JADE, NAVY, RUBY, SAPPHIRE, WHITE, Tone
 from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, Skeleton, skeleton_path
+from kit.suits import SPADES, pip
 from kit.svg import around, circle, clip, line, place, radial, rect, shadow
 from kit.widgets import button, button_face, caption, inset
 from menus.forms import envelope, value_well
@@ -136,7 +137,9 @@ def classic_sign():
     arrows = [skeleton.part(f"arrow{i}", arrow, x=-57 - 12 * i, y=1) for i in range(2)]
     word = skeleton.part("word", centred(140, 44, title(CHANNEL_NAMES[0]["en"], 0, -2, 29, fit=118)), x=18)
     glint, = add_sparkles(skeleton, 13, (74, 12))
-    skeleton.animation("idle").show(word, *arrows).hold(1)
+    # At the table, "idle" marks the round plate of a classic room.
+    mark = centred(76, 64, pip(SPADES, 0, -15, 28, metal(GOLD)), title(CHANNEL_NAMES[0]["en"], 0, 12, 16, fit=64))
+    skeleton.animation("idle").show(skeleton.part("mark", mark)).hold(1)
     run = skeleton.animation("run").show(word).hold(1.8)
     for i, part in enumerate(arrows):
         start = 0.14 * i

@@ -14,7 +14,7 @@ BUTTON_SIZE, TABLE_SIZE = 90, 48
 
 def chip_picture(size, draw):
     """`draw` takes the radius that leaves room for the shadow."""
-    return centred(size, size, shadow(place(draw(size * 0.455), 0, -size * 0.02), size / 60, size / 60, 0.7))
+    return centred(size, size, shadow(place(draw(size * 0.445), 0, -size * 0.03), size / 64, size / 100, 0.7))
 
 
 def value_chip(size, value):
@@ -23,7 +23,7 @@ def value_chip(size, value):
 
 def all_in_chip(size, language):
     # On the selector the game writes the balance across the middle, so the words make way.
-    y, height, width = (-16, 12, 34) if size == BUTTON_SIZE else (0, 12, 25)
+    y, height, width = (-17, 12, 34) if size == BUTTON_SIZE else (0, 12, 25)
     label = text(ALL_IN[language], 0, y, height, GOLD.light, INK, 0.6, language=language, fit=width)
     return chip_picture(size, lambda radius: blank_chip(radius, ONYX, GOLD.base, ONYX.base) + label)
 

@@ -27,13 +27,25 @@ UNLIT = Tone("#3d4860", "#262f45", "#131928")
 UNLIT_OPACITY = 0.42
 ROUND_SIZE, ROUND_RADIUS = 104, 46
 
-SWAP_SIGN = around(line("M-10-5.5H10M5-10.5L10-5.5L5-0.5", WHITE, 3), 2)
-CROSS_SIGN = line("M-8-8L8 8M8-8L-8 8", WHITE, 4)
-REPEAT_SIGN = line(arc(0, 0, 13, 80, 370), WHITE, 4.5) + path("M0-20.5L11-12L0-5Z", WHITE)
-
 CLOCK_SIZE = 164, 90
 CLOCK_PIVOT = 82, 85  # the game turns the dark ring about a point 5 above the lower edge
 RING_RADIUS, RING_WIDTH = 66, 14
+
+
+def swap_sign():
+    return around(line("M-10-5.5H10M5-10.5L10-5.5L5-0.5", WHITE, 3), 2)
+
+
+def cross_sign():
+    return line("M-8-8L8 8M8-8L-8 8", WHITE, 4)
+
+
+def repeat_sign():
+    return line(arc(0, 0, 13, 80, 370), WHITE, 4.5) + path("M0-20.5L11-12L0-5Z", WHITE)
+
+
+def double_sign():
+    return text("x2", 0, -1, 36)
 
 
 def round_key(tone, content="", trim=GOLD):
@@ -47,7 +59,7 @@ def _look(tone, enabled):
 
 def wide_control(words, sign, tone, enabled, language):
     face, trim, opacity = _look(tone, enabled)
-    content = place(sign, -51, 0) + caption(words[language], 15, 0, 22, face, language=language, fit=94)
+    content = place(sign(), -51, 0) + caption(words[language], 15, 0, 22, face, language=language, fit=94)
     return button(168, 62, face, group(content, opacity=opacity), 26, trim)
 
 
@@ -153,10 +165,10 @@ def outputs():
         }.items()
     }
     controls = {
-        "switch": (wide_control, phrases.SWITCH, SWAP_SIGN, SAPPHIRE),
-        "clear": (wide_control, phrases.CLEAR, CROSS_SIGN, RUBY),
-        "rebet": (round_control, phrases.REBET, lambda: REPEAT_SIGN, JADE),
-        "double": (round_control, phrases.DOUBLE, lambda: text("x2", 0, -1, 36), AMETHYST),
+        "switch": (wide_control, phrases.SWITCH, swap_sign, SAPPHIRE),
+        "clear": (wide_control, phrases.CLEAR, cross_sign, RUBY),
+        "rebet": (round_control, phrases.REBET, repeat_sign, JADE),
+        "double": (round_control, phrases.DOUBLE, double_sign, AMETHYST),
     }
     for name, recipe in controls.items():
         for state in ("enable", "disable"):

@@ -71,7 +71,7 @@ def side_title(words, tone, inward, language):
     """A band that runs from under the points box and fades towards the screen's edge."""
 
     def fading(colour):
-        return across((0, colour, 0), (0.2, colour, 0.9), (1, colour))
+        return across((0.12, colour, 0), (0.36, colour, 0.9), (1, colour))
 
     band = (
         rect(-112, -20, 212, 40, 0, fading(tone.dark))
@@ -80,7 +80,7 @@ def side_title(words, tone, inward, language):
         + rect(-112, 19, 212, 2, 0, fading(GOLD.base))
     )
     name = title(
-        words[language], -8 * inward, 0, 27, PEARL, INK, face=display_face(language), language=language, fit=128
+        words[language], -3 * inward, 0, 26, PEARL, INK, face=display_face(language), language=language, fit=120
     )
     return centred(228, 46, place(band, scale=(inward, 1)), name)
 

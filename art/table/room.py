@@ -48,17 +48,11 @@ def _carpet(channel):
         for x, y in ((0, 0), (44, 0), (0, 44), (44, 44), (22, 22))
         for radius in (22, 5)
     )
-    floor = rect(
-        0,
-        0,
-        SCREEN_WIDTH,
-        SCREEN_HEIGHT,
-        0,
-        linear((0, MIDNIGHT), (0.12, MIDNIGHT), (0.3, NAVY.base), (0.8, NAVY.base), (1, MIDNIGHT)),
-    )
+    screen = (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0)
+    dusk = linear((0, MIDNIGHT), (0.12, MIDNIGHT), (0.3, NAVY.base), (0.8, NAVY.base), (1, MIDNIGHT))
     return (
-        floor
-        + rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0, pattern(fans, 44, 44), opacity=0.11)
+        rect(*screen, dusk)
+        + rect(*screen, pattern(fans, 44, 44), opacity=0.11)
         + light_pool(MIDDLE, 200, 330, 150, channel.felt.light, 0.4)
     )
 
@@ -71,12 +65,11 @@ def _emblem(channel):
 def _house_mark(channel):
     """The game's name and the channel's emblem, printed on the cloth between the seats."""
     ink = channel.metal.light
-    guilloche = around(ellipse(0, -58, 13, 11, stroke=ink, stroke_width=0.7), 36) + circle(
-        0, 0, 71, stroke=ink, stroke_width=1.2
-    )
+    guilloche = around(ellipse(0, -58, 13, 11, stroke=ink, stroke_width=0.7), 36)
+    guilloche += circle(0, 0, 71, stroke=ink, stroke_width=1.2)
     suits = "".join(pip(suit, (number - 1.5) * 22, 0, 13, ink) for number, suit in enumerate(SUITS))
     return (
-        place(guilloche, MIDDLE, 385, 1, opacity=0.16)
+        place(guilloche, MIDDLE, 385, opacity=0.16)
         + place(_emblem(channel), MIDDLE, 385, 0.95, opacity=0.6)
         + group(text("BACCARAT", MIDDLE, 297, 22, ink, face=SERIF, spacing=5), place(suits, MIDDLE, 272), opacity=0.42)
         + group(mirrored(line("M140 385H240", ink, 1) + star(134, 385, 6, 2.5, 4, ink), MIDDLE), opacity=0.25)
