@@ -1,0 +1,38 @@
+// The end of a tournament: the winner, and the local player's rank and gains, revealed step by step.
+#pragma once
+
+#include <vector>
+
+#include "core/Ui.h"
+#include "model/Records.h"
+
+namespace baccarat {
+
+class TournamentResultPopup : public Node {
+public:
+    /// The winner, if there is one, comes first in `results`. An overlay that is already there stays.
+    static TournamentResultPopup* show(std::vector<DataTournamentResult> results);
+    static void removeSelf();
+
+    explicit TournamentResultPopup(std::vector<DataTournamentResult> results)
+        : results_(std::move(results)) {}
+
+private:
+    void init() override;
+    void setupWinnerLayer();
+    void setupSelfInfoLayer(const DataTournamentResult& own);
+    void runEffectTotal();
+    void revealWinner();
+    void runEffectPowder();
+
+    /// Each is null when there is no such record.
+    const DataTournamentResult* winner() const;
+    const DataTournamentResult* ownResult() const;
+
+    std::vector<DataTournamentResult> results_;
+    Sprite* winnerShine_ = nullptr;
+    Sprite* turningShine_ = nullptr;
+    Sprite* winnerBox_ = nullptr;
+};
+
+}  // namespace baccarat
