@@ -18,7 +18,7 @@ from menus.scenery import fan
 from menus.treasure import FREE_BOX, MISSION_BOX, stacks
 from table import phrases
 from table.areas import AREAS, area_picture, odds_picture
-from table.controls import CROSS_SIGN, SWAP_SIGN
+from table.controls import cross_sign, swap_sign
 from table.seats import portrait_ground
 
 ODDS = {"player": "1", "banker": "0.95", "tie": "8", "player_pair": "11", "banker_pair": "11"}
@@ -167,7 +167,7 @@ LESSONS = (
         Point(lambda: _pair_of(chip(36, "10K"), chip(36, "1K")), words(
             "Choose a chip, then tap an area.\nEach tap adds one more.", "选好筹码，再点击下注区。\n每点一次加一枚筹码。",
             "選好籌碼，再點選下注區。\n每點一次加一枚籌碼。", "チップを選んでエリアをタップ。\nタップごとに1枚置かれます。")),
-        Point(lambda: _pair_of(_token(place(SWAP_SIGN, scale=1.5), SAPPHIRE, 34), _token(place(CROSS_SIGN, scale=1.4), RUBY, 34)), words(
+        Point(lambda: _pair_of(_token(place(swap_sign(), scale=1.5), SAPPHIRE, 34), _token(place(cross_sign(), scale=1.4), RUBY, 34)), words(
             "Switch changes your side.\nClear takes your bets back.", "“换边”把注金移到另一方，\n“清除”收回全部下注。",
             "「換邊」把注金移到另一方，\n「清除」收回全部下注。", "「入れ替え」で反対側へ移動、\n「クリア」で取り消しできます。")),
         Point(lambda: icons.clock(45), words(
