@@ -70,6 +70,9 @@ inline constexpr float kRadiansPerDegree = 3.14159265f / 180;
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    static constexpr Transform translation(Vec2 offset) { return {1, 0, 0, 1, offset.x, offset.y}; }
+    static constexpr Transform scaling(Vec2 factors) { return {factors.x, 0, 0, factors.y}; }
+
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     /// `inner` first, then this.

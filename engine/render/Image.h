@@ -11,7 +11,7 @@
 namespace engine {
 
 class Files;
-struct Texture;
+class Texture;
 
 /// Whole pixels, counted from the top left corner of a file or texture.
 struct PixelRect {
@@ -49,6 +49,7 @@ private:
     struct Level {
         Patch patch;
         std::uint64_t generation = 0;  ///< Of the texture cache when it made the patch.
+        std::uint64_t usedInFrame = 0;
     };
 
     std::string file_;

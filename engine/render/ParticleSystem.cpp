@@ -61,6 +61,24 @@ ParticleSystem::Particle ParticleSystem::makeParticle() const {
     return particle;
 }
 
-void ParticleSystem::draw(DrawList&, const Transform&) {}
+void ParticleSystem::draw(DrawList& list, const Transform& toScene) {
+    if (!image_) return;
+    const Size pixels = image_->size();
+    const Transform toUnitSquare{1 / pixels.width, 0, 0, 1 / pixels.height, -0.5f, -0.5f};
+    for (const Particle& particle : particles_) {
+        const float progress = particle.age / particle.lifespan;
+        const Vec2 place =
+            particle.origin + (particle.velocity + recipe_->gravity * (particle.age / 2)) * particle.age;
+        const float turn = particle.rotation.at(progress) * kRadiansPerDegree;
+        const Vec2 side = Vec2{std::cos(turn), -std::sin(turn)} * particle.size.at(progress);
+        const auto channel = [&](std::size_t i) {
+            return static_cast<std::uint8_t>(255 * particle.color[i].at(progress));
+        };
+        list.addImage(*image_,
+                      toScene * Transform{side.x, side.y, -side.y, side.x, place.x, place.y} * toUnitSquare,
+                      {channel(0), channel(1), channel(2), channel(3)},
+                      recipe_->additive ? Blend::Additive : Blend::Normal);
+    }
+}
 
 }  // namespace engine

@@ -26,6 +26,8 @@ protected:
     void draw(DrawList& list, const Transform& toScene) override;
 
 private:
+    void drawSlices(DrawList& list, const Transform& toScene) const;
+
     std::string path_;
     const Image* image_ = nullptr;
     bool scale9_ = false;

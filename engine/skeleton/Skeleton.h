@@ -49,6 +49,7 @@ private:
     };
 
     const Animation* find(const std::string& name) const;
+    void poseBones(const Animation* playing, float time, const Transform& toScene);
 
     std::string path_;
     const SkeletonData* data_;

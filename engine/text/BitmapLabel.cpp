@@ -42,6 +42,10 @@ void BitmapLabel::layOut() {
     setSize({pen, font_->lineHeight()});
 }
 
-void BitmapLabel::draw(DrawList&, const Transform&) {}
+void BitmapLabel::draw(DrawList& list, const Transform& toScene) {
+    const Transform placed = list.snapped(toScene);
+    for (const Letter& letter : letters_)
+        list.addImage(*letter.image, placed * Transform::translation(letter.corner), tint());
+}
 
 }  // namespace engine

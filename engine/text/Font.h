@@ -7,11 +7,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
-class Files;
+class TextureCache;
 
 /// Text beyond this many characters is neither measured nor drawn.
 inline constexpr std::size_t kLongestText = 2000;
@@ -30,6 +30,20 @@ struct ShapedText {
     std::vector<ShapedLine> lines;
 };
 
+/// One way to turn a glyph into pixels. Lengths are in 64ths of a pixel.
+struct GlyphLook {
+    static constexpr int kPixel = 64;
+
+    std::uint32_t index = 0;
+    int emWidth = 0;
+    int emHeight = 0;
+    int outline = 0;  ///< How far the shape is grown all round.
+    int shift = 0;    ///< To the right.
+    bool italic = false;
+
+    bool operator==(const GlyphLook&) const = default;
+};
+
 class Font {
 public:
     /// Null when the file is missing or damaged.
@@ -44,8 +58,15 @@ public:
 
     std::shared_ptr<const ShapedText> shape(std::string_view text);
 
+    /// In white, in pixels from the glyph's origin.
+    const Patch& glyph(const GlyphLook& look, TextureCache& textures);
+
 private:
     struct Face;
+
+    struct LookHash {
+        std::size_t operator()(const GlyphLook& look) const;
+    };
 
     explicit Font(std::unique_ptr<Face> face);
     ShapedLine shapeLine(const std::vector<std::uint32_t>& characters) const;
@@ -55,6 +76,8 @@ private:
     float baseline_;
     std::unordered_map<std::string, std::shared_ptr<const ShapedText>> shaped_;
     std::size_t shapedBytes_ = 0;
+    std::unordered_map<GlyphLook, Patch, LookHash> glyphs_;
+    std::uint64_t glyphGeneration_ = 0;
 };
 
 }  // namespace engine

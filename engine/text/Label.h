@@ -48,6 +48,10 @@ private:
     void reshape();
     void measure();
     float lineWidth(const ShapedLine& line) const;
+    float lineStart(const ShapedLine& line) const;
+
+    /// Draws every glyph in the layer's colour, grown by its width, from `density` pixels to the unit.
+    void drawGlyphs(DrawList& list, const Transform& toScene, Vec2 density, Outline layer) const;
 
     std::string text_;
     LabelStyle style_;

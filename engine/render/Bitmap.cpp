@@ -1,0 +1,109 @@
+#include "engine/render/Bitmap.h"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Color meanOf(const Bitmap& bitmap, const PixelRect& block) {
+    const int count = block.width * block.height;
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int alpha = 0;
+    for (int y = block.y; y < block.y + block.height; ++y) {
+        for (int x = block.x; x < block.x + block.width; ++x) {
+            const Color pixel = bitmap.row(y)[x];
+            red += pixel.r;
+            green += pixel.g;
+            blue += pixel.b;
+            alpha += pixel.a;
+        }
+    }
+    const auto mean = [count](int sum) { return static_cast<std::uint8_t>((sum + count / 2) / count); };
+    return {mean(red), mean(green), mean(blue), mean(alpha)};
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int columns, int rows)
+    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, Color{0, 0, 0, 0}) {}
+
+Bitmap Bitmap::decode(const std::filesystem::path& file) {
+    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) return {};
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* straight = static_cast<const Color*>(surface->pixels);
+    std::transform(straight, straight + bitmap.pixels.size(), bitmap.pixels.begin(),
+                   [](Color pixel) { return pixel.a == 255 ? pixel : premultiplied(pixel); });
+    return bitmap;
+}
+
+bool Bitmap::holds(const PixelRect& area) const {
+    return area.x >= 0 && area.y >= 0 && area.width >= 0 && area.height >= 0 &&
+           area.width <= width - area.x && area.height <= height - area.y;
+}
+
+bool Bitmap::isOpaque() const {
+    return std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
+PixelRect Bitmap::trim(const PixelRect& area, int margin) const {
+    int left = area.width;
+    int right = 0;
+    int top = area.height;
+    int bottom = 0;
+    for (int y = 0; y < area.height; ++y) {
+        const Color* line = row(area.y + y) + area.x;
+        int first = 0;
+        int last = area.width;
+        while (first < last && line[first].a == 0) ++first;
+        while (first < last && line[last - 1].a == 0) --last;
+        if (first == last) continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (left >= right) return {};
+    left = std::max(left - margin, 0);
+    top = std::max(top - margin, 0);
+    return {area.x + left, area.y + top, std::min(right + margin, area.width) - left,
+            std::min(bottom + margin, area.height) - top};
+}
+
+Bitmap Bitmap::reduce(const PixelRect& area, int factor) const {
+    Bitmap result((area.width + factor - 1) / factor, (area.height + factor - 1) / factor);
+    for (int y = 0; y < result.height; ++y) {
+        if (factor == 1) {
+            std::copy_n(row(area.y + y) + area.x, area.width, result.row(y));
+            continue;
+        }
+        for (int x = 0; x < result.width; ++x) {
+            result.row(y)[x] = meanOf(
+                *this, {area.x + x * factor, area.y + y * factor, std::min(factor, area.width - x * factor),
+                        std::min(factor, area.height - y * factor)});
+        }
+    }
+    return result;
+}
+
+Bitmap Bitmap::extrude() const {
+    Bitmap result(width + 2, height + 2);
+    for (int y = 0; y < result.height; ++y) {
+        const Color* source = row(std::clamp(y - 1, 0, height - 1));
+        Color* target = result.row(y);
+        target[0] = source[0];
+        std::copy_n(source, width, target + 1);
+        target[width + 1] = source[width - 1];
+    }
+    return result;
+}
+
+}  // namespace engine
