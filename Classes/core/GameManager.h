@@ -16,6 +16,10 @@
 
 namespace baccarat {
 
+class TableView;
+struct CurrentBetsMessage;
+struct CurrentGameMessage;
+
 /// Its sources are split by concern: GameManager.cpp (state), and GameManagerTexts, Flow, Purchases and
 /// Resync.
 class GameManager {
@@ -257,6 +261,14 @@ private:
     void setupEmoChatText();
     void stopCommonProgress();
 
+    void resumeSocket();
+    void rebuildTable(TableView& table, const CurrentGameMessage& current);
+    void updateUsers(const CurrentGameMessage& current);
+    void updateUserBuyIn(TableView& table, const CurrentGameMessage& current);
+    void updateUserBetting(TableView& table, const CurrentBetsMessage& message) const;
+    void placeTable(TableView& table, const CurrentGameMessage& current);
+    void joinRound(TableView& table, const CurrentGameMessage& current, int second);
+
     Screens screens_;
 
     DataUser dataUserSelf_;
@@ -299,6 +311,9 @@ private:
     engine::Timer watchDog_;
     engine::Timer progressTimeOut_;
 
+    engine::Timer socketResume_;
+    bool needToAskCurrentGameInfo_ = false;
+    Listener<> updateUserBettingCompleteListener_;  ///< Places the table once the bets have come.
     bool isForegroundProcessing_ = false;
 };
 

@@ -7,14 +7,14 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/JsonText.h"
+
 namespace baccarat {
 
 /// Nothing unless the text is a JSON object. However deep it nests, it cannot exhaust the stack.
 inline std::optional<rapidjson::Document> parseJsonObject(std::string_view text) {
-    if (text.empty()) return std::nullopt;
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError() || !document.IsObject()) return std::nullopt;
+    if (!engine::parseJson(text, document) || !document.IsObject()) return std::nullopt;
     return document;
 }
 

@@ -3,14 +3,24 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/Listener.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/SocketIoClient.h"
 #include "engine/net/Transport.h"
 #include "model/Records.h"
 
 namespace baccarat {
 
-class NetworkManager {
+class RequestUrlMaker;
+class SocketDataMaker;
+struct DealtHand;
+struct LogInAnswer;
+
+/// Its sources are split by concern: NetworkManager.cpp (the login and the connection), and
+/// NetworkManagerRequests, Answers, Emits, RoundEvents and TournamentEvents.
+class NetworkManager final : private engine::SocketIoClient::Delegate {
 public:
     static NetworkManager& getInstance();
 
@@ -22,7 +32,11 @@ public:
     /// Where the server is and how to reach it. Set at launch, before anything is sent.
     void setServer(std::string host, std::shared_ptr<engine::Transport> transport);
 
+    /// Closes the connection of an earlier login, logs in and connects anew.
     void runLogInSequence();
+
+    /// Closes the connection without starting a new login.
+    void disconnectSocket() { client_.reset(); }
 
     /// While the socket is paused its incoming events are dropped.
     bool getIsPauseSocket() const;
@@ -58,6 +72,25 @@ public:
     void emitScoreboardHistory();
     void emitRoomList(RoomListStat stat);
     void emitIsAlive();
+    void emitCurrentBettingInfo();
+
+    // Events of the protocol for which the game has no screen.
+
+    void emitSendGift(const std::string& giftId);
+    void emitSlot(Amount bet, Amount prize);
+    void emitStartAnyway();
+    void emitAskTestUser();
+
+    // Steps of a round that the resynchronisation shares. Each does nothing unless the table is running.
+
+    /// With `countThisHand`, the cards of `hand` still count as in the shoe.
+    static void updateCardCountToGameScene(const DealtHand& hand, bool countThisHand);
+
+    /// The count of cards is only refreshed for a hand that is laid face down.
+    static void updateCardsAndResult(const DealtHand& hand, bool faceDown, bool countThisHand);
+
+    /// Without `dealNow` the table deals when its own countdown ends.
+    static void endBettingSequence(const DealtHand& hand, int elapsedSeconds, bool dealNow);
 
     // A slot is called on every matching answer until it is replaced or emptied, so a callback that names a
     // node goes through `engine::whileRunning`.
@@ -82,7 +115,84 @@ public:
     void setUserInfoListener(Listener<const DataUser&> listener) { userInfoListener_ = std::move(listener); }
 
 private:
+    /// Takes the body of an answer or the argument of an event.
+    using Handler = void (NetworkManager::*)(const std::string&);
+
+    static constexpr int kHttpPort = 3001;
+
     NetworkManager();
+
+    // The login and the connection.
+    void parseLogIn(const std::string& body);
+    void acceptLogIn(const LogInAnswer& answer);
+    static bool isHaveToUpdateApp(const std::string& serverVersion);
+    void connectToSocketServer(int port);
+    void onConnectComplete();
+    void onClose(engine::SocketIoClient* client) override;
+    void onError(engine::SocketIoClient* client, const std::string& text) override;
+
+    // Requests.
+    void requestLogin();
+    void requestMessages();
+    RequestUrlMaker urlFor(std::string_view tag, const std::string& userId) const;
+    RequestUrlMaker urlFor(std::string_view tag) const;
+    void requestHttpGet(const RequestUrlMaker& url, Handler parse);
+    void onHttpRequestCompleted(std::string_view tag, Handler parse, const engine::HttpResponse& response);
+
+    // Answers.
+    void parseUserInfo(const std::string& body);
+    void parseSendAdvertisingId(const std::string& /*body*/) {}
+    void parseMessages(const std::string& body);
+    void parseReceiveGift(const std::string& body);
+    void parseBuyProduct(const std::string& body);
+    void parseBuyChip(const std::string& body);
+    void parseBuyItem(const std::string& body);
+    void parseReqReward(const std::string& body);
+    void parseLeaderBoard(const std::string& body);
+    void parseTournamentHistory(const std::string& body);
+    void parseModifyNickname(const std::string& body);
+    void parseModifyThumbnail(const std::string& body);
+    void confirmProfileChange();
+
+    // Outgoing events.
+    void emitJoinRoom(int channel, const std::string& roomId);
+    void emitPong();
+    void emit(std::string_view event, const SocketDataMaker& data);
+    void emit(std::string_view event, std::string_view argument);
+
+    // Incoming events of the room and the round.
+    void onJoinRoom(const std::string& payload);
+    void onJoinOrExitStatus(const std::string& payload);
+    void onStartGame(const std::string& payload);
+    void onBetting(const std::string& payload);
+    void onEndBetting(const std::string& payload);
+    void onResetDeck(const std::string& payload);
+    void onScoreboardHistory(const std::string& payload);
+    void onSendEmoticon(const std::string& payload);
+    void onUseItem(const std::string& payload);
+    void onSendGift(const std::string& payload);
+    void onBalanceSelf(const std::string& payload);
+    void onCurrentGameInfo(const std::string& payload);
+    void onCurrentBettingInfo(const std::string& payload);
+
+    // Incoming events of tournaments, the lobby and keep-alive.
+    void onTournamentStart(const std::string& payload);
+    void onTournamentEnd(const std::string& payload);
+    void onResetTournament(const std::string& payload);
+    void onWaitTournament(const std::string& payload);
+    void onReadyTournament(const std::string& payload);
+    void onRoomList(const std::string& payload);
+    void onNoticeAll(const std::string& payload);
+    void onPing(const std::string& payload);
+    void onIsAlive(const std::string& payload);
+    void onSlot(const std::string& payload);
+    void onLog(const std::string& /*payload*/) {}
+    void onReqExit(const std::string& /*payload*/) {}
+
+    std::string host_;
+    std::shared_ptr<engine::Transport> transport_;
+    std::unique_ptr<engine::HttpClient> http_;
+    std::unique_ptr<engine::SocketIoClient> client_;
 
     Listener<> buyChipListener_;
     Listener<> buyItemListener1_;

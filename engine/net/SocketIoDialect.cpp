@@ -5,9 +5,8 @@
 
 #include <fmt/core.h>
 #include <rapidjson/document.h>
-#include <rapidjson/writer.h>
 
-#include "engine/base/JsonParser.h"
+#include "engine/base/JsonText.h"
 #include "engine/net/Url.h"
 
 namespace engine {
@@ -18,17 +17,6 @@ using rapidjson::Value;
 
 constexpr std::string_view kSocketPath = "/socket.io/1/websocket/";
 constexpr std::string_view kSocketQuery = "?EIO=2&transport=websocket&sid=";
-
-std::string toJson(const Value& value) {
-    rapidjson::StringBuffer text;
-    rapidjson::Writer writer(text);
-    value.Accept(writer);
-    return {text.GetString(), text.GetSize()};
-}
-
-std::string quote(std::string_view text) {
-    return toJson(Value(text.empty() ? "" : text.data(), static_cast<rapidjson::SizeType>(text.size())));
-}
 
 std::string textOf(const Value& value) {
     return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : toJson(value);
@@ -69,7 +57,7 @@ public:
     std::string goodbye() const override { return "0::"; }
 
     std::string encodeEvent(std::string_view name, std::string_view argument) const override {
-        return fmt::format(R"(5:::{{"name":{},"args":[{}]}})", quote(name), quote(argument));
+        return fmt::format(R"(5:::{{"name":{},"args":[{}]}})", quoteJson(name), quoteJson(argument));
     }
 
     SocketIoPacket decode(std::string_view frame) const override {
@@ -100,7 +88,7 @@ public:
     std::string goodbye() const override { return "41"; }
 
     std::string encodeEvent(std::string_view name, std::string_view argument) const override {
-        return fmt::format("42[{},{}]", quote(name), quote(argument));
+        return fmt::format("42[{},{}]", quoteJson(name), quoteJson(argument));
     }
 
     SocketIoPacket decode(std::string_view frame) const override {

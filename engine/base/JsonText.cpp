@@ -1,10 +1,11 @@
-#include "engine/base/JsonParser.h"
+#include "engine/base/JsonText.h"
 
 #include <charconv>
 #include <cstdint>
 
 #include <rapidjson/document.h>
 #include <rapidjson/memorystream.h>
+#include <rapidjson/writer.h>
 
 namespace engine {
 namespace {
@@ -58,6 +59,17 @@ bool parseJson(std::string_view text, rapidjson::Document& document) {
     };
     document.Populate(fill);
     return parsed;
+}
+
+std::string toJson(const rapidjson::Value& value) {
+    rapidjson::StringBuffer text;
+    rapidjson::Writer writer(text);
+    value.Accept(writer);
+    return {text.GetString(), text.GetSize()};
+}
+
+std::string quoteJson(std::string_view text) {
+    return toJson(rapidjson::Value(text.empty() ? "" : text.data(), static_cast<SizeType>(text.size())));
 }
 
 }  // namespace engine

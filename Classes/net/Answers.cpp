@@ -1,0 +1,179 @@
+#include "net/Answers.h"
+
+#include <limits>
+
+#include "engine/base/Log.h"
+#include "model/Channels.h"
+#include "model/Products.h"
+
+namespace baccarat {
+namespace {
+
+/// Every row of a list becomes a cell on the screen.
+constexpr std::size_t kMaxRows = 200;
+constexpr std::size_t kMaxRewards = 16;
+constexpr int kOutOfServiceReason = 9;
+
+/// `value` as an enumerator from `first` to `last`. Any other value is reported with `complaint`.
+template <class Enum>
+std::optional<Enum> toEnum(int value, Enum first, Enum last, std::string_view complaint) {
+    if (value >= toInt(first) && value <= toInt(last)) return static_cast<Enum>(value);
+    engine::log::assertFailed(complaint);
+    return std::nullopt;
+}
+
+std::optional<PropertyType> toGiftType(int value) {
+    return toEnum(value, PropertyType::Chips, PropertyType::InsuranceItem, "Bad property type!!!");
+}
+
+/// What every full description of a player holds.
+DataUser readPlayer(const MessageReader& in) {
+    return {.nickname = in.name("nickname"),
+            .balance = in.amount("balance"),
+            .thumbnailId = in.text("thumbid"),
+            .trophy = in.amount("trophy")};
+}
+
+DataUser readRankedPlayer(const MessageReader& in) {
+    DataUser user = readPlayer(in);
+    user.userId = in.text("userid");
+    return user;
+}
+
+DataUser readAccount(const MessageReader& in) {
+    DataUser user = readPlayer(in);
+    user.userCode = in.text("code");
+    user.doubleItems = in.amount(kDoubleItemId);
+    user.insuranceItems = in.amount(kInsuranceItemId);
+    return user;
+}
+
+DataNotice readNotice(const MessageReader& in) {
+    return {.noticeId = in.number("noticeid"),
+            .link = in.text("URL"),
+            .endDate = in.text("enddate"),
+            .title = in.text("title"),
+            .detail = in.text("detail"),
+            .titleZh = in.text("title_zh"),
+            .detailZh = in.text("detail_zh"),
+            .titleZht = in.text("title_zht"),
+            .detailZht = in.text("detail_zht"),
+            .titleJa = in.text("title_ja"),
+            .detailJa = in.text("detail_ja")};
+}
+
+DataPresent readPresent(const MessageReader& in, PropertyType type) {
+    return {.amount = in.amount("amount"),
+            .presentId = in.number("presentid"),
+            .title = in.text("title"),
+            .detail = in.text("detail"),
+            .date = in.text("date"),
+            .senderId = in.text("senderid"),
+            .type = type};
+}
+
+DataTournamentHistory readPastTournament(const MessageReader& in) {
+    return {.channel = in.numberInText("channel"),
+            .rank = in.number("rank"),
+            .trophy = in.amount("trophy"),
+            .prize = in.amount("pa"),
+            .date = in.wideNumber("date")};
+}
+
+}  // namespace
+
+Outcome readOutcome(const MessageReader& in) {
+    const std::string result = in.text("result");
+    if (result == "ok") return Outcome::Ok;
+    return result == "error" ? Outcome::Error : Outcome::Other;
+}
+
+LogInAnswer LogInAnswer::from(const MessageReader& in) {
+    if (readOutcome(in) == Outcome::Error) {
+        return {in.number("why") == kOutOfServiceReason ? Verdict::OutOfService : Verdict::Refused};
+    }
+    const int port = in.number("port");
+    in.require(port > 0 && port <= std::numeric_limits<std::uint16_t>::max(), "port");
+    return {.verdict = Verdict::Accepted,
+            .user = readAccount(in),
+            .freeBoxSeconds = in.number("remaintime_freebox"),
+            .missionBoxSeconds = in.number("remaintime_missionbox"),
+            .lastLogIn = in.wideNumber("lastlogin"),
+            .latestVersion = in.text("lastversion"),
+            .socketPort = port};
+}
+
+UserInfoAnswer UserInfoAnswer::from(const MessageReader& in) {
+    DataUser user = readAccount(in);
+    user.userId = in.text("userid");
+    user.gold = in.amount("gold");
+    user.missionPoints = in.amount("mp");
+    user.maxTrophy = in.amount("maxtrophy");
+    user.master = in.number("master");
+    user.lastMaster = in.number("lastmaster");
+    user.firstCount = in.number("firstcount");
+    user.secondCount = in.number("secondcount");
+    user.thirdCount = in.number("thirdcount");
+    return {user};
+}
+
+InboxAnswer InboxAnswer::from(const MessageReader& in) {
+    if (readOutcome(in) == Outcome::Error) return {.refused = true};
+    InboxAnswer inbox{.notices = in.list("notices", kMaxRows, readNotice)};
+    in.each("presents", kMaxRows, [&](const MessageReader& present) {
+        if (const auto type = toGiftType(present.number("type"))) {
+            inbox.presents.push_back(readPresent(present, *type));
+        }
+    });
+    return inbox;
+}
+
+PurchaseAnswer PurchaseAnswer::from(const MessageReader& in, const char* productKey) {
+    const Outcome outcome = readOutcome(in);
+    return {outcome, outcome == Outcome::Ok ? in.text(productKey) : ""};
+}
+
+RewardAnswer RewardAnswer::from(const MessageReader& in) {
+    if (readOutcome(in) != Outcome::Ok) return {};
+    RewardAnswer answer{.opened = true,
+                        .box = toEnum(in.numberInText("type"), RequestRewardType::FreeBox,
+                                      RequestRewardType::MissionBox, "Bad reward type!!!")};
+    in.each("rewards", kMaxRewards, [&](const MessageReader& reward) {
+        if (const auto type = toGiftType(reward.number("rewardtype"))) {
+            answer.rewards.push_back({*type, reward.amount("amount")});
+        }
+    });
+    return answer;
+}
+
+LeaderBoardAnswer LeaderBoardAnswer::from(const MessageReader& in) {
+    if (readOutcome(in) != Outcome::Ok) return {};
+    return {.season = toEnum(in.numberInText("type"), LeaderBoardType::CurrentSeason,
+                             LeaderBoardType::LastSeason, "Bad leader board type!!!"),
+            .remainingSeconds = in.number("remaintime"),
+            .myRank = in.number("myrank"),
+            .users = in.list("users", kMaxRows, readRankedPlayer)};
+}
+
+HistoryAnswer HistoryAnswer::from(const MessageReader& in) {
+    if (readOutcome(in) != Outcome::Ok) return {};
+    HistoryAnswer answer{.found = true, .tournaments = in.list("history", kMaxRows, readPastTournament)};
+    if (std::erase_if(answer.tournaments, [](const auto& past) { return !isChannel(past.channel); })) {
+        engine::log::assertFailed("Bad channel id!!!");
+    }
+    return answer;
+}
+
+std::string getStringRemovedSquareBracket(std::string_view json) {
+    std::string kept;
+    bool inString = false;
+    bool escaped = false;
+    for (const char byte : json) {
+        if (inString || (byte != '[' && byte != ']')) kept += byte;
+        if (byte == '"' && !escaped) inString = !inString;
+        escaped = inString && byte == '\\' && !escaped;
+    }
+    return kept;
+}
+
+}  // namespace baccarat

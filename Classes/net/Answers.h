@@ -1,0 +1,100 @@
+// What the game server's HTTP answers say. `read<Answer>(body)` makes one.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/Records.h"
+#include "net/MessageReader.h"
+#include "net/Protocol.h"
+
+namespace baccarat {
+
+/// A message's "result".
+enum class Outcome { Ok, Error, Other };
+
+Outcome readOutcome(const MessageReader& in);
+
+/// A message of which only the "result" counts.
+struct PlainAnswer {
+    static constexpr const char* kName = "result";
+    static PlainAnswer from(const MessageReader& in) { return {readOutcome(in)}; }
+
+    Outcome outcome;
+};
+
+struct LogInAnswer {
+    static constexpr const char* kName = endpoint::kLogIn;
+    static LogInAnswer from(const MessageReader& in);
+
+    enum class Verdict { Accepted, Refused, OutOfService };
+
+    Verdict verdict;
+    DataUser user;  ///< Without its id.
+    int freeBoxSeconds = 0;
+    int missionBoxSeconds = 0;
+    std::int64_t lastLogIn = 0;
+    std::string latestVersion;
+    int socketPort = 0;
+};
+
+/// Read it from the text that `getStringRemovedSquareBracket` leaves.
+struct UserInfoAnswer {
+    static constexpr const char* kName = endpoint::kUserInfo;
+    static UserInfoAnswer from(const MessageReader& in);
+
+    DataUser user;
+};
+
+struct InboxAnswer {
+    static constexpr const char* kName = endpoint::kMessages;
+    static InboxAnswer from(const MessageReader& in);
+
+    bool refused = false;
+    std::vector<DataNotice> notices;
+    std::vector<DataPresent> presents;
+};
+
+struct PurchaseAnswer {
+    static constexpr const char* kName = "purchase";
+    static PurchaseAnswer from(const MessageReader& in, const char* productKey);
+
+    Outcome outcome;
+    std::string productId;
+};
+
+struct RewardAnswer {
+    static constexpr const char* kName = endpoint::kReward;
+    static RewardAnswer from(const MessageReader& in);
+
+    bool opened = false;
+    std::optional<RequestRewardType> box;  ///< None for a box that we do not know.
+    std::vector<DataReward> rewards;
+};
+
+struct LeaderBoardAnswer {
+    static constexpr const char* kName = endpoint::kLeaderBoard;
+    static LeaderBoardAnswer from(const MessageReader& in);
+
+    std::optional<LeaderBoardType> season;  ///< None for a refusal, or a season that we do not know.
+    int remainingSeconds = 0;
+    int myRank = 0;
+    std::vector<DataUser> users;
+};
+
+struct HistoryAnswer {
+    static constexpr const char* kName = endpoint::kHistory;
+    static HistoryAnswer from(const MessageReader& in);
+
+    bool found = false;
+    std::vector<DataTournamentHistory> tournaments;
+};
+
+/// A JSON text without its square brackets, so that an object wrapped in an array reads as the object.
+/// Brackets within strings stay.
+std::string getStringRemovedSquareBracket(std::string_view json);
+
+}  // namespace baccarat

@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <array>
+
+#include "core/CommonToast.h"
+#include "core/GameManager.h"
+#include "core/Views.h"
+#include "model/Products.h"
+#include "net/Answers.h"
+#include "net/NetworkManager.h"
+#include "platform/sdk/Tapjoy.h"
+
+namespace baccarat {
+namespace {
+
+/// What the analytics call a product that is bought with gold.
+struct Label {
+    std::string_view productId;
+    const char* text;
+};
+
+constexpr std::array<Label, 5> kLabels{{
+    {"chip_10k", "10k"},
+    {"chip_50k", "50k"},
+    {"chip_200k", "200k"},
+    {kDoubleItemId, "item_2x"},
+    {kInsuranceItemId, "item_75"},
+}};
+
+void reportPurchase(const char* eventName, ProductType type, const std::string& productId) {
+    if (GameManager::getProductType(productId) != type) return;
+    const auto label = std::ranges::find(kLabels, productId, &Label::productId);
+    Tapjoy::trackEvent("Lobby", eventName, label == kLabels.end() ? "" : label->text, "");
+}
+
+bool isOk(const auto& answer) {
+    return answer && answer->outcome == Outcome::Ok;
+}
+
+}  // namespace
+
+void NetworkManager::parseUserInfo(const std::string& body) {
+    const auto answer = read<UserInfoAnswer>(getStringRemovedSquareBracket(body));
+    if (!answer) return;
+    if (game().isSelf(answer->user.userId)) game().setDataUserSelf(answer->user);
+    notify(userInfoListener_, answer->user);
+}
+
+void NetworkManager::parseMessages(const std::string& body) {
+    const auto inbox = read<InboxAnswer>(body);
+    if (!inbox || inbox->refused) return;
+    game().clearDataNotices();
+    for (const DataNotice& notice : inbox->notices) game().addDataNotice(notice);
+    game().clearDataPresents();
+    for (const DataPresent& present : inbox->presents) game().addDataPresent(present);
+}
+
+void NetworkManager::parseReceiveGift(const std::string& body) {
+    if (isOk(read<PlainAnswer>(body))) emitBalanceSelf();
+}
+
+void NetworkManager::parseBuyProduct(const std::string& body) {
+    const auto answer = read<PurchaseAnswer>(body, "productid");
+    if (answer && answer->outcome == Outcome::Error) CommonToast::showDesc("desc_toast_purchase_failure");
+    if (!isOk(answer)) return;
+
+    emitBalanceSelf();
+    CommonToast::showDesc("desc_toast_purchase_success");
+    const DataProduct* product = findProduct(answer->productId);
+    if (product && product->type == ProductType::GoldPack) {
+        game().addPropertyAmountForEffect(PropertyType::Gold, product->amount);
+    }
+}
+
+void NetworkManager::parseBuyChip(const std::string& body) {
+    const auto answer = read<PurchaseAnswer>(body, "productid");
+    if (!isOk(answer)) return;
+    emitBalanceSelf();
+    notify(buyChipListener_);
+    reportPurchase("buychips", ProductType::Chips, answer->productId);
+}
+
+void NetworkManager::parseBuyItem(const std::string& body) {
+    const auto answer = read<PurchaseAnswer>(body, "itemid");
+    if (!isOk(answer)) return;
+    emitBalanceSelf();
+    notify(buyItemListener1_);
+    notify(buyItemListener2_);
+    notify(buyItemListener3_);
+    reportPurchase("buyitem", ProductType::Item, answer->productId);
+}
+
+void NetworkManager::parseReqReward(const std::string& body) {
+    const auto answer = read<RewardAnswer>(body);
+    if (!answer || !answer->opened) return;
+    auto* lobby = runningScene<LobbyView>();
+    if (lobby && answer->box) lobby->runEffectReward(*answer->box, answer->rewards);
+    emitBalanceSelf();
+}
+
+void NetworkManager::parseLeaderBoard(const std::string& body) {
+    const auto answer = read<LeaderBoardAnswer>(body);
+    if (!answer || !answer->season) return;
+    game().setLeaderBoard(*answer->season, {answer->users, answer->remainingSeconds, answer->myRank});
+    notify(answer->season == LeaderBoardType::CurrentSeason ? leaderBoardCurrentListener_
+                                                            : leaderBoardLastListener_);
+}
+
+void NetworkManager::parseTournamentHistory(const std::string& body) {
+    const auto answer = read<HistoryAnswer>(body);
+    if (!answer || !answer->found) return;
+    game().clearDataTournamentHistorys();
+    for (const auto& tournament : answer->tournaments) game().addDataTournamentHistorys(tournament);
+    notify(tournamentHistoryListener_);
+}
+
+void NetworkManager::parseModifyNickname(const std::string& body) {
+    const auto answer = read<PlainAnswer>(body);
+    if (!answer) return;
+    if (isOk(answer)) confirmProfileChange();
+    notify(nicknameModifyCompleteListener_, isOk(answer));
+}
+
+void NetworkManager::parseModifyThumbnail(const std::string& body) {
+    if (isOk(read<PlainAnswer>(body))) confirmProfileChange();
+}
+
+void NetworkManager::confirmProfileChange() {
+    CommonToast::showDesc("desc_toast_success");
+    requestDataUser(game().getDataUserSelf().userId);
+}
+
+}  // namespace baccarat
