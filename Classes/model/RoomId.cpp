@@ -42,4 +42,12 @@ ChannelId channelIdOf(int channel, std::string_view roomId) {
     return ChannelId::LowRoller;
 }
 
+BetLimits classicBetLimits(std::string_view roomId) {
+    const int kind = roomNumber(roomId);
+    if (kind == kLowRollerRoom) return {1'000, 500'000};
+    if (kind == kHighRollerRoom) return {10'000, 5'000'000};
+    engine::log::assertFailed("Bad classic mode room id!!!");
+    return {};
+}
+
 }  // namespace baccarat

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "model/Amount.h"
 #include "model/Enums.h"
 
 namespace baccarat {
@@ -22,5 +23,14 @@ GameType roomGameType(std::string_view roomId);
 /// The chip-value row of a room in a channel. A bad channel or room is reported and gets the cheapest row
 /// of its kind.
 ChannelId channelIdOf(int channel, std::string_view roomId);
+
+/// The least and the most that one player may have on one bet area.
+struct BetLimits {
+    Amount minimum = 0;
+    Amount maximum = 0;
+};
+
+/// A room of neither kind is reported, and gets limits of 0.
+BetLimits classicBetLimits(std::string_view roomId);
 
 }  // namespace baccarat

@@ -1,0 +1,211 @@
+#include "server/Connections.h"
+
+#include "server/Events.h"
+#include "server/accounts/AccountApi.h"
+
+namespace baccarat::server {
+namespace {
+
+constexpr std::size_t kMaxArgumentBytes = 2048;
+
+/// Far beyond any finger. Most events are echoed to a whole table, which a flood would otherwise drown.
+constexpr int kMaxEventsPerSecond = 500;
+
+constexpr int kJoinRefused = 9;
+constexpr int kNotInRoom = 1;
+
+JsonObject refusalOf(std::string_view event) {
+    if (event == event::kJoinRoom) return refused().add("isPlaying", kJoinRefused);
+    if (event == event::kCurrentGame) return refused().add("gamestat", kNotInRoom);
+    return refused();
+}
+
+}  // namespace
+
+void Connections::Connection::send(std::string_view event, const JsonObject& argument) const {
+    if (peer.onEvent) peer.onEvent(event, argument.text());
+}
+
+Connections::Connections(Accounts& accounts, Floor& floor, Timeline& timeline)
+    : accounts_(accounts), floor_(floor), timeline_(timeline) {}
+
+Connections::Id Connections::open(GameServer::Peer peer) {
+    const Id id = ++opened_;
+    connections_[id] = {.id = id, .peer = std::move(peer)};
+    return id;
+}
+
+void Connections::forget(Id id) {
+    const auto entry = connections_.extract(id);
+    if (!entry) return;
+    const Connection& connection = entry.mapped();
+    timeline_.cancel(connection.expiry);
+    Room* room = roomOf(connection);
+    std::erase_if(seatedThrough_, [id](const auto& seated) { return seated.second == id; });
+    if (room) room->leave(connection.player, Departure::ConnectionLost);
+}
+
+void Connections::close(Id id) {
+    const auto onClose = connections_.at(id).peer.onClose;
+    forget(id);
+    if (onClose) onClose();
+}
+
+void Connections::expectWithin(Id id, Duration silence) {
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) return;
+    timeline_.cancel(found->second.expiry);
+    found->second.expiry = timeline_.after(silence, [this, id] { close(id); });
+}
+
+void Connections::receive(Id id, std::string_view event, std::string_view argument) {
+    using Handler = bool (Connections::*)(Connection&, const Fields&);
+    static const std::map<std::string_view, Handler> handlers{
+        {event::kUserBalance, &Connections::onUserBalance},
+        {event::kRoomList, &Connections::onRoomList},
+        {event::kJoinRoom, &Connections::onJoinRoom},
+        {event::kJoinStat, &Connections::onLeaveRoom},
+        {event::kBetting, &Connections::onBetting},
+        {event::kUseItem, &Connections::onUseItem},
+        {event::kChat, &Connections::onChat},
+        {event::kCurrentGame, &Connections::onCurrentGame},
+        {event::kCurrentBets, &Connections::onCurrentBets},
+        {event::kHistory, &Connections::onHistory},
+        {event::kIsAlive, &Connections::onIsAlive},
+    };
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) return;
+    Connection& connection = found->second;
+
+    if (argument.size() > kMaxArgumentBytes || floods(connection)) return close(id);
+    const auto fields = argument.empty() ? Fields() : Fields::fromJson(argument);
+    if (!fields) return close(id);
+
+    const auto handler = handlers.find(event);
+    if (handler == handlers.end()) return;
+    if (!(this->*handler->second)(connection, *fields)) connection.send(event, refusalOf(event));
+}
+
+void Connections::send(PlayerId player, std::string_view event, const JsonObject& argument) {
+    const auto seated = seatedThrough_.find(player);
+    if (seated != seatedThrough_.end()) connections_.at(seated->second).send(event, argument);
+}
+
+void Connections::sendBalance(PlayerId player) {
+    for (const auto& [id, connection] : connections_) {
+        if (connection.player == player) connection.send(event::kUserBalance, balancesOf(accounts_, player));
+    }
+}
+
+bool Connections::floods(Connection& connection) {
+    if (timeline_.now() - connection.burstStart >= std::chrono::seconds(1)) {
+        connection.burstStart = timeline_.now();
+        connection.burstEvents = 0;
+    }
+    return ++connection.burstEvents > kMaxEventsPerSecond;
+}
+
+bool Connections::speaksForItself(Connection& connection, const Fields& fields) {
+    const auto userId = fields.text("userid");
+    if (connection.userId.empty()) {
+        const auto player = accounts_.find(userId);
+        if (!player) return false;
+        connection.userId = player->userId;
+        connection.player = player->id;
+    }
+    return userId == connection.userId;
+}
+
+Room* Connections::roomOf(const Connection& connection) const {
+    const auto seated = seatedThrough_.find(connection.player);
+    if (seated == seatedThrough_.end() || seated->second != connection.id) return nullptr;
+    return floor_.roomOf(connection.player);
+}
+
+Room* Connections::tableOf(Connection& connection, const Fields& fields) {
+    Room* room = speaksForItself(connection, fields) ? roomOf(connection) : nullptr;
+    return room && room->id() == fields.text("roomid") ? room : nullptr;
+}
+
+bool Connections::onUserBalance(Connection& connection, const Fields& fields) {
+    if (!speaksForItself(connection, fields)) return false;
+    connection.send(event::kUserBalance, balancesOf(accounts_, connection.player));
+    return true;
+}
+
+bool Connections::onRoomList(Connection& connection, const Fields&) {
+    connection.send(event::kRoomList, floor_.roomList());
+    return true;
+}
+
+bool Connections::onJoinRoom(Connection& connection, const Fields& fields) {
+    if (!speaksForItself(connection, fields)) return false;
+    const auto player = accounts_.find(connection.userId);
+    const auto channel = fields.number("channel");
+    Room* room = player && channel ? floor_.choose(player->id, *channel, fields.text("roomid")) : nullptr;
+    if (!room) return false;
+
+    floor_.leaveAllBut(*room, player->id);
+    // The seat of an earlier connection that has died unnoticed. Closing that connection would not do: if it
+    // lives, its game logs in again, and the two would throw each other out for ever.
+    if (room->seats(player->id)) room->leave(player->id, Departure::ConnectionLost);
+    seatedThrough_[player->id] = connection.id;
+    room->join(*player);
+    return true;
+}
+
+bool Connections::onLeaveRoom(Connection& connection, const Fields& fields) {
+    if (!speaksForItself(connection, fields) || fields.number("stat") != 0) return false;
+    // The lobby says this whenever it opens, whether or not there is a room to leave.
+    if (Room* room = roomOf(connection)) room->leave(connection.player, Departure::Left);
+    return true;
+}
+
+bool Connections::onBetting(Connection& connection, const Fields& fields) {
+    Room* room = tableOf(connection, fields);
+    const auto amount = fields.number("ba");
+    if (!room || !amount) return false;
+    if (fields.text("btype") == kSwitchBetName) return room->switchSides(connection.player, *amount);
+    const auto type = betTypeNamed(fields.text("btype"));
+    return type && room->bet(connection.player, *type, *amount);
+}
+
+bool Connections::onUseItem(Connection& connection, const Fields& fields) {
+    Room* room = tableOf(connection, fields);
+    const auto status = fields.number("stat");
+    return room && status &&
+           room->useItem(connection.player, fields.text("itemid"), static_cast<ItemStatus>(*status));
+}
+
+bool Connections::onChat(Connection& connection, const Fields& fields) {
+    Room* room = tableOf(connection, fields);
+    const auto type = fields.number("type");
+    return room && type &&
+           room->chat(connection.player, static_cast<EmoChatType>(*type), fields.text("emochatid"));
+}
+
+bool Connections::onCurrentGame(Connection& connection, const Fields& fields) {
+    Room* room = tableOf(connection, fields);
+    if (room) room->sendCurrentGame(connection.player);
+    return room != nullptr;
+}
+
+bool Connections::onCurrentBets(Connection& connection, const Fields& fields) {
+    Room* room = roomOf(connection);
+    if (!room || room->id() != fields.text("roomid")) return false;
+    room->sendCurrentBets(connection.player);
+    return true;
+}
+
+bool Connections::onHistory(Connection& connection, const Fields& fields) {
+    const Room* room = floor_.find(fields.text("roomid"));
+    if (room) connection.send(event::kHistory, room->history());
+    return room != nullptr;
+}
+
+bool Connections::onIsAlive(Connection& connection, const Fields&) {
+    connection.send(event::kIsAlive, {});
+    return true;
+}
+
+}  // namespace baccarat::server

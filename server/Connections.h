@@ -1,0 +1,75 @@
+// The open connections: who speaks through each, and what their events ask of the rooms.
+#pragma once
+
+#include <map>
+
+#include "server/Fields.h"
+#include "server/GameServer.h"
+#include "server/accounts/Accounts.h"
+#include "server/rooms/Floor.h"
+
+namespace baccarat::server {
+
+class Connections final : public Audience {
+public:
+    using Id = GameServer::ConnectionId;
+
+    /// `floor` is not used before the first connection opens.
+    Connections(Accounts& accounts, Floor& floor, Timeline& timeline);
+
+    Id open(GameServer::Peer peer);
+    void forget(Id id);
+    void receive(Id id, std::string_view event, std::string_view argument);
+    void expectWithin(Id id, Duration silence);
+
+    void send(PlayerId player, std::string_view event, const JsonObject& argument) override;
+    void sendBalance(PlayerId player) override;
+
+private:
+    struct Connection {
+        Id id = 0;
+        GameServer::Peer peer;
+
+        /// The first known user id that the connection names is its own for good.
+        std::string userId;
+        PlayerId player = 0;
+
+        Timeline::Ticket expiry;
+        Duration burstStart{};
+        int burstEvents = 0;
+
+        void send(std::string_view event, const JsonObject& argument) const;
+    };
+
+    void close(Id id);
+    bool floods(Connection& connection);
+    bool speaksForItself(Connection& connection, const Fields& fields);
+    Room* roomOf(const Connection& connection) const;
+
+    /// The connection's room, if the event names that room and the connection's own player.
+    Room* tableOf(Connection& connection, const Fields& fields);
+
+    // One for each event; false refuses it.
+    bool onUserBalance(Connection& connection, const Fields& fields);
+    bool onRoomList(Connection& connection, const Fields& fields);
+    bool onJoinRoom(Connection& connection, const Fields& fields);
+    bool onLeaveRoom(Connection& connection, const Fields& fields);
+    bool onBetting(Connection& connection, const Fields& fields);
+    bool onUseItem(Connection& connection, const Fields& fields);
+    bool onChat(Connection& connection, const Fields& fields);
+    bool onCurrentGame(Connection& connection, const Fields& fields);
+    bool onCurrentBets(Connection& connection, const Fields& fields);
+    bool onHistory(Connection& connection, const Fields& fields);
+    bool onIsAlive(Connection& connection, const Fields& fields);
+
+    Accounts& accounts_;
+    Floor& floor_;
+    Timeline& timeline_;
+    std::map<Id, Connection> connections_;
+
+    /// The connection through which each player last joined a room.
+    std::map<PlayerId, Id> seatedThrough_;
+    Id opened_ = 0;
+};
+
+}  // namespace baccarat::server

@@ -1,0 +1,132 @@
+#include "server/GameServer.h"
+
+#include <algorithm>
+#include <random>
+#include <utility>
+
+#include "server/Connections.h"
+#include "server/accounts/AccountApi.h"
+#include "server/transport/Handshake.h"
+
+namespace baccarat::server {
+namespace {
+
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr std::size_t kMaxTargetBytes = 4096;
+
+/// Of a longer gap, such as a night's sleep, the rooms play only this much. It sees any tournament out.
+constexpr Duration kLongestCatchUp = std::chrono::minutes(10);
+
+Duration systemTime() {
+    return std::chrono::floor<Duration>(std::chrono::system_clock::now().time_since_epoch());
+}
+
+std::uint64_t systemSeed() {
+    std::random_device device;
+    return std::uint64_t{device()} << 32 | device();
+}
+
+std::function<std::int64_t()> inSeconds(GameServer::Clock clock) {
+    return [clock = std::move(clock)] { return std::chrono::floor<std::chrono::seconds>(clock()).count(); };
+}
+
+}  // namespace
+
+struct GameServer::Parts {
+    Parts(const Options& options, std::unique_ptr<Accounts> openAccounts)
+        : clock(options.clock),
+          advancedTo(clock()),
+          dice(options.seed ? *options.seed : systemSeed()),
+          accounts(std::move(openAccounts)),
+          api(*accounts, dice, options.socketPort),
+          connections(*accounts, floor, timeline),
+          floor({timeline, dice, *accounts, connections, inSeconds(clock)}) {}
+
+    Clock clock;
+    Duration advancedTo;
+    Timeline timeline;
+    Dice dice;
+    std::unique_ptr<Accounts> accounts;
+    AccountApi api;
+    Connections connections;
+    Floor floor;
+    std::uint64_t handshakes = 0;
+};
+
+std::unique_ptr<GameServer> GameServer::create(Options options, std::string& error) {
+    if (!options.clock) options.clock = systemTime;
+    auto accounts = Accounts::open(options.database, inSeconds(options.clock), error);
+    if (!accounts) return nullptr;
+    return std::unique_ptr<GameServer>(new GameServer(std::make_unique<Parts>(options, std::move(accounts))));
+}
+
+GameServer::GameServer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+GameServer::~GameServer() = default;
+
+void GameServer::advance() {
+    const Duration now = parts_->clock();
+    const Duration gap = now - std::exchange(parts_->advancedTo, now);
+    parts_->timeline.advanceBy(std::clamp(gap, Duration::zero(), kLongestCatchUp));
+}
+
+HttpAnswer GameServer::get(std::string_view target) {
+    advance();
+    if (target.size() > kMaxTargetBytes) return {kBadRequest, refused().text()};
+    if (target.starts_with(kSocketIoPath)) return {kOk, handshakeAnswer(++parts_->handshakes)};
+
+    const auto path = target.substr(0, target.find('?'));
+    const auto query = Fields::fromQuery(target.substr(std::min(path.size() + 1, target.size())));
+    if (!query) return {kBadRequest, refused().text()};
+    const auto answer = parts_->api.answer(path, *query);
+    return answer ? HttpAnswer{kOk, answer->text()} : HttpAnswer{kNotFound, refused().text()};
+}
+
+GameServer::ConnectionId GameServer::connect(Peer peer) {
+    advance();
+    return parts_->connections.open(std::move(peer));
+}
+
+void GameServer::disconnect(ConnectionId connection) {
+    parts_->connections.forget(connection);
+}
+
+void GameServer::receive(ConnectionId connection, std::string_view event, std::string_view argument) {
+    advance();
+    parts_->connections.receive(connection, event, argument);
+}
+
+void GameServer::expectWithin(ConnectionId connection, std::chrono::milliseconds silence) {
+    parts_->connections.expectWithin(connection, silence);
+}
+
+std::optional<Purse> GameServer::purseOf(std::string_view userId) const {
+    const auto player = parts_->accounts->find(userId);
+    if (!player) return std::nullopt;
+    return parts_->accounts->purseOf(player->id);
+}
+
+std::optional<Amount> GameServer::seatChipsOf(std::string_view userId) const {
+    const auto player = parts_->accounts->find(userId);
+    const Room* room = player ? parts_->floor.roomOf(player->id) : nullptr;
+    return room ? room->chipsOf(player->id) : std::nullopt;
+}
+
+bool GameServer::grant(std::string_view userId, const Purse& change) {
+    const auto player = parts_->accounts->find(userId);
+    if (!player || !parts_->accounts->grant(player->id, change)) return false;
+    parts_->connections.sendBalance(player->id);
+    return true;
+}
+
+void GameServer::setInService(bool inService) {
+    parts_->api.setInService(inService);
+}
+
+void GameServer::setLatestVersion(std::string version) {
+    parts_->api.setLatestVersion(std::move(version));
+}
+
+}  // namespace baccarat::server

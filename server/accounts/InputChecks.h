@@ -1,0 +1,19 @@
+// What the server accepts as a user id, a nickname and a store receipt.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace baccarat::server {
+
+/// Printable ASCII that cannot be mistaken for a public id.
+bool isUserId(std::string_view userId);
+
+/// Up to twelve characters of UTF-8, without blanks or controls, that do not pose as the staff.
+bool isNickname(std::string_view nickname);
+
+/// The order id within `data`, if that is the sandbox store's receipt for the product.
+std::optional<std::string_view> sandboxOrderId(std::string_view productId, std::string_view data,
+                                               std::string_view signature);
+
+}  // namespace baccarat::server

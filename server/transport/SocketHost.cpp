@@ -1,0 +1,254 @@
+#include "server/transport/SocketHost.h"
+
+#include <deque>
+#include <future>
+#include <thread>
+#include <utility>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <fmt/core.h>
+
+#include "server/transport/Handshake.h"
+#include "server/transport/SocketIoSession.h"
+
+namespace baccarat::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::ip::tcp;
+using beast::error_code;
+using namespace std::chrono_literals;
+
+constexpr auto kTick = 50ms;
+constexpr auto kRequestTime = 10s;
+
+/// A client that lets this much pile up unread is dropped.
+constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
+
+using Request = http::request<http::empty_body>;
+
+/// Lives for as long as one of its reads or writes is under way.
+class WebSocketConnection : public std::enable_shared_from_this<WebSocketConnection> {
+public:
+    WebSocketConnection(tcp::socket socket, const asio::io_context& context)
+        : stream_(std::move(socket)), context_(context) {}
+
+    void accept(const Request& request, GameServer& server) {
+        stream_.read_message_max(SocketIoSession::kMaxFrameBytes);
+        stream_.auto_fragment(false);
+        stream_.async_accept(request, [self = shared_from_this(), &server](error_code error) {
+            if (!error) self->open(server);
+        });
+    }
+
+private:
+    void open(GameServer& server) {
+        session_.emplace(server, SocketIoSession::Link{
+                                     .send = [this](std::string frame) { send(std::move(frame)); },
+                                     .close = [this] { close(); },
+                                 });
+        read();
+    }
+
+    void read() {
+        stream_.async_read(incoming_, [self = shared_from_this()](error_code error, std::size_t) {
+            if (error) {
+                self->session_.reset();
+                return self->close();
+            }
+            self->session_->receive(beast::buffers_to_string(self->incoming_.data()));
+            self->incoming_.clear();
+            self->read();
+        });
+    }
+
+    void send(std::string frame) {
+        // A stopped host destroys its connections one by one, and the others hear of each departure.
+        if (context_.stopped() || !stream_.next_layer().is_open()) return;
+        unsentBytes_ += frame.size();
+        if (unsentBytes_ > kMaxUnsentBytes) return close();
+        unsent_.push_back(std::move(frame));
+        if (unsent_.size() == 1) write();
+    }
+
+    void write() {
+        stream_.async_write(asio::buffer(unsent_.front()),
+                            [self = shared_from_this()](error_code error, auto) {
+                                if (error) return self->close();
+                                self->unsentBytes_ -= self->unsent_.front().size();
+                                self->unsent_.pop_front();
+                                if (!self->unsent_.empty()) self->write();
+                            });
+    }
+
+    /// The read under way then fails, which ends the session.
+    void close() {
+        error_code ignored;
+        stream_.next_layer().close(ignored);
+    }
+
+    beast::websocket::stream<tcp::socket, false> stream_;
+    const asio::io_context& context_;
+    beast::flat_buffer incoming_;
+    std::deque<std::string> unsent_;
+    std::size_t unsentBytes_ = 0;
+    std::optional<SocketIoSession> session_;
+};
+
+/// One request and its answer, or the upgrade to a WebSocket. The parser refuses a body and a long header.
+class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
+public:
+    HttpConnection(tcp::socket socket, const asio::io_context& context, GameServer& server)
+        : stream_(std::move(socket)), context_(context), server_(server) {}
+
+    void read() {
+        stream_.expires_after(kRequestTime);
+        http::async_read(stream_, buffer_, request_,
+                         [self = shared_from_this()](error_code error, std::size_t) {
+                             if (!error) self->respond();
+                         });
+    }
+
+private:
+    void respond() {
+        const std::string_view target = request_.target();
+        if (beast::websocket::is_upgrade(request_) && target.starts_with(kSocketIoPath)) {
+            std::make_shared<WebSocketConnection>(stream_.release_socket(), context_)
+                ->accept(request_, server_);
+            return;
+        }
+        if (request_.method() == http::verb::get) {
+            HttpAnswer answer = server_.get(target);
+            response_.result(answer.status);
+            response_.body() = std::move(answer.body);
+        } else {
+            response_.result(http::status::method_not_allowed);
+        }
+        response_.set(http::field::content_type,
+                      target.starts_with(kSocketIoPath) ? "text/plain" : "application/json");
+        response_.keep_alive(false);
+        response_.prepare_payload();
+        http::async_write(stream_, response_, [self = shared_from_this()](error_code, std::size_t) {});
+    }
+
+    beast::tcp_stream stream_;
+    const asio::io_context& context_;
+    GameServer& server_;
+    beast::flat_buffer buffer_;
+    Request request_;
+    http::response<http::string_body> response_;
+};
+
+std::string listenFailure(const SocketHost::Options& options, const error_code& error) {
+    if (error == asio::error::address_in_use) {
+        return fmt::format(
+            "Port {} on {} is in use: stop the program that holds it, or if that is a Baccarat "
+            "server, join it with --server {}.",
+            options.port, options.address, options.address);
+    }
+    return fmt::format("Cannot listen on {} port {} ({}): name an IP address of this machine.",
+                       options.address, options.port, error.message());
+}
+
+}  // namespace
+
+class SocketHost::Service {
+public:
+    ~Service() {
+        context_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    bool start(Options options, std::string& error) {
+        if (const error_code failure = listen(options)) {
+            error = listenFailure(options, failure);
+            return false;
+        }
+        options.game.socketPort = port_;
+        server_ = GameServer::create(std::move(options.game), error);
+        if (!server_) return false;
+        accept();
+        tick();
+        thread_ = std::thread([this] { context_.run(); });
+        return true;
+    }
+
+    std::uint16_t port() const { return port_; }
+
+    void withServer(const std::function<void(GameServer&)>& work) {
+        std::packaged_task<void()> task([&] { work(*server_); });
+        auto done = task.get_future();
+        asio::post(context_, [task = std::move(task)]() mutable { task(); });
+        done.get();
+    }
+
+private:
+    error_code listen(const Options& options) {
+        error_code error;
+        const tcp::endpoint endpoint(asio::ip::make_address(options.address, error), options.port);
+        if (!error) acceptor_.open(endpoint.protocol(), error);
+        // Without it a restart would have to wait for the last run's connections to time out.
+        if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
+        if (!error) acceptor_.bind(endpoint, error);
+        if (!error) acceptor_.listen(tcp::acceptor::max_listen_connections, error);
+        if (!error) port_ = acceptor_.local_endpoint(error).port();
+        return error;
+    }
+
+    void accept() {
+        acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+            // Out of file descriptors, trying again at once would spin; the next tick does it.
+            acceptPaused_ = error.failed();
+            if (error) return;
+            socket.set_option(tcp::no_delay(true), error);
+            std::make_shared<HttpConnection>(std::move(socket), context_, *server_)->read();
+            accept();
+        });
+    }
+
+    void tick() {
+        timer_.expires_after(kTick);
+        timer_.async_wait([this](error_code) {
+            server_->advance();
+            if (std::exchange(acceptPaused_, false)) accept();
+            tick();
+        });
+    }
+
+    // The context owns the connections, which use the server until they are destroyed.
+    std::unique_ptr<GameServer> server_;
+    asio::io_context context_;
+    tcp::acceptor acceptor_{context_};
+    asio::steady_timer timer_{context_};
+    std::uint16_t port_ = 0;
+    bool acceptPaused_ = false;
+    std::thread thread_;
+};
+
+std::unique_ptr<SocketHost> SocketHost::start(Options options, std::string& error) {
+    auto service = std::make_unique<Service>();
+    if (!service->start(std::move(options), error)) return nullptr;
+    return std::unique_ptr<SocketHost>(new SocketHost(std::move(service)));
+}
+
+SocketHost::SocketHost(std::unique_ptr<Service> service) : service_(std::move(service)) {}
+
+SocketHost::~SocketHost() = default;
+
+std::uint16_t SocketHost::port() const {
+    return service_->port();
+}
+
+void SocketHost::withServer(const std::function<void(GameServer&)>& work) {
+    service_->withServer(work);
+}
+
+}  // namespace baccarat::server

@@ -1,0 +1,91 @@
+#include "server/transport/SocketIoSession.h"
+
+#include <fmt/core.h>
+#include <rapidjson/document.h>
+
+#include "server/transport/Handshake.h"
+
+namespace baccarat::server {
+namespace {
+
+// Engine.IO's packets, and within its "4" those of Socket.IO.
+constexpr std::string_view kPing = "2";
+constexpr std::string_view kPong = "3";
+constexpr std::string_view kUpgrade = "5";
+constexpr std::string_view kNoop = "6";
+constexpr std::string_view kConnect = "40";
+constexpr std::string_view kEvent = "42";
+
+std::string_view viewOf(const rapidjson::Value& text) {
+    return {text.GetString(), text.GetStringLength()};
+}
+
+}  // namespace
+
+SocketIoSession::SocketIoSession(GameServer& server, Link link)
+    : server_(server),
+      link_(std::move(link)),
+      connection_(server_.connect({
+          .onEvent = [this](std::string_view event,
+                            std::string_view argument) { sendEvent(event, argument); },
+          .onClose = [this] { close(); },
+      })) {
+    server_.expectWithin(connection_, kPingTimeout);
+}
+
+SocketIoSession::~SocketIoSession() {
+    server_.disconnect(connection_);
+}
+
+void SocketIoSession::receive(std::string_view frame) {
+    server_.advance();
+    if (state_ == State::Closed) return;
+    server_.expectWithin(connection_, kPingInterval + kPingTimeout);
+    if (frame.size() <= kMaxFrameBytes && handle(frame)) return;
+    server_.disconnect(connection_);
+    close();
+}
+
+bool SocketIoSession::handle(std::string_view frame) {
+    if (frame.starts_with(kPing)) {
+        link_.send(std::string(kPong).append(frame.substr(kPing.size())));
+        return true;
+    }
+    if (frame == kUpgrade && state_ == State::Probing) {
+        state_ = State::Open;
+        link_.send(std::string(kConnect));
+        return true;
+    }
+    if (state_ != State::Open) return false;
+    if (frame.starts_with(kEvent)) return receiveEvent(frame.substr(kEvent.size()));
+    return frame == kConnect || frame == kNoop;
+}
+
+bool SocketIoSession::receiveEvent(std::string_view array) {
+    rapidjson::Document packet;
+    packet.Parse<rapidjson::kParseIterativeFlag>(array.data(), array.size());
+    if (packet.HasParseError() || !packet.IsArray() || packet.Empty() || !packet[0].IsString()) return false;
+
+    std::string_view argument;
+    if (packet.Size() > 1 && packet[1].IsString()) {
+        argument = viewOf(packet[1]);
+    } else if (packet.Size() > 1) {
+        // A bare object is passed on as it stands in the frame; no event's name holds a comma.
+        const auto start = array.find(',') + 1;
+        argument = array.substr(start, array.rfind(']') - start);
+    }
+    server_.receive(connection_, viewOf(packet[0]), argument);
+    return true;
+}
+
+void SocketIoSession::sendEvent(std::string_view event, std::string_view argument) {
+    link_.send(fmt::format(R"({}["{}",{}])", kEvent, event, argument));
+}
+
+void SocketIoSession::close() {
+    if (state_ == State::Closed) return;
+    state_ = State::Closed;
+    link_.close();
+}
+
+}  // namespace baccarat::server

@@ -1,0 +1,201 @@
+#include <fstream>
+
+#include <fmt/core.h>
+
+#include "tests/server/Harness.h"
+
+namespace baccarat::server {
+namespace {
+
+class AccountRequests : public ServerTest {
+protected:
+    Json logIn(const std::string& userId) { return get("/login?version=1.0.0&userid=" + userId); }
+    Purse purse() { return server_->purseOf("ann").value(); }
+
+    bool buy(std::string_view productId, std::string_view data, std::string_view signature = "sandbox",
+             std::string_view userId = "ann") {
+        std::string encoded;
+        for (const char letter : data) encoded += fmt::format("%{:02X}", letter);
+        return get(fmt::format("/buyproduct?userid={}&productid={}&os=google&data={}&sig={}", userId,
+                               productId, encoded, signature))
+            .isOk();
+    }
+
+    static std::string receipt(std::string_view orderId, std::string_view productId) {
+        return fmt::format(R"({{"orderId":"{}","productId":"{}","sandbox":true}})", orderId, productId);
+    }
+
+    const std::string order_ = "sandbox-0123456789abcdef0123456789abcdef";
+    const Json login_ = logIn("ann");
+};
+
+TEST_F(AccountRequests, ALoginOpensOneAccount) {
+    EXPECT_EQ(login_["balance"].number(), kStartingChips);
+    EXPECT_EQ(login_["port"].number(), kDefaultPort);
+    EXPECT_EQ(login_["lastlogin"].number(), now_ / 1s);
+    EXPECT_EQ(login_["remaintime_freebox"].number(), 0);
+    EXPECT_EQ(logIn("ann")["code"].text(), login_["code"].text());
+    EXPECT_NE(logIn("bob")["code"].text(), login_["code"].text());
+    EXPECT_TRUE(get("/pushtoken?userid=ann&token=t&os=google").isOk());
+
+    server_->setLatestVersion("2.0");
+    EXPECT_EQ(logIn("ann")["lastversion"].text(), "2.0");
+    server_->setInService(false);
+    EXPECT_EQ(logIn("ann")["why"].number(), 9);
+}
+
+TEST_F(AccountRequests, BadRequestsAreRefused) {
+    const Purse before = purse();
+    const std::string refusals[] = {
+        "/login",
+        "/login?userid=a%00b",
+        "/login?userid=" + std::string(200, 'a'),
+        "/userInfo?userid=nobody",
+        "/userInfo?userid=x'%20OR%20'1'='1",
+        "/buychip?userid=ann&productid=gold_9999",
+        "/buychip?userid=ann&productid=chip_50k",
+        "/buyitem?userid=ann&itemid=chip_10k",
+        "/reqreward?userid=ann&type=1",
+        "/leaderboard?userid=ann&type=2",
+        "/leaderboard?userid=ann",
+        "/acceptpresent?userid=ann&presentid=4294967297",
+        "/modifythumb?userid=ann&thumbid=thumb010",
+    };
+    for (const auto& target : refusals) EXPECT_FALSE(get(target).isOk()) << target;
+    EXPECT_EQ(purse(), before);
+
+    EXPECT_EQ(server_->get("").status, 404);
+    EXPECT_EQ(server_->get("/other?userid=ann").status, 404);
+    EXPECT_EQ(server_->get("/login?userid=%4").status, 400);
+    EXPECT_EQ(server_->get("/login?userid=%zz").status, 400);
+    EXPECT_EQ(server_->get("/login?userid=ann&x=" + std::string(5000, 'x')).status, 400);
+}
+
+TEST_F(AccountRequests, NicknamesAndAvatars) {
+    const auto rename = [this](const std::string& name) {
+        return get("/modifynickname?userid=ann&nickname=" + name).isOk();
+    };
+    for (const char* name : {"[VIP]Ann", "');DROP--", "\"\\", "一二三四五六七八九十百千"}) {
+        EXPECT_TRUE(rename(name)) << name;
+        EXPECT_EQ(get("/userInfo?userid=ann")["nickname"].text(), name);
+    }
+    for (const char* name : {"", "thirteenchars", "a%20b", "a%0Ab", "a%00", "%FF", "%E4%B8", "TheDealer"}) {
+        EXPECT_FALSE(rename(name)) << name;
+    }
+    EXPECT_TRUE(get("/modifythumb?userid=ann&thumbid=thumb019").isOk());
+    EXPECT_EQ(logIn("ann")["thumbid"].text(), "thumb019");
+}
+
+TEST_F(AccountRequests, APresentIsPaidOnceToItsOwnerAtTheServersAmount) {
+    const Json inbox = get("/messages?userid=ann");
+    EXPECT_NE(inbox["notices"].items().at(0)["title_ja"].text(), "");
+    const Json present = inbox["presents"].items().at(0);
+    const auto claim = fmt::format("/acceptpresent?presentid={}&type=1&amount=999999&userid=",
+                                   present["presentid"].number());
+    Purse expected = purse();
+    expected.chips += static_cast<Amount>(present["amount"].number());
+
+    logIn("bob");
+    EXPECT_FALSE(get(claim + "bob").isOk());
+    EXPECT_TRUE(get(claim + "ann").isOk());
+    EXPECT_FALSE(get(claim + "ann").isOk());
+    EXPECT_EQ(purse(), expected);
+    EXPECT_TRUE(get("/messages?userid=ann")["presents"].items().empty());
+}
+
+TEST_F(AccountRequests, TheShopTakesEachSandboxReceiptOnce) {
+    const Purse before = purse();
+    EXPECT_FALSE(buy("gold_9999", receipt(order_, "gold_499")));
+    EXPECT_FALSE(buy("gold_499", receipt(order_, "gold_499"), "forged"));
+    EXPECT_FALSE(buy("gold_499", receipt(order_ + "0", "gold_499")));
+    EXPECT_FALSE(buy("gold_499", receipt("sandbox-" + std::string(32, 'x'), "gold_499")));
+    EXPECT_FALSE(buy("gold_499", receipt("sandbox-1", "gold_499")));
+    EXPECT_FALSE(buy("chip_10k", receipt(order_, "chip_10k")));
+    EXPECT_FALSE(buy("gold_499", ""));
+
+    EXPECT_TRUE(buy("gold_499", receipt(order_, "gold_499")));
+    logIn("bob");
+    EXPECT_FALSE(buy("gold_499", receipt(order_, "gold_499"), "sandbox", "bob"));
+    EXPECT_FALSE(buy("gold_099", receipt(order_, "gold_099")));
+
+    EXPECT_EQ(get("/buychip?userid=ann&productid=chip_50k")["productid"].text(), "chip_50k");
+    EXPECT_EQ(get("/buyitem?userid=ann&itemid=item_times2")["itemid"].text(), "item_times2");
+    EXPECT_EQ(purse(), (Purse{before.chips + 50'000, before.gold + 419 - 228 - 24, before.doubleItems + 1,
+                              before.insuranceItems, before.missionPoints}));
+
+    server_->grant("ann", {.chips = kMaxAmount});
+    const Purse full = purse();
+    EXPECT_FALSE(get("/buychip?userid=ann&productid=chip_10k").isOk()) << "gold for chips that do not fit";
+    EXPECT_EQ(purse(), full);
+}
+
+TEST_F(AccountRequests, TheFreeBoxGetsABrokePlayerBackInEveryHour) {
+    server_->grant("ann", {.chips = -kStartingChips});
+    const Json box = get("/reqreward?userid=ann&type=2");
+    EXPECT_EQ(box["type"].text(), "2");
+    EXPECT_EQ(box["rewards"].items().at(0)["amount"].number(), purse().chips);
+    EXPECT_GE(purse().chips, 1000);
+
+    pass(59min);
+    EXPECT_EQ(logIn("ann")["remaintime_freebox"].number(), 60);
+    EXPECT_FALSE(get("/reqreward?userid=ann&type=2").isOk());
+    pass(1min);
+    EXPECT_TRUE(get("/reqreward?userid=ann&type=2").isOk());
+}
+
+TEST_F(AccountRequests, TheMissionBoxTakesTenPointsAndFourHours) {
+    const auto open = [this] { return get("/reqreward?userid=ann&type=3").isOk(); };
+    server_->grant("ann", {.missionPoints = -1});
+    EXPECT_FALSE(open());
+    server_->grant("ann", {.missionPoints = 11});
+    EXPECT_TRUE(open());
+    EXPECT_EQ(purse().missionPoints, 10);
+    EXPECT_EQ(logIn("ann")["remaintime_missionbox"].number(), 14400);
+    EXPECT_FALSE(open());
+    pass(4h);
+    EXPECT_TRUE(open());
+}
+
+TEST_F(AccountRequests, WhatIsStoredAtAnyMomentHasSettledChipsAndNoOpenStakes) {
+    const ScratchFolder folder;
+    const auto database = folder.path() / "new" / kDatabaseFileName;
+    start(1, database);
+    // A second server reads what a kill at this moment would leave behind.
+    const auto stored = [&] {
+        std::string error;
+        return GameServer::create({.database = database}, error)->purseOf("ann").value();
+    };
+
+    Client ann(*this, "ann");
+    ann.join(0);
+    ann.bet(winnerOf(ann.waitFor("startgame").json()), 5000);
+    EXPECT_EQ(stored().chips, kStartingChips);
+    ann.waitFor("endbetting");
+    const Purse settled = ann.purse();
+    EXPECT_GT(settled.chips, kStartingChips);
+    EXPECT_EQ(stored(), settled);
+
+    ann.join(3);
+    ann.heard.clear();
+    ann.waitFor("startgame");
+    ann.bet("p", 1000);
+    ann.useItem("item_times2");
+    ann.waitFor("endbetting");
+    EXPECT_EQ(ann.purse().chips, settled.chips - 20'000);
+    EXPECT_EQ(ann.purse().doubleItems, 0);
+    EXPECT_EQ(stored(), settled);
+    ann.waitFor("endtournament");
+    EXPECT_EQ(stored(), ann.purse());
+}
+
+TEST_F(AccountRequests, AFileThatIsNoDatabaseIsReported) {
+    const ScratchFolder folder;
+    const auto database = folder.path() / kDatabaseFileName;
+    std::ofstream(database) << std::string(2000, 'x');
+    std::string error;
+    EXPECT_EQ(GameServer::create({.database = database}, error), nullptr);
+    EXPECT_NE(error.find(database.string()), std::string::npos);
+}
+
+}  // namespace
+}  // namespace baccarat::server

@@ -1,0 +1,93 @@
+#include "server/transport/SocketIoSession.h"
+#include "tests/server/Harness.h"
+
+namespace baccarat::server {
+namespace {
+
+class SocketIo : public ServerTest {
+protected:
+    using Frames = std::vector<std::string>;
+
+    void open() {
+        closes_ = 0;
+        session_.emplace(*server_,
+                         SocketIoSession::Link{
+                             .send = [this](std::string frame) { sent_.push_back(std::move(frame)); },
+                             .close = [this] { ++closes_; },
+                         });
+    }
+
+    Frames answersTo(std::string_view frame) {
+        sent_.clear();
+        session_->receive(frame);
+        return sent_;
+    }
+
+    Frames sent_;
+    int closes_ = 0;
+    std::optional<SocketIoSession> session_;
+};
+
+TEST_F(SocketIo, ShakesHandsUpgradesAndCarriesEvents) {
+    const std::string handshake = server_->get("/socket.io/1/?EIO=2&transport=polling&b64=true").body;
+    const std::string packet = handshake.substr(handshake.find(':') + 1);
+    EXPECT_EQ(std::stoul(handshake), packet.size());
+    EXPECT_EQ(packet.front(), '0');
+    EXPECT_NE(Json(packet.substr(1))["sid"].text(), "");
+
+    open();
+    EXPECT_TRUE(sent_.empty());
+    EXPECT_EQ(answersTo("2probe"), Frames{"3probe"});
+    EXPECT_EQ(answersTo("5"), Frames{"40"});
+    EXPECT_EQ(answersTo("2"), Frames{"3"});
+    EXPECT_EQ(answersTo(R"(42["isalive"])"), Frames{R"(42["isalive",{}])"});
+
+    get("/login?userid=ann");
+    for (const char* frame :
+         {R"(42["userbalance","{\"userid\":\"ann\"}"])", R"(42["userbalance",{"userid":"ann"}])"}) {
+        EXPECT_EQ(Json(answersTo(frame).at(0).substr(2)).items().at(1)["balance"].number(), kStartingChips);
+    }
+    EXPECT_EQ(closes_, 0);
+}
+
+TEST_F(SocketIo, ABadFrameOrAGoodbyeClosesOnce) {
+    const std::string frames[] = {"",
+                                  "1",
+                                  "41",
+                                  "5",
+                                  "x",
+                                  "42",
+                                  "42[]",
+                                  "42[1]",
+                                  "42{}",
+                                  R"(42["isalive","{"])",
+                                  R"(42["isalive",7])",
+                                  "42" + std::string(4000, '['),
+                                  "2" + std::string(5000, 'x')};
+    for (const std::string& frame : frames) {
+        open();
+        session_->receive("5");
+        EXPECT_TRUE(answersTo(frame).empty());
+        EXPECT_TRUE(answersTo("2").empty());
+        pass(5min);
+        EXPECT_EQ(closes_, 1) << frame.substr(0, 20);
+    }
+    open();
+    EXPECT_TRUE(answersTo(R"(42["isalive"])").empty()) << "before the upgrade";
+    EXPECT_EQ(closes_, 1);
+}
+
+TEST_F(SocketIo, ASilentClientOutlastsAMinuteAwayButPaysNoFurtherBuyIns) {
+    get("/login?userid=ann");
+    open();
+    session_->receive("5");
+    session_->receive(R"(42["joinroom",{"userid":"ann","roomid":"","channel":"1"}])");
+    pass(25s + 60s);
+    EXPECT_EQ(closes_, 0);
+    pass(24h);
+    EXPECT_EQ(closes_, 1);
+    EXPECT_EQ(get("/userhistory?userid=ann")["history"].items().size(), 1);
+}
+
+}  // namespace
+}  // namespace baccarat::server
