@@ -123,11 +123,11 @@ std::optional<std::size_t> countIn(std::string_view text) {
     return count;
 }
 
-/// `97:0{"sid":"abc","pingInterval":25000}`, where the number is the length of the packet after it.
+/// `97:0{"sid":"abc","pingInterval":25000}`: a length and a flat object, perhaps with more packets after it.
 std::optional<SocketIoHandshake> parseVersion1(std::string_view answer) {
-    const auto length = countIn(takeField(answer));
+    takeField(answer);
     rapidjson::Document open;
-    if (!length || !answer.starts_with("0{") || !parseJson(answer.substr(1, *length - 1), open)) return {};
+    if (!answer.starts_with("0{") || !parseJson(answer.substr(1, answer.find('}')), open)) return {};
 
     const Value* id = memberOf(open, "sid");
     if (!id || !id->IsString()) return {};
