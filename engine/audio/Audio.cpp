@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -63,7 +64,7 @@ private:
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
 };
 
-Audio::Audio(Files& files, bool openDevice) : files_(files), device_(openDevice ? Device::open() : nullptr) {}
+Audio::Audio(Files& files, bool openDevice) : files_(files), wantsDevice_(openDevice) {}
 
 Audio::~Audio() = default;
 
@@ -72,6 +73,7 @@ void Audio::setObserver(std::function<void(const std::string&, float)> observer)
 }
 
 bool Audio::announce(const std::string& path, float volume) {
+    if (std::exchange(wantsDevice_, false)) device_ = Device::open();
     if (observer_) observer_(path, volume);
     if (files_.exists(path)) return device_ != nullptr;
     files_.reportMissing(path);
@@ -85,9 +87,9 @@ void Audio::playEffect(const std::string& path, float volume) {
 
 Audio::MusicId Audio::playMusic(const std::string& path, float volume) {
     stop(music_);
+    const bool playable = announce(path, volume);
     setVolume(++music_, volume);
-    if (announce(path, volume) && !device_->playMusic(files_.locate(path).value_or("")))
-        files_.reportMissing(path);
+    if (playable && !device_->playMusic(files_.locate(path).value_or(""))) files_.reportMissing(path);
     return music_;
 }
 

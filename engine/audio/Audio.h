@@ -41,6 +41,7 @@ private:
     bool announce(const std::string& path, float volume);
 
     Files& files_;
+    bool wantsDevice_;  ///< The device opens with the first sound, so that it does not hold up the launch.
     std::unique_ptr<Device> device_;
     std::function<void(const std::string&, float)> observer_;
     MusicId music_ = 0;

@@ -19,19 +19,40 @@ public:
     };
 
     /// `background` is stretched to `size`; `maxLength` counts characters.
-    EditBox(Size size, const std::string& background, LabelStyle style, std::size_t maxLength);
+    EditBox(Size size, std::string background, LabelStyle style, std::size_t maxLength);
 
-    void setEvents(Events events);
-    void setEnabled(bool enabled);
+    void setEvents(Events events) { events_ = std::move(events); }
+    void setEnabled(bool enabled) { enabled_ = enabled; }
 
     /// Without an event.
     void setText(const std::string& text);
-    const std::string& text() const;
+    const std::string& text() const { return text_; }
 
     void insertText(std::string_view text) override;
     void setComposition(std::string_view text) override;
     void deleteBackward() override;
     void finishEditing() override;
+
+protected:
+    void init() override;
+    void onExit() override;
+    void draw(DrawList& list, const Transform& toScene) override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    bool isEditing() const;
+    void change(const std::string& text);
+    void refresh();
+
+    std::string background_;
+    LabelStyle style_;
+    std::size_t maxLength_;
+    Events events_;
+    std::string text_;
+    std::string composition_;
+    Label* label_ = nullptr;
+    bool enabled_ = true;
 };
 
 }  // namespace engine
