@@ -25,7 +25,6 @@ constexpr float kLongestOvershoot = 50;
 constexpr float kBounceSeconds = 0.5f;
 
 /// A quintic ease-out sets off at five times its mean speed.
-constexpr Ease kSlowing = Ease::QuinticOut;
 constexpr float kSlowingStartSpeed = 5;
 
 constexpr float kBarThickness = 6;
@@ -72,9 +71,9 @@ float ScrollView::restingOffset(float offset) const {
     return std::clamp(offset, lowestOffset(), 0.f);
 }
 
-void ScrollView::scrollTo(Vec2 position, float seconds) {
+void ScrollView::scrollTo(Vec2 position, float seconds, Ease ease) {
     stopAutoScroll();
-    inner_->run(sequence(moveTo(seconds, position, kSlowing), call([this] {
+    inner_->run(sequence(moveTo(seconds, position, ease), call([this] {
                              if (!bounceBack()) report(ScrollEvent::AutoScrollEnded);
                          })));
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/actions/Easing.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -23,6 +24,9 @@ enum class ScrollEvent {
 /// into the inner area.
 class ScrollView : public Node {
 public:
+    /// How the content comes to rest by itself.
+    static constexpr Ease kSlowing = Ease::QuinticOut;
+
     /// Without bounce and without a scroll bar at first.
     ScrollView(ScrollDirection direction, Size size);
 
@@ -41,8 +45,8 @@ public:
 
     void setListener(std::function<void(ScrollEvent)> listener) { listener_ = std::move(listener); }
 
-    /// Moves the inner area to `position`, slowing as it arrives, in place of any other automatic scroll.
-    void scrollTo(Vec2 position, float seconds);
+    /// Moves the inner area to `position`, in place of any other automatic scroll.
+    void scrollTo(Vec2 position, float seconds, Ease ease = kSlowing);
 
     /// Without an event.
     void stopAutoScroll() { inner_->stopAllActions(); }
