@@ -35,10 +35,7 @@ void Popup::setupHeading(std::string_view key, float belowTop) {
 
 Button* Popup::setupCloseButton() {
     Button* close = add(stillButton("ui/popup/popup_btn_close.png"), {width() - 30, height() - 30});
-    close->onPress([this] {
-        onClosePressed();
-        playClick();
-    });
+    close->onPress(thenClick([this] { onClosePressed(); }));
     return close;
 }
 

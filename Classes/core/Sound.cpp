@@ -16,4 +16,11 @@ void playClick() {
     playEffect("button_click");
 }
 
+std::function<void()> thenClick(std::function<void()> action) {
+    return [action = std::move(action)] {
+        action();
+        playClick();
+    };
+}
+
 }  // namespace baccarat

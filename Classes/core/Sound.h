@@ -1,6 +1,7 @@
 // The game's sound effects, played at the volume that the player has stored.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace baccarat {
@@ -13,5 +14,8 @@ inline constexpr float kEffectVolume = 1.0f;
 void playEffect(std::string_view name);
 
 void playClick();
+
+/// A button's handler that acts and then clicks.
+std::function<void()> thenClick(std::function<void()> action);
 
 }  // namespace baccarat

@@ -12,16 +12,19 @@ constexpr int kPlayerPair = 1;
 constexpr int kBankerPair = 2;
 constexpr int kPairStates = 4;
 
-DataResult decode(char digit) {
-    const auto place = kDigits.find(static_cast<char>(std::tolower(static_cast<unsigned char>(digit))));
-    const int value = place == std::string_view::npos ? 0 : static_cast<int>(place);
-    const int winner = value / kPairStates;
+DataResult resultOf(int winner, int pairs) {
     if (winner > 2) engine::log::assertFailed("Bad result type!!!");
     return {.playerWin = winner == 0,
             .bankerWin = winner == 1,
             .tie = winner == 2,
-            .playerPair = (value & kPlayerPair) != 0,
-            .bankerPair = (value & kBankerPair) != 0};
+            .playerPair = (pairs & kPlayerPair) != 0,
+            .bankerPair = (pairs & kBankerPair) != 0};
+}
+
+DataResult decode(char digit) {
+    const auto place = kDigits.find(static_cast<char>(std::tolower(static_cast<unsigned char>(digit))));
+    const int value = place == std::string_view::npos ? 0 : static_cast<int>(place);
+    return resultOf(value / kPairStates, value % kPairStates);
 }
 
 }  // namespace
@@ -37,6 +40,14 @@ char encodeHandResult(const DataResult& result) {
     const int winner = result.tie ? 2 : static_cast<int>(result.bankerWin);
     const int pairs = (result.playerPair ? kPlayerPair : 0) | (result.bankerPair ? kBankerPair : 0);
     return kDigits[winner * kPairStates + pairs];
+}
+
+std::vector<DataResult> decodeScoreCard(std::string_view digits) {
+    std::vector<DataResult> results;
+    results.reserve(digits.size());
+    for (const char digit : digits)
+        results.push_back(resultOf(digit >= '0' && digit <= '9' ? digit - '0' : 0, 0));
+    return results;
 }
 
 }  // namespace baccarat
