@@ -1,0 +1,42 @@
+#include "lobby/LanguageSelectPopup.h"
+
+#include "core/CommonPopup.h"
+#include "core/GameManager.h"
+#include "lobby/LanguageButton.h"
+
+namespace baccarat {
+namespace {
+
+void changeLanguage(std::string_view code) {
+    settings().set(setting::kLanguageCode, std::string(code));
+    game().goToLogInScene();
+}
+
+void askToChangeLanguage(std::string_view code) {
+    CommonPopup::show({.title = desc("desc_popup_language_title"),
+                       .text = desc("desc_popup_language_content"),
+                       .caption = desc("desc_popup_language_button"),
+                       .onOk = [code] { changeLanguage(code); },
+                       .hasCloseButton = true});
+}
+
+}  // namespace
+
+void LanguageSelectPopup::init() {
+    setupFrame(PopupSize::Middle);
+    setupHeading("desc_option_language");
+    setupCloseButton();
+    setupButtonLanguage();
+}
+
+void LanguageSelectPopup::setupButtonLanguage() {
+    const LanguageChoice stored = storedLanguage();
+    Vec2 position = centre() + Vec2{0, 90};
+    for (const LanguageChoice& language : kLanguageChoices) {
+        Button* choice = add(languageButton(language, language.code == stored.code, 31), position);
+        choice->onPress(thenClick([code = language.code] { askToChangeLanguage(code); }));
+        position.y -= 90;
+    }
+}
+
+}  // namespace baccarat

@@ -1,0 +1,208 @@
+// The middle of the lobby: paging through the channels, their rooms, and the way to a table.
+#include <algorithm>
+#include <cmath>
+
+#include "core/CommonProgress.h"
+#include "core/CommonTextBalloon.h"
+#include "core/CommonToast.h"
+#include "core/GameManager.h"
+#include "core/SettingKeys.h"
+#include "engine/scene/Stage.h"
+#include "lobby/ChannelCell.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/RoomCell.h"
+#include "net/NetworkManager.h"
+#include "platform/sdk/Tapjoy.h"
+
+namespace baccarat {
+namespace {
+
+constexpr Size kPagerSize{640, 704};
+
+/// Less than the pager's width, so that the neighbouring pages peek in.
+constexpr float kPageStep = kPagerSize.width - 100;
+
+constexpr float kSwipeThreshold = 50;
+constexpr float kPageTurnSeconds = 0.1f;
+constexpr std::uint8_t kDimDotOpacity = 76;
+
+/// What the analytics call each channel.
+constexpr std::array<const char*, kChannelCount> kTierNames{"",     "bronze",  "silver",
+                                                            "gold", "diamond", "master"};
+
+Vec2 pageCentre(int page) {
+    return kPagerSize.centre() + Vec2{kPageStep * page, 0};
+}
+
+/// Where the pager's inner area stands while a page shows.
+Vec2 scrollOffset(int page) {
+    return {-kPageStep * page, 0};
+}
+
+int storedChannel() {
+    const int channel = settings().get(setting::kChannelCurrent);
+    return isChannel(channel) ? channel : setting::kChannelCurrent.fallback;
+}
+
+}  // namespace
+
+void LobbyScene::setupMarkCurrentChannel() {
+    for (int page = 0; page < kChannelCount; ++page)
+        pages_[page].dot =
+            add(sprite("ui/lobby/lobby_channel_page_dot.png"), centre() + Vec2{40 * page - 100, -317});
+}
+
+void LobbyScene::setupScrollView() {
+    scrollView_ = add(make<ScrollView>(ScrollDirection::Horizontal, kPagerSize), {0, 280});
+    scrollView_->setBounce(true);
+    scrollView_->setInnerSize({kPagerSize.width + kPageStep * (kChannelCount - 1), kPagerSize.height});
+    scrollView_->setListener([this](ScrollEvent event) { onScrollEvent(event); });
+}
+
+void LobbyScene::setupChannelList() {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const Vec2 middle = pageCentre(channel);
+        scrollView_->add(sprite("ui/lobby/lobby_bg_big_channel_ui.png"), middle);
+        pages_[channel].card =
+            scrollView_->add(anchored(kAnchorCentre, ChannelCell::createWithLevel(channel)),
+                             {middle.x, kPagerSize.height - 61});
+    }
+}
+
+void LobbyScene::setupRoomButtons() {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        Vec2 position = pageCentre(channel) + Vec2{0, 133};
+        for (RoomCell*& cell : pages_[channel].rooms) {
+            cell = scrollView_->add(hidden(RoomCell::createWithChannel(channel)), position);
+            cell->setZoom(0);
+            cell->setTouchHandler([this, channel, cell](TouchPhase phase) {
+                if (phase == TouchPhase::Began) beginSwipe();
+                if (phase != TouchPhase::Ended) return;
+                CommonTextBalloon::closeTextBalloon();
+                joinRoom(channel, cell->getRoomId());
+            });
+            position.y -= 187;
+        }
+    }
+}
+
+void LobbyScene::setupBtnToClassicChannel() {
+    Button* classic = add(stillButton("ui/lobby/lobby_btn_go_classic.png"), {130, 211});
+    classic->add(skeleton("animation_go_classic", "run", Playback::Loop), classic->centre());
+    classic->onPress([this] {
+        if (channelCurrent_ == kClassicChannel) return;
+        playEffect("swipe");
+        turnToChannel(kClassicChannel);
+        moveToChannelSelected(kClassicChannel);
+    });
+}
+
+void LobbyScene::updateRoomCells(const RoomsByChannel& rooms) {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const auto listed = rooms.find(channel);
+        const std::size_t count = listed == rooms.end() ? 0 : listed->second.size();
+        for (std::size_t slot = 0; slot < kRoomsPerChannel; ++slot) {
+            RoomCell* cell = pages_[channel].rooms[slot];
+            cell->setVisible(slot < count);
+            if (slot < count) cell->updateWithDataRoom(listed->second[slot]);
+        }
+    }
+}
+
+void LobbyScene::updateChannelCells() {
+    const int stored = storedChannel();
+    const Amount balance = game().getDataUserSelf().balance;
+    int page = stored;
+    while (page != kClassicChannel && balance < kChannelBuyIns[page]) --page;
+
+    // A player who wanted a tournament and can afford none is offered chips before a classic table.
+    const bool pricedOut = page == kClassicChannel && stored != kClassicChannel && balance >= 0;
+    channelCellSelected_ = pricedOut ? nullptr : pages_[page].card;
+    turnToChannel(page);
+    jumpToChannelCurrent();
+    updateMarkChannelCurrent(page);
+}
+
+void LobbyScene::updateMarkChannelCurrent(int page) {
+    for (const ChannelPage& other : pages_) other.dot->setOpacity(kDimDotOpacity);
+    pages_[page].dot->setOpacity(255);
+}
+
+void LobbyScene::onScrollEvent(ScrollEvent event) {
+    switch (event) {
+        case ScrollEvent::TouchBegan: return beginSwipe();
+        case ScrollEvent::Released: playEffect("swipe"); return finishSwipe();
+        case ScrollEvent::AutoScrollEnded: {
+            // A long drag can pull past an end from the page next to it; the bounce back then finishes it.
+            const Vec2 astray = scrollView_->inner()->position() - scrollOffset(channelCurrent_);
+            return astray.length() > kSwipeThreshold ? finishSwipe() : jumpToChannelCurrent();
+        }
+        default: return;
+    }
+}
+
+void LobbyScene::beginSwipe() {
+    scrollStartX_ = scrollView_->inner()->position().x;
+}
+
+void LobbyScene::finishSwipe() {
+    // The whole way counts and not the last movement, since a hand often slips back as it lets go.
+    const float moved = scrollView_->inner()->position().x - scrollStartX_;
+    if (std::abs(moved) > kSwipeThreshold)
+        turnToChannel(std::clamp(channelCurrent_ + (moved < 0 ? 1 : -1), 0, kChannelCount - 1));
+    moveToChannelSelected(channelCurrent_);
+}
+
+void LobbyScene::jumpToChannelCurrent() {
+    scrollView_->stopAutoScroll();
+    scrollView_->inner()->setPosition(scrollOffset(channelCurrent_));
+    beginSwipe();
+}
+
+void LobbyScene::moveToChannelSelected(int page) {
+    scrollView_->scrollTo(scrollOffset(page), kPageTurnSeconds, Ease::Linear);
+    updateMarkChannelCurrent(page);
+}
+
+void LobbyScene::turnToChannel(int page) {
+    channelCurrent_ = page;
+    saveChannulNumToUserDefault(page);
+}
+
+void LobbyScene::saveChannulNumToUserDefault(int channel) {
+    settings().set(setting::kChannelCurrent, channel);
+}
+
+void LobbyScene::tryToEnterGame() {
+    if (!channelCellSelected_) return game().showNotEnoughChipsPopup();
+    joinRoom(channelCellSelected_->getChannelNum(), "");
+}
+
+void LobbyScene::joinRoom(int channel, const std::string& roomId) {
+    const Amount buyIn = pages_[channel].card->getBuyIn();
+    if (game().getDataUserSelf().balance < buyIn) return game().showNotEnoughChipsPopup();
+
+    CommonProgress::start();
+    game().setBuyInCurrent(buyIn);
+    game().setChannelCurrent(channel);
+    network().setJoinRoomCompleteListener(
+        whileRunning(this, [this, channel, anyRoom = roomId.empty()](bool seated) {
+            // A new balance may have changed the start button's channel, or cleared it, since the request.
+            onJoinAnswer(seated,
+                         anyRoom && channelCellSelected_ ? channelCellSelected_->getChannelNum() : channel);
+        }));
+    network().requestJoinRoom(roomId);
+}
+
+void LobbyScene::onJoinAnswer(bool seated, int channel) {
+    CommonProgress::stop();
+    if (!seated) {
+        network().emitRoomList(RoomListStat::Open);
+        CommonToast::showDesc("desc_toast_not_enter");
+        return;
+    }
+    saveChannulNumToUserDefault(channel);
+    Tapjoy::trackEvent("Game", "play", kTierNames[channel], "");
+}
+
+}  // namespace baccarat

@@ -1,0 +1,143 @@
+// The top of the lobby: the player's avatar, the five counters and the gains that float up from them.
+#include "core/Avatar.h"
+#include "core/CommonTextBalloon.h"
+#include "core/GameManager.h"
+#include "core/KvUtils.h"
+#include "engine/render/ParticleSystem.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/PropertyArt.h"
+
+namespace baccarat {
+namespace {
+
+constexpr char kPlateImage[] = "ui/lobby/lobby_btn_resource_bg.png";
+constexpr Vec2 kAnchorTopLeft{0, 1};
+constexpr Vec2 kAnchorTopRight{1, 1};
+
+/// A counter's plate, and the balloon below it that explains the counter.
+struct Counter {
+    const char* image;
+    Vec2 position;
+    const char* balloonKey;
+    BallonType tail;
+    Vec2 balloonAnchor;
+    float balloonShift;
+};
+
+constexpr std::array<Counter, 5> kCounters{{
+    {"ui/lobby/lobby_bg_trophy.png",
+     {542, 1095},
+     "desc_bubble_trophy",
+     BallonType::TopRight,
+     kAnchorTopLeft,
+     -180},
+    {kPlateImage, {217, 1037}, "desc_bubble_2x", BallonType::TopLeft, kAnchorTopLeft, -110},
+    {kPlateImage, {372, 1037}, "desc_bubble_75", BallonType::TopLeft, kAnchorTopLeft, -110},
+    {kPlateImage, {217, 1095}, "desc_bubble_chip", BallonType::TopRight, kAnchorTopRight, 110},
+    {kPlateImage, {372, 1095}, "desc_bubble_gold", BallonType::TopRight, kAnchorTopRight, 110},
+}};
+
+Vec2 effectPosition(PropertyType type) {
+    switch (type) {
+        case PropertyType::Chips: return {245, 1093};
+        case PropertyType::Gold: return {397, 1093};
+        case PropertyType::DoubleItem: return {245, 1037};
+        case PropertyType::InsuranceItem: return {397, 1037};
+        case PropertyType::Trophy: return {563, 1094};
+        case PropertyType::MissionPoints: return {582, 60};
+    }
+    log::warning("Bad property type!!!");
+    return {};
+}
+
+std::string counterText(Amount amount) {
+    return KvUtils::toStringMax4Digit(amount, true);
+}
+
+}  // namespace
+
+void LobbyScene::setupCounters() {
+    for (const Counter& counter : kCounters) {
+        Button* plate = add(stillButton(counter.image), counter.position);
+        plate->onPress(thenClick([&counter, plate] {
+            CommonTextBalloon::toggle(desc(counter.balloonKey), counter.tail, counter.balloonAnchor,
+                                      counter.position + Vec2{counter.balloonShift, -28}, plate);
+        }));
+    }
+}
+
+void LobbyScene::setupMark() {
+    const auto icon = [](PropertyType type) { return sprite(artOf(type)->icon); };
+    add(scaled(0.7f, sprite("ui/common/common_icon_trophy.png")), {483, 1095});
+    add(scaled(0.43f, icon(PropertyType::DoubleItem)), {175, 1039});
+    add(scaled(0.43f, icon(PropertyType::InsuranceItem)), {325, 1038});
+    add(scaled(0.75f, icon(PropertyType::Chips)), {174, 1093});
+    add(scaled(0.75f, icon(PropertyType::Gold)), {328, 1095});
+    markBadgeInbox_ = add(sprite("ui/lobby/lobby_btn_inbox_dot.png"), {560, 1047});
+    updateMarkBadgeInbox();
+}
+
+void LobbyScene::setupLabels() {
+    const auto addCount = [this](Vec2 rightEnd) {
+        return add(anchored(kAnchorRight, label("", {.size = 23})), rightEnd);
+    };
+    labelTrophy_ = addCount({588, 1094});
+    labelItem2x_ = addCount({284, 1038});
+    labelItem75_ = addCount({438, 1038});
+    labelChip_ = addCount({284, 1094});
+    labelGold_ = addCount({438, 1094});
+    updateCounters();
+}
+
+void LobbyScene::setupUserLayerSelf() {
+    add(scaled(0.6f, sprite("ui/user/user_bg_blue.png")), {73, 1071});
+    btnThumbnail_ = add(scaled(0.6f, stillButton("")), {73, 1084});
+    btnThumbnail_->onPress(thenClick([] {
+        CommonTextBalloon::closeTextBalloon();
+        game().showUserInfoPopup(game().getDataUserSelf().userId, true);
+    }));
+    updateButtonThumbnail();
+    labelNickname_ = add(label("", {.font = Font::Regular, .size = 19}), {73, 1018});
+    updateLabelNickname();
+}
+
+void LobbyScene::updateLabelUserStat() {
+    updateCounters();
+    updateLabelNickname();
+    updateChannelCells();
+    updateLabelMissionBox();
+}
+
+void LobbyScene::updateCounters() {
+    const DataUser& player = game().getDataUserSelf();
+    labelTrophy_->setText(KvUtils::toString1000Digit(player.trophy));
+    labelItem2x_->setText(counterText(player.doubleItems));
+    labelItem75_->setText(counterText(player.insuranceItems));
+    labelChip_->setText(counterText(player.balance));
+    labelGold_->setText(counterText(player.gold));
+}
+
+void LobbyScene::updateLabelNickname() {
+    labelNickname_->setText(game().getDataUserSelf().nickname);
+}
+
+void LobbyScene::updateButtonThumbnail() {
+    btnThumbnail_->setImage(avatarImage(game().getDataUserSelf().thumbnailId));
+}
+
+void LobbyScene::updateMarkBadgeInbox() {
+    markBadgeInbox_->setVisible(game().getIsShowBadgeInbox());
+}
+
+void LobbyScene::runEffectChangePropertyAmount(PropertyType type, Amount amount, bool isMax) {
+    const Vec2 position = effectPosition(type);
+    if (isMax) {
+        // It waits for the gain that may float up from the same place.
+        add(floatingText(desc("desc_lobby_max"), {255, 106, 0}, 1), position);
+        return;
+    }
+    add(make<ParticleSystem>("ui/effect/effect_resource.plist"), position);
+    add(floatingAmount(amount > 0, counterText(amount)), position);
+}
+
+}  // namespace baccarat

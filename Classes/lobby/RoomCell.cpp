@@ -1,0 +1,126 @@
+#include "lobby/RoomCell.h"
+
+#include <algorithm>
+
+#include "core/KvUtils.h"
+#include "model/Cards.h"
+#include "model/HandResults.h"
+#include "model/RoomId.h"
+#include "panels/RoadBigLayer.h"
+
+namespace baccarat {
+namespace {
+
+constexpr Color kHighRollerColor{255, 222, 88};
+constexpr Color kWaitingColor{33, 194, 255};
+constexpr Color kFinalRoundColor{239, 199, 46};
+
+constexpr int kTournamentSeats = 9;
+constexpr int kFinalRound = 6;
+
+void show(Label* target, const std::string& content, Color color = kWhite) {
+    target->setText(content);
+    target->setColor(color);
+}
+
+std::string betRange(BetLimits limits) {
+    return KvUtils::toStringMKSUnit(limits.minimum) + "~" + KvUtils::toStringMKSUnit(limits.maximum);
+}
+
+}  // namespace
+
+RoomCell::RoomCell(int channel)
+    : Button("ui/lobby/lobby_bg_score_board_ui.png"), isClassic_(channel == kClassicChannel) {}
+
+void RoomCell::init() {
+    setupMarks();
+    setupLabels();
+    setupRoadBigLayer();
+    updateWithDataRoom({});
+}
+
+void RoomCell::setupMarks() {
+    const auto [w, h] = size();
+    add(sprite("ui/lobby/lobby_board_3colors_bg.png"), {122, h - 57});
+    add(sprite("ui/lobby/lobby_icon_room_user_count.png"), {w - (isClassic_ ? 190 : 189), h - 59});
+    add(sprite("ui/lobby/lobby_icon_card_number.png"), {w - 98, h - 59});
+    Sprite* plate =
+        sprite(isClassic_ ? "ui/lobby/lobby_room_number_bg_big.png" : "ui/lobby/lobby_room_number_bg.png");
+    add(anchored(kAnchorRight, plate), {w - 11, h - 26});
+}
+
+void RoomCell::setupLabels() {
+    const auto [w, h] = size();
+    const TextStyle small{.size = 18};
+    const auto addValue = [this](const TextStyle& style, Vec2 anchor, Vec2 position) {
+        return add(anchored(anchor, label("", style)), position);
+    };
+    labelRound_ = addValue({.size = 30, .letterSpacing = -1}, kAnchorLeft, {11, h - 22});
+    labelPlayer_ = addValue(small, kAnchorRight, {151, h - 56});
+    labelBanker_ = addValue(small, kAnchorRight, {77, h - 56});
+    labelTie_ = addValue(small, kAnchorRight, {225, h - 56});
+    labelUser_ = isClassic_ ? addValue(small, kAnchorLeft, {w - 177, h - 59})
+                            : addValue(small, kAnchorRight, {w - 145, h - 59});
+    labelCardIndex_ = addValue(small, kAnchorRight, {w - 12, h - 59});
+    labelRoomNum_ = addValue({.size = 24, .letterSpacing = -1}, kAnchorRight, {w - 18, h - 25});
+    add(text("desc_ingame_p_score", small), {97, h - 56});
+    add(text("desc_ingame_b_score", small), {23, h - 56});
+    add(text("desc_ingame_t_score", small), {171, h - 56});
+    if (isClassic_)
+        labelBet_ = add(anchored(kAnchorRight, text("desc_lobby_bet", {.size = 24})), {w / 2 + 110, h - 25});
+}
+
+void RoomCell::setupRoadBigLayer() {}
+
+void RoomCell::updateWithDataRoom(const DataRoom& room) {
+    roomId_ = room.roomId;
+    updateScores(room.scoreCard);
+    updateLabelUser(room.userCount);
+    updateLabelCardIndex(room.cardIndex);
+    if (isClassic_) return updateRoomKind();
+    updateLabelRound(room.round);
+    updateLabelRoomNum();
+}
+
+void RoomCell::updateScores(const std::string& scoreCard) {
+    const std::vector<DataResult> hands = decodeScoreCard(scoreCard);
+
+    const auto count = [&](bool DataResult::*outcome) {
+        return std::to_string(std::ranges::count(hands, true, outcome));
+    };
+    labelPlayer_->setText(count(&DataResult::playerWin));
+    labelBanker_->setText(count(&DataResult::bankerWin));
+    labelTie_->setText(count(&DataResult::tie));
+}
+
+void RoomCell::updateLabelRound(int round) {
+    if (round == 0) return show(labelRound_, desc("desc_lobby_wait"), kWaitingColor);
+    if (round == kFinalRound) return show(labelRound_, desc("desc_lobby_finalround"), kFinalRoundColor);
+    show(labelRound_, fmt::format("{} {}", desc("desc_lobby_round"), round));
+}
+
+void RoomCell::updateLabelUser(int count) {
+    labelUser_->setText(isClassic_ ? KvUtils::toString(count)
+                                   : fmt::format("{}/{}", count, kTournamentSeats));
+}
+
+void RoomCell::updateLabelCardIndex(int cardIndex) {
+    labelCardIndex_->setText(fmt::format("{}/{}", std::int64_t{kShoeSize} - cardIndex, kShoeSize));
+}
+
+void RoomCell::updateLabelRoomNum() {
+    labelRoomNum_->setText(fmt::format("#{}", roomNumber(roomId_)));
+}
+
+void RoomCell::updateRoomKind() {
+    const BetLimits limits = roomId_.empty() ? BetLimits{} : classicBetLimits(roomId_);
+    const bool isKnown = limits.maximum > 0;
+    const bool isHigh = roomNumber(roomId_) == kHighRollerRoom;
+    const Color color = isHigh ? kHighRollerColor : kWhite;
+    show(labelRound_, isKnown ? desc(isHigh ? "desc_lobby_high_roller" : "desc_lobby_low_roller") : "",
+         color);
+    show(labelRoomNum_, isKnown ? betRange(limits) : "", color);
+    labelBet_->setColor(color);
+}
+
+}  // namespace baccarat
