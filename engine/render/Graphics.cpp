@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <optional>
+
 #include "engine/render/AssetCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleRecipe.h"

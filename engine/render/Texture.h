@@ -18,6 +18,7 @@ public:
     std::size_t bytes() const { return sizeof(Color) * width_ * height_; }
 
     void write(int x, int y, Bitmap bitmap) { waiting_.push_back({x, y, std::move(bitmap)}); }
+    void forgetWrites() { waiting_.clear(); }
     void bind();
 
 private:

@@ -35,7 +35,13 @@ struct TextureCache::Page {
     stbrp_context packer{};
 
     Page(int width, int height) : texture(width, height), skyline(static_cast<std::size_t>(width)) {
-        stbrp_init_target(&packer, width, height, skyline.data(), width);
+        reset();
+    }
+
+    void reset() {
+        const auto width = static_cast<int>(texture.size().width);
+        stbrp_init_target(&packer, width, static_cast<int>(texture.size().height), skyline.data(), width);
+        texture.forgetWrites();
     }
 
     bool place(stbrp_rect& rect) { return stbrp_pack_rects(&packer, &rect, 1) != 0; }
@@ -47,7 +53,7 @@ TextureCache::~TextureCache() = default;
 
 void TextureCache::beginFrame() {
     if (pagesAllowed_ == 0) pagesAllowed_ = pages_.size();
-    if (pages_.size() > pagesAllowed_) clear();
+    if (pages_.size() > pagesAllowed_) emptyPages();
     dropIdlePictures();
     std::erase_if(decoded_,
                   [&](const DecodedFile& file) { return file.usedInFrame + kDecodedFramesKept < frame_; });
@@ -57,9 +63,19 @@ void TextureCache::beginFrame() {
 void TextureCache::clear() {
     pages_.clear();
     largePictures_.clear();
+    emptyPages();
+}
+
+void TextureCache::emptyPages() {
+    // The first page keeps its texture, which is slow to allocate.
+    if (!pages_.empty()) {
+        pages_.resize(1);
+        pages_.front()->reset();
+    }
     white_ = {};
     pagesAllowed_ = 0;
     ++generation_;
+    for (const LargePicture& picture : largePictures_) picture.owner->generation = generation_;
 }
 
 void TextureCache::dropIdlePictures() {

@@ -17,7 +17,7 @@ public:
     explicit TextureCache(Files& files);
     ~TextureCache();
 
-    /// Makes room. Patches from before are good for this frame only if `generation` is unchanged.
+    /// Makes room. What `share` returned stays good for as long as `generation` is unchanged.
     void beginFrame();
     void clear();
     std::uint64_t generation() const { return generation_; }
@@ -49,6 +49,7 @@ private:
 
     Patch makePatch(const Image& image, int level);
     const Bitmap& decode(const std::string& path);
+    void emptyPages();
     void dropIdlePictures();
 
     Files& files_;
@@ -56,7 +57,7 @@ private:
     std::vector<LargePicture> largePictures_;
     std::list<DecodedFile> decoded_;  ///< Kept a while for their other parts and sizes; latest first.
     Patch white_;
-    std::size_t pagesAllowed_ = 0;  ///< What one frame needed after the last clearing.
+    std::size_t pagesAllowed_ = 0;  ///< What one frame needed after they were last emptied.
     std::uint64_t generation_ = 1;
     std::uint64_t frame_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/storage/Settings.h"
 
+#include <cmath>
+
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
@@ -20,7 +22,8 @@ void write(Writer& json, std::int64_t value) {
 }
 
 void write(Writer& json, float value) {
-    json.Double(value);
+    // JSON has no word for infinity or NaN; null reads back as the setting's fallback.
+    std::isfinite(value) ? json.Double(value) : json.Null();
 }
 
 void write(Writer& json, const std::string& value) {
