@@ -10,8 +10,16 @@ endfunction()
 function(baccarat_add_module name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
     baccarat_glob_sources(sources ${arg_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# baccarat_add_program(name folder library...) builds the folder's main.cpp, which its module leaves out.
+function(baccarat_add_program name folder)
+    add_executable(${name} ${folder}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
+    add_dependencies(game ${name})
 endfunction()
 
 # baccarat_add_tests(name FOLDERS folder... LIBRARIES library...) makes the program name_tests.

@@ -33,7 +33,7 @@ public:
     virtual ~Platform() = default;
 
     virtual bool hasView() const { return true; }
-    virtual void createView(const std::string& /*title*/) {}
+    virtual void createView(const std::string& /*title*/, const SurfaceFormat& /*format*/) {}
     virtual void openUrl(const std::string& /*url*/) {}
 
     /// `box` is where the text shows, in design coordinates, so that an input method can stand beside it.

@@ -58,7 +58,8 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size, Surfac
     }
     requestFormat(format);
     const Uint32 flags =
-        SDL_WINDOW_OPENGL | (offscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_WINDOW_OPENGL |
+        (offscreen ? 0 : SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     window->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        static_cast<int>(size.width), static_cast<int>(size.height), flags);
     if (window->window_) window->context_ = SDL_GL_CreateContext(window->window_);

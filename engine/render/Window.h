@@ -17,7 +17,7 @@ namespace engine {
 class Window {
 public:
     /// Null on failure, with the reason in `error`. An offscreen window needs no display; any other is
-    /// resizable.
+    /// resizable, and hidden until its owner has placed it.
     static std::unique_ptr<Window> open(const std::string& title, Size size, SurfaceFormat format,
                                         bool offscreen, std::string& error);
 

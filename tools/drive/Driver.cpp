@@ -1,0 +1,220 @@
+#include "tools/drive/Driver.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <thread>
+
+#include <cxxabi.h>
+#include <fmt/core.h>
+
+#include "Launch.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Random.h"
+#include "engine/base/WallClock.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+#include "platform/desktop/DesktopBridge.h"
+#include "platform/desktop/Folders.h"
+
+namespace baccarat {
+namespace {
+
+using namespace engine;
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+/// When a run begins that must repeat exactly: noon on a day in the middle of a season.
+constexpr double kRepeatableStart = 1'767'787'200;
+
+Stage& stage() {
+    return Engine::get().stage();
+}
+
+long framesIn(float seconds) {
+    return std::lround(seconds / kFrameSeconds);
+}
+
+std::string classNameOf(const Node& node) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string_view qualified = name.get();
+    return std::string(qualified.substr(qualified.rfind(':') + 1));
+}
+
+bool isRepeatable(const Driver::Options& options) {
+    return options.seed && options.server.empty() && options.dataDir.empty();
+}
+
+}  // namespace
+
+struct Driver::Game {
+    Game(const Options& options, Platform& platform)
+        : engine({.resourcesDir = resourcesFolder(), .dataDir = options.dataDir}, platform),
+          bridge({.dataDir = options.dataDir,
+                  .locale = options.language,
+                  .deviceId = isRepeatable(options) ? fmt::format("{:032x}", *options.seed) : ""}) {}
+
+    Engine engine;
+    DesktopBridge bridge;
+    std::unique_ptr<Application> application;
+};
+
+std::unique_ptr<Driver> Driver::launch(Options options, std::string& error) {
+    std::unique_ptr<Driver> driver(new Driver(std::move(options)));
+    if (driver->options_.server.empty() && !driver->startServer(error)) return nullptr;
+    driver->startGame();
+    return driver;
+}
+
+Driver::Driver(Options options)
+    : options_(std::move(options)),
+      startTime_(isRepeatable(options_) ? kRepeatableStart : static_cast<double>(std::time(nullptr))) {
+    if (options_.seed) random::seed(*options_.seed);
+    sdk::setObserver([this](const sdk::Call& call) { effects_.sdk.push_back(call); });
+    wallclock::setSource([this] {
+        return static_cast<std::int64_t>((server_ ? startTime_ : static_cast<double>(std::time(nullptr))) +
+                                         elapsed_);
+    });
+}
+
+Driver::~Driver() {
+    game_.reset();
+    wallclock::setSource({});
+    sdk::setObserver({});
+}
+
+bool Driver::startServer(std::string& error) {
+    const auto& folder = options_.dataDir;
+    if (!folder.empty()) createPrivateDirectory(folder);
+    const auto clock = [this] {
+        return std::chrono::milliseconds(std::llround((startTime_ + elapsed_) * 1000));
+    };
+    server_ =
+        server::GameServer::create({.database = folder.empty() ? "" : folder / server::kDatabaseFileName,
+                                    .seed = options_.seed,
+                                    .clock = clock},
+                                   error);
+    if (server_) network_ = std::make_shared<LocalNetwork>(*server_);
+    return server_ != nullptr;
+}
+
+void Driver::startGame() {
+    game_ = std::make_unique<Game>(options_, static_cast<Platform&>(*this));
+    game_->engine.audio().setObserver(
+        [this](const std::string& path, float) { effects_.sounds.push_back(path); });
+    game_->application = createApplication({.host = &game_->bridge,
+                                            .serverHost = server_ ? build::kLocalHost : options_.server,
+                                            .transport = network_});
+    game_->application->didFinishLaunching();
+}
+
+void Driver::advanceClock(double seconds) {
+    elapsed_ += seconds;
+    if (server_) server_->advance();
+}
+
+void Driver::frame() {
+    if (server_) advanceClock(kFrameSeconds);
+    game_->engine.step(static_cast<float>(kFrameSeconds));
+}
+
+void Driver::step(float seconds) {
+    for (long frames = framesIn(seconds); frames > 0 && !hasQuit(); --frames) frame();
+}
+
+void Driver::wait(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    for (long done = 0, frames = framesIn(seconds); done < frames && !hasQuit();) {
+        frame();
+        std::this_thread::sleep_until(
+            start + std::chrono::duration<double>(static_cast<double>(++done) * kFrameSeconds));
+    }
+}
+
+void Driver::tap(Vec2 point) {
+    drag(point, point, 0);
+}
+
+void Driver::drag(Vec2 from, Vec2 to, float seconds) {
+    stage().touchBegan(from);
+    for (long done = 1, frames = std::max(1L, framesIn(seconds)); done <= frames; ++done) {
+        frame();
+        if (from != to)
+            stage().touchMoved(from + (to - from) * (static_cast<float>(done) / static_cast<float>(frames)));
+    }
+    stage().touchEnded(to);
+    frame();
+}
+
+void Driver::back() {
+    stage().keyPressed(Key::Back);
+    stage().keyReleased(Key::Back);
+    frame();
+}
+
+bool Driver::type(const std::string& text) {
+    if (!stage().focus()) return false;
+    stage().focus()->insertText(text);
+    stage().keyPressed(Key::Return);
+    frame();
+    return true;
+}
+
+void Driver::away(float seconds) {
+    game_->application->didEnterBackground();
+    advanceClock(seconds);
+    game_->application->willEnterForeground();
+}
+
+bool Driver::draw(std::string& error) {
+    const Size design = stage().designSize();
+    if (!window_)
+        window_ = Window::open("baccarat-drive", design, game_->application->surfaceFormat(), true, error);
+    if (window_) game_->engine.graphics().render(*stage().runningScene(), design, window_->pixelSize());
+    return window_ != nullptr;
+}
+
+bool Driver::shot(const std::filesystem::path& file, std::string& error) {
+    if (!draw(error)) return false;
+    if (window_->savePng(file)) return true;
+    error = "cannot write " + file.string();
+    return false;
+}
+
+std::string Driver::sceneName() const {
+    return classNameOf(*stage().runningScene());
+}
+
+std::vector<ShownNode> Driver::tree() const {
+    std::vector<ShownNode> nodes;
+    forEachNode(*stage().runningScene(), [&](Node& node, int depth) {
+        if (!node.isShown()) return;
+        const Rect box = node.toScene().bounds({{}, node.size()});
+        nodes.push_back(
+            {classNameOf(node), depth, box.centre(), box.size, node.name(), node.content(), &node});
+    });
+    return nodes;
+}
+
+Effects Driver::takeEffects() {
+    return std::exchange(effects_, {});
+}
+
+Stats Driver::stats() const {
+    Engine& engine = game_->engine;
+    const auto& missing = engine.files().missing();
+    return {Node::aliveCount(),
+            engine.graphics().drawCalls(),
+            engine.graphics().textureBytes(),
+            {missing.begin(), missing.end()}};
+}
+
+bool Driver::hasQuit() const {
+    return game_->engine.isQuitting();
+}
+
+}  // namespace baccarat

@@ -1,0 +1,52 @@
+// baccarat-drive: plays the real game without a window, by commands on standard input.
+
+#include <cstdlib>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/drive/Commands.h"
+
+namespace {
+
+constexpr char kCommandHelp[] =
+    R"(Commands, one a line, each answered by a line of JSON. Coordinates are 640 by 1136 from the bottom left.
+  step SECONDS              run frames as fast as possible
+  wait SECONDS              run frames in real time
+  tap X Y                   touch down and up
+  drag X1 Y1 X2 Y2 SECONDS  touch down, move, touch up
+  back                      the back key
+  type TEXT                 type into the open edit box and press return
+  away SECONDS              go to the background and return
+  shot FILE                 save the frame as a PNG
+  tree                      the scene and every node that shows
+  effects                   sounds, addresses and SDK calls since last asked
+  stats                     nodes, draw calls, texture bytes and missing assets)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    baccarat::Driver::Options options;
+    std::string dataDir;
+    CLI::App command("Plays Baccarat without a window.", "baccarat-drive");
+    command.add_option("--server", options.server, "Use the game server on HOST, not one in this process")
+        ->type_name("HOST");
+    command.add_option("--data-dir", dataDir, "Keep settings and accounts in DIR")->type_name("DIR");
+    command.add_option("--language", options.language, "The device's language, such as zh_TW")
+        ->type_name("CODE");
+    command.add_option("--seed", options.seed, "Make the run repeat exactly")->type_name("N");
+    command.footer(kCommandHelp);
+    CLI11_PARSE(command, argc, argv);
+    options.dataDir = dataDir;
+
+    std::string error;
+    const auto driver = baccarat::Driver::launch(options, error);
+    if (!driver) {
+        std::cerr << "baccarat-drive: " << error << '\n';
+        return EXIT_FAILURE;
+    }
+    for (std::string line; !driver->hasQuit() && std::getline(std::cin, line);) {
+        std::cout << baccarat::runCommand(*driver, line) << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
