@@ -6,10 +6,10 @@ from kit.materials import lacquer, light_pool, metal, metal_face, rays, sphere
 from kit.palette import AMBER, BLACK, GOLD, INK, IVORY, JADE, NAVY, RUBY, SAPPHIRE, SLATE, STEEL, WHITE, Tone, darken
 from kit.picture import Picture, centred
 from kit.svg import across, arc, circle, clip, line, linear, path, place, polygon, rect, shadow
-from kit.widgets import button, inset, panel, well
-from menus.frames import fading, lattice, pale_plate, round_button, symbol
+from kit.widgets import inset, panel, well
+from menus.frames import blank_button, fading, lattice, pale_plate, round_button, symbol
 
-MENU_KEY = (340, 72)
+MENU_KEY = (340, 68)
 QUIET_KEY = Tone("#5f8fd0", "#2a5194", "#14284f")
 NOTICE_ROW = Tone("#d8553a", "#96261c", "#4c0f12")
 TROPHY_PLATE = Tone(RUBY.base, RUBY.dark, darken(RUBY.dark, 0.4))
@@ -19,7 +19,7 @@ PRESENT_ROW = Tone("#2f8ee0", "#14559e", "#0a2656")
 # Options
 
 def menu_key(tone, content="", trim=GOLD):
-    return button(*MENU_KEY, tone, content, 18, trim)
+    return blank_button(*MENU_KEY, tone, content, 18, trim)
 
 
 def sound_key(on):
@@ -113,8 +113,8 @@ def outputs():
     inbox = {
         "bg_small_notification": partial(inbox_row, NOTICE_ROW),
         "bg_small_present": partial(inbox_row, PRESENT_ROW),
-        "btn_claim": partial(button, 104, 50, JADE, radius=12),
-        "btn_view": partial(button, 104, 50, SAPPHIRE, radius=12),
+        "btn_claim": partial(blank_button, 104, 50, JADE, radius=12),
+        "btn_view": partial(blank_button, 104, 50, SAPPHIRE, radius=12),
         "icon_notification": partial(icon, bell, 62),
         "no_message": empty_inbox,
     }
@@ -125,7 +125,7 @@ def outputs():
         "trophy_bg": trophy_plate,
         "btn_edit_name": lambda: centred(40, 40, pencil(36)),
         "btn_edit_thumbnail": lambda: round_button(56, SAPPHIRE, pencil(32)),
-        "btn_history": partial(button, 156, 60),
+        "btn_history": partial(blank_button, 156, 60),
         "btn_item_bg": partial(value_well, 206, 50),
         "btn_resource_bg": partial(value_well, 206, 50),
     }

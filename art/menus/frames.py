@@ -10,6 +10,7 @@ from kit.widgets import button, inset, medallion
 TITLE_BAND = 96
 FOOTLIGHT = 120
 CORNER = 24
+CAPTION_DROP = 3
 BALLOON = "#fffdf6"
 
 
@@ -66,6 +67,11 @@ def symbol(data, tone, width):
     return place(line(data, darken(tone.dark, 0.2), width + 1.5), 0, 1.2) + line(data, WHITE, width)
 
 
+def blank_button(width, height, tone=GOLD, content="", radius=14, trim=GOLD):
+    """A button for a caption that the game writes. The label typeface sits low in its line, so the face does too."""
+    return Picture(width, height + CAPTION_DROP * 2, place(button(width, height, tone, content, radius, trim).drawing, 0, CAPTION_DROP * 2))
+
+
 def round_button(side, tone, content):
     return centred(side, side, shadow(medallion(side / 2 - 5, tone), 1.6, 2) + content)
 
@@ -96,8 +102,8 @@ def outputs():
         "ui/popup/popup_bg_middle.png": partial(frame, 536, 770),
         "ui/popup/popup_bg_full.png": partial(frame, 600, 1110, foot=True),
         "ui/popup/popup_btn_close.png": lambda: round_button(64, RUBY, symbol("M-9-9L9 9M9-9L-9 9", RUBY, 6)),
-        "ui/popup/popup_btn_ok.png": partial(button, 264, 80, radius=20),
-        "ui/common/common_btn_apply.png": partial(button, 264, 78, radius=20),
+        "ui/popup/popup_btn_ok.png": partial(blank_button, 264, 80, radius=20),
+        "ui/common/common_btn_apply.png": partial(blank_button, 264, 78, radius=20),
         "ui/common/common_check_avatar.png": lambda: round_button(52, JADE, symbol("M-9 0L-3 7L9-7", JADE, 5)),
         "ui/common/common_bg_dark.png": dimmer,
         "ui/common/common_toast_base.png": partial(strip, 64, MIDNIGHT),

@@ -72,12 +72,12 @@ def _tier_display(number):
     channel = CHANNELS[number]
     foot = rect(0, 88, 112, 26, 0, across((0, BLACK, 0.6), (0.75, BLACK, 0.6), (1, BLACK, 0)))
     buy_in = rect(112, 76, 210, 28, 0, fading(BLACK, 0.55, 0.2))
-    prize = (well(336, 14, 164, 86, 12, channel.felt) + light_pool(418, 72, 80, 26, GOLD.base, 0.3)
-             + rect(336, 14, 164, 86, 12, stroke=metal(channel.metal), stroke_width=1.5)
-             + title(f"{TOP_PRIZES[number]:,}", 418, 70, 34, face=SANS, fit=144) + glint(490, 52, 8))
+    prize = (well(342, 14, 160, 86, 12, channel.felt) + light_pool(422, 72, 80, 26, GOLD.base, 0.3)
+             + rect(342, 14, 160, 86, 12, stroke=metal(channel.metal), stroke_width=1.5)
+             + title(f"{TOP_PRIZES[number]:,}", 422, 70, 34, face=SANS, fit=142))
     return (place(rays(190, channel.metal.light, 14, 0.55), 60, 46) + light_pool(60, 46, 70, 56, channel.metal.light, 0.5)
             + light_pool(217, 46, 170, 70, channel.felt.dark, 0.95) + foot + buy_in
-            + shadow(place(crest(number), 60, 47, 0.78), 2, 2) + prize)
+            + shadow(place(crest(number), 58, 49, 0.76), 2, 2) + prize)
 
 
 def channel_card(number):
@@ -91,7 +91,7 @@ def channel_card(number):
 
 
 def channel_title(number, language):
-    size, width = (44, 204) if number else (56, 262)
+    size, width = (44, 196) if number else (56, 262)
     return centred(width + 12, size + 24, title(CHANNEL_NAMES[number][language], 0, -3, size, CHANNELS[number].metal,
                                                language=language, spacing=1, fit=width))
 

@@ -27,12 +27,12 @@ def season_tab(tone, trim):
                    + rect(15, 8, 250, 34, 14, gloss(0.18)))
 
 
-def list_panel(height, heading, tone):
+def list_panel(width, height, heading, tone):
     """A recessed list under a band for its column headings."""
-    box = (1, 1, 570, height - 2, 12)
-    band = (rect(0, 0, 572, heading, 0, lacquer(tone)) + rect(0, heading - 1.5, 572, 1.5, 0, GOLD.base)
-            + rect(0, heading, 572, 12, 0, linear((0, BLACK, 0.5), (1, BLACK, 0))))
-    return Picture(572, height, well(*box) + clip(band, rect(*box)) + rect(*box, stroke=metal(), stroke_width=2))
+    box = (1, 1, width - 2, height - 2, 12)
+    band = (rect(0, 0, width, heading, 0, lacquer(tone)) + rect(0, heading - 1.5, width, 1.5, 0, GOLD.base)
+            + rect(0, heading, width, 12, 0, linear((0, BLACK, 0.5), (1, BLACK, 0))))
+    return Picture(width, height, well(*box) + clip(band, rect(*box)) + rect(*box, stroke=metal(), stroke_width=2))
 
 
 def row(width, height):
@@ -74,7 +74,7 @@ def column_heading(phrase, width, language):
 
 def outputs():
     return {
-        "ui/leaders/leaders_bg_big.png": partial(list_panel, 852, 52, CHOSEN_TAB),
+        "ui/leaders/leaders_bg_big.png": partial(list_panel, 572, 852, 52, CHOSEN_TAB),
         "ui/leaders/leaders_bg_my_info.png": own_standing,
         "ui/leaders/leaders_bg_rank.png": rank_plate,
         "ui/leaders/leaders_bg_small.png": partial(row, 550, 68),
@@ -83,8 +83,8 @@ def outputs():
         **{f"ui/leaders/leaders_icon_rank_{rank}.png": partial(medal, rank) for rank in MEDAL_METALS},
         **in_every_language("ui/leaders/leaders_icon_rank@.png", column_heading, RANK, 72),
         **in_every_language("ui/leaders/leaders_icon_nick_name@.png", column_heading, NICKNAME, 140),
-        "ui/history/history_bg_big.png": partial(list_panel, 674, 58, CHOSEN_TAB),
-        "ui/history/history_bg_small.png": partial(row, 560, 72),
+        "ui/history/history_bg_big.png": partial(list_panel, 586, 674, 58, OWN_PLATE),
+        "ui/history/history_bg_small.png": partial(row, 576, 72),
         **{f"ui/history/history_rank_{rank}.png": partial(history_badge, rank) for rank in range(1, SEATS + 1)},
         **in_every_language("ui/history/history_icon_rank@.png", column_heading, RANK, 72),
         **in_every_language("ui/history/history_icon_channel@.png", column_heading, TIER, 80),
