@@ -6,8 +6,7 @@ from kit.lettering import SANS, text, title
 from kit.materials import gloss, lacquer, metal, metal_face, sparkle, sphere
 from kit.palette import AMBER, AMETHYST, GOLD, INK, IVORY, JADE, NAVY, RUBY, SAPPHIRE, STEEL, WHITE, darken, mix
 from kit.picture import centred
-from kit.svg import (across, arc, around, circle, clip, ellipse, line, linear, mirrored, path, place, rect, shadow,
-                     star)
+from kit.svg import across, arc, around, circle, clip, ellipse, line, linear, mirrored, path, place, rect, shadow, star
 from kit.widgets import medallion
 
 DRAWN_RADIUS = 50
@@ -22,8 +21,14 @@ def _sized(drawing, radius):
 
 def turned_metal(tone=GOLD):
     """Paint for an upright cylinder or cup."""
-    return across((0, tone.dark), (0.14, tone.base), (0.32, tone.light), (0.55, tone.base), (0.88, tone.dark),
-                  (1, mix(tone.dark, tone.base, 0.5)))
+    return across(
+        (0, tone.dark),
+        (0.14, tone.base),
+        (0.32, tone.light),
+        (0.55, tone.base),
+        (0.88, tone.dark),
+        (1, mix(tone.dark, tone.base, 0.5)),
+    )
 
 
 def embossed(shape, tone=GOLD):
@@ -38,9 +43,13 @@ def chip(radius, tone=RUBY):
 
 def coin_face(radius):
     field = linear(mix(GOLD.base, AMBER.dark, 0.45), GOLD.base, mix(GOLD.base, GOLD.light, 0.3), end=(0.5, 1))
-    return _sized(circle(0, 0, 50, linear(GOLD.light, "#ffd24a", AMBER.base, end=(0.4, 1)))
-                  + circle(0, 0, 39, field, stroke=linear(GOLD.dark, GOLD.light), stroke_width=3)
-                  + embossed(CROWN) + line(arc(0, 0, 45, -70, -10), WHITE, 3, opacity=0.9), radius)
+    return _sized(
+        circle(0, 0, 50, linear(GOLD.light, "#ffd24a", AMBER.base, end=(0.4, 1)))
+        + circle(0, 0, 39, field, stroke=linear(GOLD.dark, GOLD.light), stroke_width=3)
+        + embossed(CROWN)
+        + line(arc(0, 0, 45, -70, -10), WHITE, 3, opacity=0.9),
+        radius,
+    )
 
 
 def gold(radius):
@@ -64,10 +73,16 @@ def trophy(radius, tone=GOLD):
     edge = {"stroke": darken(tone.dark, 0.45), "stroke_width": 1.5}
     handle = "M26-33H44C46-10 34 1 18 4"
     cup = path("M-31-42H31C31-8 22 8 6 14V22L17 32H-17L-6 22V14C-22 8-31-8-31-42Z", turned_metal(tone), **edge)
-    plinth = (rect(-26, 31, 52, 17, 3, lacquer(RUBY), **edge) + rect(-13, 36, 26, 7, 1.5, metal_face(tone)))
-    return _sized(mirrored(line(handle, edge["stroke"], 9) + line(handle, tone.base, 6)) + cup + plinth
-                  + rect(-34, -48, 68, 9, 4, turned_metal(tone), **edge) + star(0, -17, 14, 6, 5, tone.dark)
-                  + star(0, -18.5, 13, 5.5, 5, WHITE), radius)
+    plinth = rect(-26, 31, 52, 17, 3, lacquer(RUBY), **edge) + rect(-13, 36, 26, 7, 1.5, metal_face(tone))
+    return _sized(
+        mirrored(line(handle, edge["stroke"], 9) + line(handle, tone.base, 6))
+        + cup
+        + plinth
+        + rect(-34, -48, 68, 9, 4, turned_metal(tone), **edge)
+        + star(0, -17, 14, 6, 5, tone.dark)
+        + star(0, -18.5, 13, 5.5, 5, WHITE),
+        radius,
+    )
 
 
 def mission_point(radius, tone=SAPPHIRE):
@@ -77,8 +92,13 @@ def mission_point(radius, tone=SAPPHIRE):
 
 def clock(radius):
     ticks = around(line("M0-35V-29", NAVY.light, 4), 4)
-    return _sized(circle(0, 0, 50, metal(STEEL)) + circle(0, 0, 41, IVORY, stroke=INK, stroke_width=2) + ticks
-                  + line("M0-24V0L18 12", NAVY.base, 8), radius)
+    return _sized(
+        circle(0, 0, 50, metal(STEEL))
+        + circle(0, 0, 41, IVORY, stroke=INK, stroke_width=2)
+        + ticks
+        + line("M0-24V0L18 12", NAVY.base, 8),
+        radius,
+    )
 
 
 def glint(x, y, radius):
@@ -91,6 +111,13 @@ def icon(draw, side):
 
 
 def outputs():
-    icons = {"chip": (chip, 56), "gold": (gold, 56), "item1": (double_item, 110), "item2": (insurance_item, 110),
-             "trophy": (trophy, 62), "time": (clock, 40), "mission_point_dark": (mission_point, 24)}
+    icons = {
+        "chip": (chip, 56),
+        "gold": (gold, 56),
+        "item1": (double_item, 110),
+        "item2": (insurance_item, 110),
+        "trophy": (trophy, 62),
+        "time": (clock, 40),
+        "mission_point_dark": (mission_point, 24),
+    }
     return {f"ui/common/common_icon_{name}.png": partial(icon, *how) for name, how in icons.items()}

@@ -1,7 +1,7 @@
 """Everything away from the table: the splash, the lobby, its popups and the tutorial."""
-from menus import controls, crests, forms, frames, lobby, rankings, rewards, scenery, shop, tutorial
+from menus import controls, forms, frames, lobby, rankings, rewards, scenery, shop, tutorial
 
-FAMILIES = (frames, scenery, lobby, controls, rewards, crests, shop, forms, rankings, tutorial)
+FAMILIES = (frames, scenery, lobby, controls, rewards, shop, forms, rankings, tutorial)
 
 
 def outputs():

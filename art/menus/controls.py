@@ -3,8 +3,8 @@ from functools import partial
 
 from icons import trophy
 from kit.lettering import SANS, in_every_language, text, title, words
-from kit.materials import lacquer, light_pool, metal, rays, sparkle, sphere
-from kit.palette import AMBER, CHANNELS, GOLD, INK, JADE, NAVY, RUBY, SAPPHIRE, WHITE, Tone
+from kit.materials import lacquer, light_pool, metal, rays, sphere
+from kit.palette import AMBER, GOLD, INK, JADE, NAVY, RUBY, SAPPHIRE, WHITE, Tone
 from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, Skeleton, skeleton_path
 from kit.suits import SPADES, pip
@@ -14,6 +14,8 @@ from menus.forms import envelope, value_well
 from menus.frames import pale_plate, round_button, symbol
 from menus.lobby import CHANNEL_NAMES
 from menus.treasure import COINS, FREE_BOX, MISSION_BOX, pouch, stacks
+from table.motion import add_glint, twinkle
+from tournament.regalia import add_glints, twinkle_in_turn
 
 TILE = (-54, -55, 108, 108, 14)
 TILE_PLATE = (-50, 25, 100, 25, 9)
@@ -29,28 +31,21 @@ FREE = words("FREE!", "免费领取", "免費領取", "無料！")
 OPEN = words("OPEN!", "开启", "開啟", "オープン")
 
 
-def twinkle(animation, part, start, length=0.5):
-    """Makes a sparkle swell, turn and go out."""
-    animation.scale(part, (start, 0), (start + length * 0.4, 1, OUT), (start + length, 0, IN))
-    animation.turn(part, (start, -30), (start + length, 60))
-
-
-def add_sparkles(skeleton, radius, *points, parent="root"):
-    picture = centred(2 * radius, 2 * radius, sparkle(radius))
-    return [skeleton.part(f"sparkle{i}", picture, parent, x, y, additive=True) for i, (x, y) in enumerate(points)]
-
-
 # The dock's tiles
+
 
 def tile(tone, *content):
     inside = inset(*TILE, 2.5)
-    lit = rect(*inside, radial(*tone, centre=(0.5, 0.36), radius=0.7), stroke=INK) + clip(place(rays(80, tone.light, 12, 0.5), 0, -14), rect(*inside))
+    lit = rect(*inside, radial(*tone, centre=(0.5, 0.36), radius=0.7), stroke=INK) + clip(
+        place(rays(80, tone.light, 12, 0.5), 0, -14), rect(*inside)
+    )
     return centred(114, 116, shadow(rect(*TILE, metal()), 1.2, 2), lit, *content)
 
 
 def tile_label(phrase, tone, language):
-    return (rect(*TILE_PLATE, lacquer(tone), stroke=metal(), stroke_width=1.2)
-            + caption(phrase[language], 0, 37, 18, tone, language=language, fit=90))
+    return rect(*TILE_PLATE, lacquer(tone), stroke=metal(), stroke_width=1.2) + caption(
+        phrase[language], 0, 37, 18, tone, language=language, fit=90
+    )
 
 
 def shop_tile(language):
@@ -64,11 +59,16 @@ def leaders_tile(language):
 
 def waiting_box(chest):
     """The game writes the time left on the light plate."""
-    return tile(RESTING, shadow(place(chest.shut(), 0, CHEST_SEAM, CHEST_SCALE), 2, 2), rect(*TILE_PLATE, pale_plate(), stroke=INK))
+    return tile(
+        RESTING,
+        shadow(place(chest.shut(), 0, CHEST_SEAM, CHEST_SCALE), 2, 2),
+        rect(*TILE_PLATE, pale_plate(), stroke=INK),
+    )
 
 
 def ready_box(chest, phrase):
     """A chest that rattles to be opened. It plays over an empty, lit tile."""
+
     def small(drawing):
         return centred(84, 84, place(drawing, scale=CHEST_SCALE))
 
@@ -78,21 +78,31 @@ def ready_box(chest, phrase):
     skeleton.part("contents", small(chest.contents()), foot, y=seam - 4)
     lid = skeleton.part("lid", small(chest.lid()), foot, x=-36, y=seam, offset=(36, 0))
     skeleton.part("body", small(chest.body()), foot, y=seam)
-    leak = skeleton.part("leak", centred(100, 36, light_pool(0, 0, 50, 18, GOLD.light)), foot, y=seam + 3, additive=True)
+    leak = skeleton.part(
+        "leak", centred(100, 36, light_pool(0, 0, 50, 18, GOLD.light)), foot, y=seam + 3, additive=True
+    )
     label = skeleton.part("label", lambda language: centred(104, 104, tile_label(phrase, JADE, language)))
-    sparkles = add_sparkles(skeleton, 13, (34, 38), (-38, 22), (40, -4))
+    sparkles = add_glints(skeleton, "root", ((34, 38, 0.5), (-38, 22, 0.5), (40, -4, 0.4)))
     for run in skeleton.localised("run"):
         run.show("contents", "body", label).hold(2)
-        run.scale(foot, (0, 1), (0.2, 1.1, 0.86, SMOOTH), (0.34, 0.94, 1.1, OUT), (0.62, 1), (0.7, 1.08, 0.9, OUT), (0.95, 1, OVERSHOOT))
+        run.scale(
+            foot,
+            (0, 1),
+            (0.2, 1.1, 0.86, SMOOTH),
+            (0.34, 0.94, 1.1, OUT),
+            (0.62, 1),
+            (0.7, 1.08, 0.9, OUT),
+            (0.95, 1, OVERSHOOT),
+        )
         run.move(foot, (0.2, 0, 0), (0.42, 0, 10, OUT), (0.62, 0, 0, IN))
         run.turn(lid, (0.25, 0), (0.46, 17, OUT), (0.66, 0, IN), (0.76, 5, OUT), (0.86, 0, IN))
         run.fade(leak, (0.25, 0), (0.46, 1, OUT), (1, 0))
-        for i, part in enumerate(sparkles):
-            twinkle(run, part, 0.4 + 0.45 * i)
+        twinkle_in_turn(run, sparkles, 0.4, 1.8)
     return skeleton
 
 
 # The start button
+
 
 def _bulb_places():
     top = [(x, -44) for x in range(-54, 55, 18)]
@@ -103,18 +113,28 @@ def _bulb_places():
 
 def start_key():
     sockets = "".join(circle(x, y, 3.8, sphere(AMBER), stroke=GOLD.dark) for x, y in _bulb_places())
-    return centred(172, 116, shadow(button_face(*START_FACE, Tone(RUBY.dark, RUBY.dark, INK), rim=3), 1.5, 3), sockets,
-                   button_face(*inset(*START_FACE, 15), RUBY, rim=2))
+    return centred(
+        172,
+        116,
+        shadow(button_face(*START_FACE, Tone(RUBY.dark, RUBY.dark, INK), rim=3), 1.5, 3),
+        sockets,
+        button_face(*inset(*START_FACE, 15), RUBY, rim=2),
+    )
 
 
 def start_marquee():
     """Three circuits of bulbs chase round the beating word."""
     bulb = light_pool(0, 0, 11, 11, AMBER.light) + circle(0, 0, 3, WHITE)
     skeleton = Skeleton()
-    circuits = [skeleton.part(f"bulbs{i}", centred(172, 116, *(place(bulb, *at) for at in _bulb_places()[i::3])), additive=True)
-                for i in range(3)]
-    word = skeleton.part("word", lambda language: centred(130, 70, title(PLAY[language], 0, -2, 43, face=SANS, language=language, fit=108)))
-    glint, = add_sparkles(skeleton, 18, (46, 20))
+    circuits = [
+        skeleton.part(f"bulbs{i}", centred(172, 116, *(place(bulb, *at) for at in _bulb_places()[i::3])), additive=True)
+        for i in range(3)
+    ]
+    word = skeleton.part(
+        "word",
+        lambda language: centred(130, 70, title(PLAY[language], 0, -2, 43, face=SANS, language=language, fit=108)),
+    )
+    glint = add_glint(skeleton, "glint", 18, x=46, y=20)
     beat = 0.2
     for run in skeleton.localised("run"):
         for i, circuit in enumerate(circuits):
@@ -126,6 +146,7 @@ def start_marquee():
 
 # The way back to the classic tables
 
+
 def classic_key():
     return button(196, 62, RESTING, radius=26)
 
@@ -136,20 +157,23 @@ def classic_sign():
     arrow = centred(20, 30, line("M4-9L-4 0L4 9", INK, 7, opacity=0.5), line("M4-9L-4 0L4 9", GOLD.light, 4.5))
     arrows = [skeleton.part(f"arrow{i}", arrow, x=-57 - 12 * i, y=1) for i in range(2)]
     word = skeleton.part("word", centred(140, 44, title(CHANNEL_NAMES[0]["en"], 0, -2, 29, fit=118)), x=18)
-    glint, = add_sparkles(skeleton, 13, (74, 12))
+    glint = add_glint(skeleton, "glint", 13, x=74, y=12)
     # At the table, "idle" marks the round plate of a classic room.
     mark = centred(76, 64, pip(SPADES, 0, -15, 28, metal(GOLD)), title(CHANNEL_NAMES[0]["en"], 0, 12, 16, fit=64))
     skeleton.animation("idle").show(skeleton.part("mark", mark)).hold(1)
     run = skeleton.animation("run").show(word).hold(1.8)
     for i, part in enumerate(arrows):
         start = 0.14 * i
-        run.move(part, (start, 0, 0), (start + 0.25, 3, 0, SMOOTH), (start + 0.5, -6, 0, OUT), (start + 1.1, 0, 0, SMOOTH))
+        run.move(
+            part, (start, 0, 0), (start + 0.25, 3, 0, SMOOTH), (start + 0.5, -6, 0, OUT), (start + 1.1, 0, 0, SMOOTH)
+        )
         run.fade(part, (start, 0.6), (start + 0.5, 1), (start + 1.3, 0.6))
     twinkle(run, glint, 1, 0.7)
     return skeleton
 
 
 # The header
+
 
 def cog():
     return around(rect(-3.5, -16, 7, 8, 1.5, GOLD.light), 8) + circle(0, 0, 8.5, stroke=GOLD.light, stroke_width=7)

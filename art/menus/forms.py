@@ -2,7 +2,7 @@
 from functools import partial
 
 from icons import GOLD_EDGE, icon
-from kit.materials import lacquer, light_pool, metal, metal_face, rays, sphere
+from kit.materials import light_pool, metal, metal_face, rays, sphere
 from kit.palette import AMBER, BLACK, GOLD, INK, IVORY, JADE, NAVY, RUBY, SAPPHIRE, SLATE, STEEL, WHITE, Tone, darken
 from kit.picture import Picture, centred
 from kit.svg import across, arc, circle, clip, line, linear, path, place, polygon, rect, shadow
@@ -18,6 +18,7 @@ PRESENT_ROW = Tone("#2f8ee0", "#14559e", "#0a2656")
 
 # Options
 
+
 def menu_key(tone, content="", trim=GOLD):
     return blank_button(*MENU_KEY, tone, content, 18, trim)
 
@@ -31,6 +32,7 @@ def sound_key(on):
 
 # Inbox
 
+
 def envelope(width, paper=IVORY, crease=GOLD.dark):
     """About the origin."""
     sheet = rect(-50, -34, 100, 68, 8, linear(paper, darken(paper, 0.2)))
@@ -40,17 +42,26 @@ def envelope(width, paper=IVORY, crease=GOLD.dark):
 
 def inbox_row(tone):
     box = (3, 3, 514, 104, 14)
-    niche = (rect(0, 0, 80, 110, 0, BLACK, opacity=0.35) + place(rays(64, tone.light, 10, 0.8), 39, 53)
-             + rect(80, 0, 1.5, 110, 0, GOLD.base, opacity=0.6))
+    niche = (
+        rect(0, 0, 80, 110, 0, BLACK, opacity=0.35)
+        + place(rays(64, tone.light, 10, 0.8), 39, 53)
+        + rect(80, 0, 1.5, 110, 0, GOLD.base, opacity=0.6)
+    )
     weave = rect(80, 0, 440, 110, 0, lattice(WHITE, 0.05, 28))
     return Picture(520, 110, panel(*box, tone, rim=2) + clip(weave + niche, rect(*inset(*box, 3))))
 
 
 def bell(radius):
     edge = {"stroke": GOLD_EDGE, "stroke_width": 2}
-    body = path("M-42 30C-26 18-34-38 0-38C34-38 26 18 42 30Z", across(GOLD.base, GOLD.light, GOLD.base, GOLD.dark), **edge)
-    drawing = (circle(0, 38, 11, sphere(AMBER), **edge) + circle(0, -42, 7, sphere(GOLD), **edge) + body
-               + rect(-45, 25, 90, 11, 5, metal_face(), **edge))
+    body = path(
+        "M-42 30C-26 18-34-38 0-38C34-38 26 18 42 30Z", across(GOLD.base, GOLD.light, GOLD.base, GOLD.dark), **edge
+    )
+    drawing = (
+        circle(0, 38, 11, sphere(AMBER), **edge)
+        + circle(0, -42, 7, sphere(GOLD), **edge)
+        + body
+        + rect(-45, 25, 90, 11, 5, metal_face(), **edge)
+    )
     return place(drawing, scale=radius / 50, turn=-12)
 
 
@@ -61,17 +72,26 @@ def empty_inbox():
 
 # Profile
 
+
 def pencil(length):
     """About the origin, pointing down and to the left."""
-    drawing = (rect(-11, -50, 22, 20, 6, RUBY.light) + rect(-11, -32, 22, 56, 0, across(GOLD.light, AMBER.base))
-               + rect(-11, -35, 22, 7, 0, WHITE) + polygon([(-11, 24), (11, 24), (0, 50)], IVORY)
-               + polygon([(-4, 40), (4, 40), (0, 50)], INK))
+    drawing = (
+        rect(-11, -50, 22, 20, 6, RUBY.light)
+        + rect(-11, -32, 22, 56, 0, across(GOLD.light, AMBER.base))
+        + rect(-11, -35, 22, 7, 0, WHITE)
+        + polygon([(-11, 24), (11, 24), (0, 50)], IVORY)
+        + polygon([(-4, 40), (4, 40), (0, 50)], INK)
+    )
     return place(shadow(drawing, 2, 2), scale=length / 100, turn=45)
 
 
 def value_well(width, height):
-    return Picture(width, height, well(1, 1, width - 2, height - 2, height / 2)
-                   + rect(1, 1, width - 2, height - 2, height / 2, stroke=metal(), stroke_width=1.5))
+    return Picture(
+        width,
+        height,
+        well(1, 1, width - 2, height - 2, height / 2)
+        + rect(1, 1, width - 2, height - 2, height / 2, stroke=metal(), stroke_width=1.5),
+    )
 
 
 def name_box():
@@ -80,16 +100,19 @@ def name_box():
 
 
 def trophy_plate():
-    return Picture(400, 92, panel(1, 4, 384, 84, 42, TROPHY_PLATE)
-                   + light_pool(210, 46, 150, 32, RUBY.base, 0.5))
+    return Picture(400, 92, panel(1, 4, 384, 84, 42, TROPHY_PLATE) + light_pool(210, 46, 150, 32, RUBY.base, 0.5))
 
 
 def statistics_panel():
     """A light heading over six cases: the game writes a caption and a figure in each."""
     box = (1, 1, 570, 362, 16)
     band = rect(0, 0, 572, 72, 0, pale_plate()) + rect(0, 72, 572, 2, 0, GOLD.base)
-    cases = "".join(well(12 + column * 185, top, 178, 128, 12) + rect(22 + column * 185, top + rule, 158, 1.5, 0, fading(GOLD.base, 0.7))
-                    for column in range(3) for top, rule in ((84, 66), (224, 58)))
+    cases = "".join(
+        well(12 + column * 185, top, 178, 128, 12)
+        + rect(22 + column * 185, top + rule, 158, 1.5, 0, fading(GOLD.base, 0.7))
+        for column in range(3)
+        for top, rule in ((84, 66), (224, 58))
+    )
     return Picture(572, 384, panel(*box, rim=2) + clip(band, rect(*inset(*box, 2))) + cases)
 
 
@@ -130,6 +153,10 @@ def outputs():
         "btn_resource_bg": partial(value_well, 206, 50),
     }
     made = {"ui/join_table/join_table_item_bg.png": name_box, "ui/lobby/lobby_channel_page_dot.png": page_dot}
-    for prefix, makers in (("option/option_btn", options), ("inbox/inbox", inbox), ("player_profile/player_profile", profile)):
+    for prefix, makers in (
+        ("option/option_btn", options),
+        ("inbox/inbox", inbox),
+        ("player_profile/player_profile", profile),
+    ):
         made |= {f"ui/{prefix}_{name}.png": maker for name, maker in makers.items()}
     return made

@@ -53,13 +53,21 @@ def _footlight(width, height):
 
 def frame(width, height, foot=False):
     box = (0, 0, width, height, CORNER)
-    face = (rect(0, 0, width, height, 0, linear("#16294f", "#0f1d3c", NAVY.dark))
-            + light_pool(width / 2, TITLE_BAND + 90, width * 0.7, min(height * 0.5, 380), "#2d5aa8", 0.35)
-            + rect(0, 0, width, height, 0, lattice(STEEL.light, 0.035)) + _title_band(width)
-            + (_footlight(width, height) if foot else ""))
-    return Picture(width, height, rect(*inset(*box, 0.5), metal(), stroke=darken(GOLD.dark, 0.5))
-                   + clip(face, rect(*inset(*box, 4.5))) + rect(*inset(*box, 4.5), stroke=INK, stroke_width=1.2)
-                   + rect(*inset(*box, 7), stroke=GOLD.base, stroke_opacity=0.22))
+    face = (
+        rect(0, 0, width, height, 0, linear("#16294f", "#0f1d3c", NAVY.dark))
+        + light_pool(width / 2, TITLE_BAND + 90, width * 0.7, min(height * 0.5, 380), "#2d5aa8", 0.35)
+        + rect(0, 0, width, height, 0, lattice(STEEL.light, 0.035))
+        + _title_band(width)
+        + (_footlight(width, height) if foot else "")
+    )
+    return Picture(
+        width,
+        height,
+        rect(*inset(*box, 0.5), metal(), stroke=darken(GOLD.dark, 0.5))
+        + clip(face, rect(*inset(*box, 4.5)))
+        + rect(*inset(*box, 4.5), stroke=INK, stroke_width=1.2)
+        + rect(*inset(*box, 7), stroke=GOLD.base, stroke_opacity=0.22),
+    )
 
 
 def symbol(data, tone, width):
@@ -69,7 +77,11 @@ def symbol(data, tone, width):
 
 def blank_button(width, height, tone=GOLD, content="", radius=14, trim=GOLD):
     """A button for a caption that the game writes. The label typeface sits low in its line, so the face does too."""
-    return Picture(width, height + CAPTION_DROP * 2, place(button(width, height, tone, content, radius, trim).drawing, 0, CAPTION_DROP * 2))
+    return Picture(
+        width,
+        height + CAPTION_DROP * 2,
+        place(button(width, height, tone, content, radius, trim).drawing, 0, CAPTION_DROP * 2),
+    )
 
 
 def round_button(side, tone, content):

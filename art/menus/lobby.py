@@ -1,18 +1,32 @@
 """The lobby's backdrop, channel pages and room cards."""
 from functools import partial
 
-from icons import glint
-from kit.cards import card_back
+from crests import crest, laurel
 from kit.chips import ONYX
 from kit.lettering import SANS, in_every_language, text, title, words
-from kit.materials import felt, gloss, grain, lacquer, light_pool, metal, rays
-from kit.palette import (AMETHYST, BANKER, BLACK, CHANNELS, GOLD, INK, IVORY, JADE, MIDNIGHT, NAVY, PLAYER, RUBY, SAPPHIRE, STEEL,
-                         TIE, WHITE, Tone, darken)
+from kit.materials import gloss, light_pool, metal, rays
+from kit.palette import (
+    BANKER,
+    BLACK,
+    CHANNELS,
+    GOLD,
+    INK,
+    IVORY,
+    MIDNIGHT,
+    NAVY,
+    PLAYER,
+    RUBY,
+    SAPPHIRE,
+    STEEL,
+    TIE,
+    WHITE,
+    Tone,
+    darken,
+)
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture, centred
 from kit.suits import DIAMONDS, SPADES, pip
 from kit.svg import across, circle, clip, line, linear, path, place, radial, rect, shadow
 from kit.widgets import inset, panel, well
-from menus.crests import crest, laurel
 from menus.frames import fading, gold_rule, lattice
 from menus.scenery import MIDDLE, backdrop, bokeh, fan, table_edge, vignette, wall
 from menus.treasure import stacks
@@ -38,33 +52,53 @@ TOP_PRIZES = {1: 28_888, 2: 138_888, 3: 388_888, 4: 1_888_888, 5: 8_888_888}
 
 def _bar(top, height, edge):
     """A quilted bar across the screen, with a gold rule at the height `edge`."""
-    return (rect(0, edge - 16, SCREEN_WIDTH, 32, 0, linear((0, BLACK, 0), (0.5, BLACK, 0.8), (1, BLACK, 0)))
-            + rect(0, top, SCREEN_WIDTH, height, 0, linear(NAVY.light, NAVY.base, MIDNIGHT))
-            + rect(0, top, SCREEN_WIDTH, height, 0, lattice(STEEL.light, 0.06, 32))
-            + rect(0, edge - 1.5, SCREEN_WIDTH, 3, 0, gold_rule()))
+    return (
+        rect(0, edge - 16, SCREEN_WIDTH, 32, 0, linear((0, BLACK, 0), (0.5, BLACK, 0.8), (1, BLACK, 0)))
+        + rect(0, top, SCREEN_WIDTH, height, 0, linear(NAVY.light, NAVY.base, MIDNIGHT))
+        + rect(0, top, SCREEN_WIDTH, height, 0, lattice(STEEL.light, 0.06, 32))
+        + rect(0, edge - 1.5, SCREEN_WIDTH, 3, 0, gold_rule())
+    )
 
 
 def background():
     hand = place(fan(((SPADES, 13), (DIAMONDS, 9)), 20), 388, 962, (0.6, 0.42))
     winnings = stacks(27, (548, 952, 9, RUBY), (600, 976, 6, SAPPHIRE), (502, 978, 5, ONYX), (556, 992, 3, GOLD))
     dots = rect(202, 872, 236, 26, 13, MIDNIGHT, stroke=metal(), stroke_width=1.5)
-    return backdrop(wall(460), place(rays(720, SAPPHIRE.light, 18, 0.3), MIDDLE, 480), bokeh(60, HEADER_HEIGHT, 900),
-                    table_edge(885, 22, 0.3), vignette(0.5), dots, hand, winnings,
-                    _bar(0, HEADER_HEIGHT, HEADER_HEIGHT), light_pool(73, 62, 80, 70, SAPPHIRE.light, 0.45),
-                    _bar(DOCK_TOP, SCREEN_HEIGHT - DOCK_TOP, DOCK_TOP), light_pool(MIDDLE, 1076, 190, 66, GOLD.base, 0.6))
+    return backdrop(
+        wall(460),
+        place(rays(720, SAPPHIRE.light, 18, 0.3), MIDDLE, 480),
+        bokeh(60, HEADER_HEIGHT, 900),
+        table_edge(885, 22, 0.3),
+        vignette(0.5),
+        dots,
+        hand,
+        winnings,
+        _bar(0, HEADER_HEIGHT, HEADER_HEIGHT),
+        light_pool(73, 62, 80, 70, SAPPHIRE.light, 0.45),
+        _bar(DOCK_TOP, SCREEN_HEIGHT - DOCK_TOP, DOCK_TOP),
+        light_pool(MIDDLE, 1076, 190, 66, GOLD.base, 0.6),
+    )
 
 
 def channel_page():
     """The watermark shows where a channel has fewer than three rooms."""
     box = (1, 1, 518, 702, 16)
     watermark = place(laurel(62) + pip(SPADES, 0, -4, 64, GOLD.base), 260, 594, opacity=0.2)
-    return Picture(520, 704, rect(*box, linear((0, NAVY.dark, 0.96), (1, MIDNIGHT, 0.88)), stroke=metal(), stroke_width=2)
-                   + rect(*inset(*box, 5), lattice(STEEL.light, 0.04), stroke=GOLD.base, stroke_opacity=0.18) + watermark)
+    return Picture(
+        520,
+        704,
+        rect(*box, linear((0, NAVY.dark, 0.96), (1, MIDNIGHT, 0.88)), stroke=metal(), stroke_width=2)
+        + rect(*inset(*box, 5), lattice(STEEL.light, 0.04), stroke=GOLD.base, stroke_opacity=0.18)
+        + watermark,
+    )
 
 
 def _classic_display():
-    return (place(rays(260, GOLD.light, 18, 0.3), CARD_WIDTH / 2, 57) + place(fan(((SPADES, 1), (DIAMONDS, 8)), 22), 68, 72, 0.56)
-            + stacks(22, (446, 80, 9, RUBY), (480, 96, 6, SAPPHIRE), (418, 98, 4, ONYX)))
+    return (
+        place(rays(260, GOLD.light, 18, 0.3), CARD_WIDTH / 2, 57)
+        + place(fan(((SPADES, 1), (DIAMONDS, 8)), 22), 68, 72, 0.56)
+        + stacks(22, (446, 80, 9, RUBY), (480, 96, 6, SAPPHIRE), (418, 98, 4, ONYX))
+    )
 
 
 def _tier_display(number):
@@ -72,28 +106,57 @@ def _tier_display(number):
     channel = CHANNELS[number]
     foot = rect(0, 88, 112, 26, 0, across((0, BLACK, 0.6), (0.75, BLACK, 0.6), (1, BLACK, 0)))
     buy_in = rect(112, 76, 210, 28, 0, fading(BLACK, 0.55, 0.2))
-    prize = (well(342, 14, 160, 86, 12, channel.felt) + light_pool(422, 72, 80, 26, GOLD.base, 0.3)
-             + rect(342, 14, 160, 86, 12, stroke=metal(channel.metal), stroke_width=1.5)
-             + title(f"{TOP_PRIZES[number]:,}", 422, 70, 34, face=SANS, fit=142))
-    return (place(rays(190, channel.metal.light, 14, 0.55), 60, 46) + light_pool(60, 46, 70, 56, channel.metal.light, 0.5)
-            + light_pool(217, 46, 170, 70, channel.felt.dark, 0.95) + foot + buy_in
-            + shadow(place(crest(number), 58, 49, 0.76), 2, 2) + prize)
+    prize = (
+        well(342, 14, 160, 86, 12, channel.felt)
+        + light_pool(422, 72, 80, 26, GOLD.base, 0.3)
+        + rect(342, 14, 160, 86, 12, stroke=metal(channel.metal), stroke_width=1.5)
+        + title(f"{TOP_PRIZES[number]:,}", 422, 70, 34, face=SANS, fit=142)
+    )
+    return (
+        place(rays(190, channel.metal.light, 14, 0.55), 60, 46)
+        + light_pool(60, 46, 70, 56, channel.metal.light, 0.5)
+        + light_pool(217, 46, 170, 70, channel.felt.dark, 0.95)
+        + foot
+        + buy_in
+        + shadow(place(crest(number), 58, 49, 0.76), 2, 2)
+        + prize
+    )
 
 
 def channel_card(number):
     channel = CHANNELS[number]
     box = (1, 1, CARD_WIDTH - 2, CARD_HEIGHT - 2, 12)
     inside = inset(*box, 2.5)
-    cloth = rect(*inside, radial(*channel.felt, centre=(0.42, 0.1), radius=0.95)) + rect(*inside, lattice(WHITE, 0.05, 28))
+    cloth = rect(*inside, radial(*channel.felt, centre=(0.42, 0.1), radius=0.95)) + rect(
+        *inside, lattice(WHITE, 0.05, 28)
+    )
     display = _tier_display(number) if number else _classic_display()
-    return Picture(CARD_WIDTH, CARD_HEIGHT, rect(*box, metal(channel.metal), stroke=INK) + cloth + clip(display, rect(*inside))
-                   + rect(*inside, stroke=darken(channel.felt.dark, 0.4)))
+    return Picture(
+        CARD_WIDTH,
+        CARD_HEIGHT,
+        rect(*box, metal(channel.metal), stroke=INK)
+        + cloth
+        + clip(display, rect(*inside))
+        + rect(*inside, stroke=darken(channel.felt.dark, 0.4)),
+    )
 
 
 def channel_title(number, language):
     size, width = (44, 196) if number else (56, 262)
-    return centred(width + 12, size + 24, title(CHANNEL_NAMES[number][language], 0, -3, size, CHANNELS[number].metal,
-                                               language=language, spacing=1, fit=width))
+    return centred(
+        width + 12,
+        size + 24,
+        title(
+            CHANNEL_NAMES[number][language],
+            0,
+            -3,
+            size,
+            CHANNELS[number].metal,
+            language=language,
+            spacing=1,
+            fit=width,
+        ),
+    )
 
 
 def max_prize(language):
@@ -102,20 +165,27 @@ def max_prize(language):
 
 def room_card():
     box = (1, 1, 484, 177, 10)
-    return Picture(486, 180, panel(*box, ROOM_CARD, STEEL, 1.5) + rect(4, 4, 478, 20, 8, gloss(0.1))
-                   + rect(8, 77.5, 470, 95, 4, metal()))
+    return Picture(
+        486,
+        180,
+        panel(*box, ROOM_CARD, STEEL, 1.5) + rect(4, 4, 478, 20, 8, gloss(0.1)) + rect(8, 77.5, 470, 95, 4, metal()),
+    )
 
 
 def road_paper():
     width, height = ROAD_COLUMNS * ROAD_PITCH + 1, ROAD_ROWS * ROAD_PITCH + 1
-    rules = ("".join(f"M{column * ROAD_PITCH + 0.5} 0V{height}" for column in range(ROAD_COLUMNS + 1))
-             + "".join(f"M0 {row * ROAD_PITCH + 0.5}H{width}" for row in range(ROAD_ROWS + 1)))
-    return Picture(width, height, rect(0, 0, width, height, 2, linear("#e6dec8", IVORY, IVORY, "#f0e8d4")) + line(rules, "#d9d0b8"))
+    rules = "".join(f"M{column * ROAD_PITCH + 0.5} 0V{height}" for column in range(ROAD_COLUMNS + 1)) + "".join(
+        f"M0 {row * ROAD_PITCH + 0.5}H{width}" for row in range(ROAD_ROWS + 1)
+    )
+    return Picture(
+        width, height, rect(0, 0, width, height, 2, linear("#e6dec8", IVORY, IVORY, "#f0e8d4")) + line(rules, "#d9d0b8")
+    )
 
 
 def win_counts():
     def tab(i, tone):
         return rect(1 + 74 * i, 1, 71, 24, 6, linear(tone.base, tone.dark), stroke=tone.light, stroke_opacity=0.5)
+
     return Picture(222, 26, "".join(tab(i, tone) for i, tone in enumerate((BANKER, PLAYER, TIE))))
 
 

@@ -5,7 +5,7 @@ from kit.lettering import SERIF, in_every_language, text, words
 from kit.materials import gloss, lacquer, light_pool, metal, metal_face
 from kit.palette import BLACK, BRONZE, GOLD, INK, NAVY, RUBY, SAPPHIRE, SILVER, STEEL, WHITE, Tone, darken
 from kit.picture import Picture, centred
-from kit.svg import circle, clip, linear, mirrored, path, place, polygon, rect, shadow, star
+from kit.svg import circle, clip, linear, mirrored, place, polygon, rect, shadow, star
 from kit.widgets import inset, panel, well
 from menus.frames import fading, lattice, pale_plate
 
@@ -23,37 +23,59 @@ TIER = words("TIER", "级别", "級別", "クラス")
 def season_tab(tone, trim):
     """Its foot is hidden behind the list."""
     box = (8, 2, 264, 150, 20)
-    return Picture(280, 116, rect(*box, metal_face(trim)) + rect(*inset(*box, 2.5), lacquer(tone), stroke=tone.dark)
-                   + rect(15, 8, 250, 34, 14, gloss(0.18)))
+    return Picture(
+        280,
+        116,
+        rect(*box, metal_face(trim))
+        + rect(*inset(*box, 2.5), lacquer(tone), stroke=tone.dark)
+        + rect(15, 8, 250, 34, 14, gloss(0.18)),
+    )
 
 
 def list_panel(width, height, heading, tone):
     """A recessed list under a band for its column headings."""
     box = (1, 1, width - 2, height - 2, 12)
-    band = (rect(0, 0, width, heading, 0, lacquer(tone)) + rect(0, heading - 1.5, width, 1.5, 0, GOLD.base)
-            + rect(0, heading, width, 12, 0, linear((0, BLACK, 0.5), (1, BLACK, 0))))
+    band = (
+        rect(0, 0, width, heading, 0, lacquer(tone))
+        + rect(0, heading - 1.5, width, 1.5, 0, GOLD.base)
+        + rect(0, heading, width, 12, 0, linear((0, BLACK, 0.5), (1, BLACK, 0)))
+    )
     return Picture(width, height, well(*box) + clip(band, rect(*box)) + rect(*box, stroke=metal(), stroke_width=2))
 
 
 def row(width, height):
     face = linear("#2b4a7e", "#1c335e", "#16294d")
-    return Picture(width, height, rect(1, 1, width - 2, height - 3, 12, face, stroke=linear(STEEL.base, NAVY.base))
-                   + rect(4, 3, width - 8, height * 0.42, 10, gloss(0.07)))
+    return Picture(
+        width,
+        height,
+        rect(1, 1, width - 2, height - 3, 12, face, stroke=linear(STEEL.base, NAVY.base))
+        + rect(4, 3, width - 8, height * 0.42, 10, gloss(0.07)),
+    )
 
 
 def own_standing():
     box = (11, 1, 550, 182, 14)
-    return Picture(572, 184, panel(*box, OWN_PLATE, rim=2) + rect(*inset(*box, 4), lattice(WHITE, 0.05))
-                   + light_pool(80, 96, 68, 82, SAPPHIRE.light, 0.45) + rect(150, 102, 400, 1.5, 0, fading(GOLD.base, 0.8, 0.2))
-                   + well(164, 113, 204, 48, 24) + well(396, 113, 156, 48, 24))
+    return Picture(
+        572,
+        184,
+        panel(*box, OWN_PLATE, rim=2)
+        + rect(*inset(*box, 4), lattice(WHITE, 0.05))
+        + light_pool(80, 96, 68, 82, SAPPHIRE.light, 0.45)
+        + rect(150, 102, 400, 1.5, 0, fading(GOLD.base, 0.8, 0.2))
+        + well(164, 113, 204, 48, 24)
+        + well(396, 113, 156, 48, 24),
+    )
 
 
 def medal(rank):
     tone = MEDAL_METALS[rank]
     tails = mirrored(polygon([(-19, 8), (-3, 16), (-11, 32), (-15, 25), (-25, 26)], lacquer(RUBY), stroke=RUBY.dark))
-    disc = (star(0, 0, 27, 24, 16, metal(tone), stroke=darken(tone.dark, 0.4))
-            + circle(0, 0, 19.5, metal_face(tone), stroke=tone.dark, stroke_width=1.2))
-    figure = (text(str(rank), 0, 1.2, 29, WHITE, face=SERIF) + text(str(rank), 0, 0, 29, darken(tone.dark, 0.4), face=SERIF))
+    disc = star(0, 0, 27, 24, 16, metal(tone), stroke=darken(tone.dark, 0.4)) + circle(
+        0, 0, 19.5, metal_face(tone), stroke=tone.dark, stroke_width=1.2
+    )
+    figure = text(str(rank), 0, 1.2, 29, WHITE, face=SERIF) + text(
+        str(rank), 0, 0, 29, darken(tone.dark, 0.4), face=SERIF
+    )
     return centred(60, 68, shadow(tails + place(disc + figure, 0, -3), 1, 1))
 
 
@@ -64,8 +86,13 @@ def rank_plate():
 def history_badge(rank):
     if rank in MEDAL_METALS:
         return medal(rank)
-    return centred(52, 52, circle(0, 0, 23, metal(STEEL)), circle(0, 0, 20.5, lacquer(NAVY)),
-                   text(str(rank), 0, 0, 27, STEEL.light, face=SERIF))
+    return centred(
+        52,
+        52,
+        circle(0, 0, 23, metal(STEEL)),
+        circle(0, 0, 20.5, lacquer(NAVY)),
+        text(str(rank), 0, 0, 27, STEEL.light, face=SERIF),
+    )
 
 
 def column_heading(phrase, width, language):

@@ -3,12 +3,13 @@ from functools import partial
 
 from icons import glint
 from kit.lettering import SANS, in_every_language, text, title, words
-from kit.materials import lacquer, light_pool, metal, metal_face, rays
+from kit.materials import light_pool, metal, rays
 from kit.palette import AMBER, AMETHYST, BLACK, GOLD, INK, JADE, NAVY, RUBY, SAPPHIRE, Tone, darken
 from kit.picture import Picture, centred
-from kit.svg import clip, line, linear, mirrored, path, place, radial, rect, shadow
+from kit.svg import clip, line, linear, mirrored, place, radial, rect, shadow
 from kit.widgets import button_face, inset, well
 from menus.treasure import CHIPS, COINS, barrel, bucket, mountain, pouch, stacks, tumbling, wagon
+from tournament.regalia import ribbon
 
 PACK_SIZE = (176, 196)
 ITEM_SIZE = (266, 136)
@@ -23,20 +24,17 @@ RIBBONS = {
 }
 
 
-def ribbon(half_width, tone):
-    """A banner with folded swallow tails, about the origin."""
-    tail = (path(f"M{half_width - 24}-12h66l-14 19l14 19h-66Z", linear(tone.base, tone.dark), stroke=GOLD.base, stroke_width=1.5)
-            + path(f"M{half_width - 24} 26v-9h24Z", darken(tone.dark, 0.5)))
-    band = (-half_width, -25, 2 * half_width, 43, 3)
-    return (mirrored(tail) + rect(*band, lacquer(tone), stroke=metal_face(), stroke_width=2.5)
-            + light_pool(0, -6, half_width, 18, tone.light, 0.4))
-
-
 def heading(name, language):
     tone, phrase = RIBBONS[name]
-    rules = mirrored(rect(170, 5, 104, 2, 0, linear((0, GOLD.base), (1, GOLD.base, 0), end=(1, 0))))
-    return centred(552, 62, rules, shadow(ribbon(140, tone), 2, 2), mirrored(glint(114, -4, 9)),
-                   title(phrase[language], 0, -4, 29, face=SANS, language=language, spacing=4, fit=190))
+    rules = mirrored(rect(176, 4, 98, 2, 0, linear((0, GOLD.base), (1, GOLD.base, 0), end=(1, 0))))
+    return centred(
+        552,
+        72,
+        rules,
+        place(ribbon(290, 42, tone), 0, -4),
+        mirrored(glint(118, -4, 9)),
+        title(phrase[language], 0, -4, 29, face=SANS, language=language, spacing=4, fit=190),
+    )
 
 
 def cell(size, shelf, display, price_key):
@@ -44,23 +42,31 @@ def cell(size, shelf, display, price_key):
     box = (1, 1, size[0] - 2, size[1] - 2, 16)
     inside = inset(*box, 3)
     lit = rect(*inside, radial(*shelf, centre=(0.5, 0.45), radius=0.72))
-    return Picture(*size, rect(*box, metal(), stroke=INK) + lit + clip(display, rect(*inside))
-                   + rect(*inside, stroke=darken(shelf.dark, 0.4)) + shadow(button_face(*price_key, 13, JADE), 2, 2))
+    return Picture(
+        *size,
+        rect(*box, metal(), stroke=INK)
+        + lit
+        + clip(display, rect(*inside))
+        + rect(*inside, stroke=darken(shelf.dark, 0.4))
+        + shadow(button_face(*price_key, 13, JADE), 2, 2),
+    )
 
 
 def pack(shelf, goods, richness):
     """The richer the pack, the brighter its burst and the more it glints."""
     glints = ((130, 62, 11), (40, 84, 8), (150, 100, 7), (104, 48, 6), (22, 60, 6), (156, 30, 8))
-    burst = (place(rays(125, GOLD.light, 14, 0.2 + 0.09 * richness), 88, 98)
-             + light_pool(88, 94, 84, 66, AMBER.light, 0.2 + 0.1 * richness))
+    burst = place(rays(125, GOLD.light, 14, 0.2 + 0.09 * richness), 88, 98) + light_pool(
+        88, 94, 84, 66, AMBER.light, 0.2 + 0.1 * richness
+    )
     shade = rect(0, 0, PACK_SIZE[0], 58, 0, linear((0, BLACK, 0.5), (1, BLACK, 0)))
     display = burst + shade + place(goods(), 88, 131, 0.9) + "".join(glint(*each) for each in glints[:richness])
     return cell(PACK_SIZE, shelf, display, (14, 138, 148, 44))
 
 
 def fistful():
-    return (stacks(21, (-16, -14, 8, GOLD), (22, -10, 5, GOLD), (-36, -2, 2, GOLD))
-            + place(tumbling(19, GOLD, 0.95), 4, -16, turn=-12))
+    return stacks(21, (-16, -14, 8, GOLD), (22, -10, 5, GOLD), (-36, -2, 2, GOLD)) + place(
+        tumbling(19, GOLD, 0.95), 4, -16, turn=-12
+    )
 
 
 def beside_stacks(holder, hoard):
@@ -69,8 +75,12 @@ def beside_stacks(holder, hoard):
 
 
 def item_cell():
-    display = (place(rays(110, GOLD.light, 14, 0.55), 73, 45) + light_pool(73, 45, 56, 48, AMBER.light, 0.6)
-               + well(152, 28, 90, 36, 18, NAVY) + line("M128 40l12 12m0-12l-12 12", GOLD.light, 3.5))
+    display = (
+        place(rays(110, GOLD.light, 14, 0.55), 73, 45)
+        + light_pool(73, 45, 56, 48, AMBER.light, 0.6)
+        + well(152, 28, 90, 36, 18, NAVY)
+        + line("M128 40l12 12m0-12l-12 12", GOLD.light, 3.5)
+    )
     return cell(ITEM_SIZE, ITEM_SHELF, display, (56, 78, 154, 44))
 
 
@@ -79,10 +89,19 @@ def dollar_sign():
 
 
 def outputs():
-    gold_packs = (fistful, partial(beside_stacks, partial(pouch, cloth=RUBY), COINS), partial(beside_stacks, bucket, COINS),
-                  partial(beside_stacks, barrel, COINS), partial(wagon, COINS), mountain)
-    chip_packs = (partial(beside_stacks, partial(pouch, cloth=SAPPHIRE), CHIPS), partial(beside_stacks, bucket, CHIPS),
-                  partial(wagon, CHIPS))
+    gold_packs = (
+        fistful,
+        partial(beside_stacks, partial(pouch, cloth=RUBY), COINS),
+        partial(beside_stacks, bucket, COINS),
+        partial(beside_stacks, barrel, COINS),
+        partial(wagon, COINS),
+        mountain,
+    )
+    chip_packs = (
+        partial(beside_stacks, partial(pouch, cloth=SAPPHIRE), CHIPS),
+        partial(beside_stacks, bucket, CHIPS),
+        partial(wagon, CHIPS),
+    )
     made = {"ui/shop/shop_bg_small_item.png": item_cell, "ui/shop/shop_icon_usd.png": dollar_sign}
     for number, goods in enumerate(gold_packs, 1):
         made[f"ui/shop/shop_bg_small_gold_{number}.png"] = partial(pack, GOLD_SHELF, goods, number)

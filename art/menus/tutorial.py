@@ -1,15 +1,15 @@
 """The tutorial's pages and controls. The lessons themselves are in lessons.py."""
 from icons import glint
-from kit.lettering import SANS, SANS_MEDIUM, in_every_language, measure, text, title, words
+from kit.lettering import SANS_MEDIUM, in_every_language, measure, text, title, words
 from kit.materials import felt, light_pool, metal, sphere
-from kit.palette import AMBER, GOLD, IVORY, JADE, RUBY, SAPPHIRE, STEEL
+from kit.palette import AMBER, GOLD, IVORY, JADE, SAPPHIRE, STEEL
 from kit.picture import Picture, centred
-from kit.svg import clip, path, place, rect, shadow
+from kit.svg import clip, path, place, rect
 from kit.widgets import caption, panel, well
 from menus.frames import round_button, symbol
 from menus.lessons import LESSONS
 from menus.scenery import backdrop, vignette, wall
-from menus.shop import ribbon
+from tournament.regalia import ribbon
 
 PAGE_WIDTH, PAGE_HEIGHT = 560, 944
 SCENE = "M30 16H530Q544 16 544 30V358Q544 372 530 372H30Q16 372 16 358V30Q16 16 30 16Z"
@@ -23,8 +23,12 @@ PLAY_NOW = words("PLAY\nNOW", "开始\n游戏", "開始\n遊戲", "今すぐ\n�
 
 
 def _point(point, size, language):
-    return (well(16, 0, 528, 136, 14) + light_pool(90, 68, 72, 66, SAPPHIRE.base, 0.55) + place(point.figure(), 90, 68)
-            + text(point.words[language], TEXT_LEFT, 68, size, IVORY, language=language, face=SANS_MEDIUM, anchor="start"))
+    return (
+        well(16, 0, 528, 136, 14)
+        + light_pool(90, 68, 72, 66, SAPPHIRE.base, 0.55)
+        + place(point.figure(), 90, 68)
+        + text(point.words[language], TEXT_LEFT, 68, size, IVORY, language=language, face=SANS_MEDIUM, anchor="start")
+    )
 
 
 def page(lesson, language):
@@ -32,15 +36,29 @@ def page(lesson, language):
     heading = title(lesson.heading[language], PAGE_WIDTH / 2, ARROWS_Y, 42, language=language, fit=336)
     widest = max(measure(point.words[language], TEXT_SIZE, language, SANS_MEDIUM) for point in lesson.points)
     size = TEXT_SIZE * min(1, TEXT_WIDTH / widest)
-    points = "".join(place(_point(point, size, language), 0, POINTS_TOP + i * POINT_PITCH) for i, point in enumerate(lesson.points))
-    return Picture(PAGE_WIDTH, PAGE_HEIGHT, panel(1, 1, PAGE_WIDTH - 2, PAGE_HEIGHT - 2, 24) + scene
-                   + path(SCENE, stroke=metal(), stroke_width=2.5) + light_pool(PAGE_WIDTH / 2, ARROWS_Y, 230, 56, SAPPHIRE.base, 0.5)
-                   + heading + points)
+    points = "".join(
+        place(_point(point, size, language), 0, POINTS_TOP + i * POINT_PITCH) for i, point in enumerate(lesson.points)
+    )
+    return Picture(
+        PAGE_WIDTH,
+        PAGE_HEIGHT,
+        panel(1, 1, PAGE_WIDTH - 2, PAGE_HEIGHT - 2, 24)
+        + scene
+        + path(SCENE, stroke=metal(), stroke_width=2.5)
+        + light_pool(PAGE_WIDTH / 2, ARROWS_Y, 230, 56, SAPPHIRE.base, 0.5)
+        + heading
+        + points,
+    )
 
 
 def banner(language):
-    return centred(580, 110, place(shadow(ribbon(136, RUBY), 2, 2), scale=1.55),
-                   title(HOW_TO_PLAY[language], 0, -6, 44, language=language, spacing=2, fit=370), glint(196, -38, 14))
+    return centred(
+        580,
+        120,
+        place(ribbon(450, 72), 0, -5),
+        title(HOW_TO_PLAY[language], 0, -6, 44, language=language, spacing=2, fit=370),
+        glint(196, -38, 14),
+    )
 
 
 def play_now(language):
@@ -56,7 +74,9 @@ def outputs():
         "ui/tutorial/tutorial_bg.png": lambda: backdrop(wall(400), vignette(0.6)),
         "ui/tutorial/tutorial_bar.png": lambda: page_mark(STEEL, 0),
         "ui/tutorial/tutorial_bar_circle.png": lambda: page_mark(GOLD, 1),
-        "ui/tutorial/tutorial_btn_next.png": lambda: round_button(88, SAPPHIRE, symbol("M-6-15L9 0L-6 15", SAPPHIRE, 8)),
+        "ui/tutorial/tutorial_btn_next.png": lambda: round_button(
+            88, SAPPHIRE, symbol("M-6-15L9 0L-6 15", SAPPHIRE, 8)
+        ),
         **in_every_language("ui/tutorial/tutorial_how_to_play@.png", banner),
         **in_every_language("ui/tutorial/tutorial_btn_play_now@.png", play_now),
     }

@@ -1,6 +1,7 @@
 """The table in its room, once for each channel, and the bare cloth that hides the bet areas."""
 from functools import partial
 
+from crests import crest, laurel
 from kit.lettering import SERIF, text
 from kit.materials import felt, grain, light_pool, metal, metal_face
 from kit.palette import BLACK, CHANNELS, MIDNIGHT, NAVY, WHITE, darken, mix
@@ -24,7 +25,6 @@ from kit.svg import (
     star,
 )
 from kit.widgets import divider
-from menus.crests import crest, laurel
 from table.areas import AREAS
 
 MIDDLE = SCREEN_WIDTH / 2

@@ -3,6 +3,7 @@ import random
 from functools import partial
 
 import icons
+from crests import laurel
 from kit.lettering import SANS, in_every_language, text, title, words
 from kit.materials import light_pool, metal, metal_face, rays, sparkle, sphere
 from kit.palette import AMBER, AMETHYST, GOLD, INK, JADE, RUBY, SAPPHIRE, SILVER, STEEL, WHITE
@@ -10,7 +11,6 @@ from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, centred
 from kit.skeleton import SMOOTH, STEP, Skeleton, skeleton_path
 from kit.svg import around, circle, clip, linear, mirrored, path, place, polar, rect, shadow, star
 from kit.widgets import divider, medallion, panel
-from menus.crests import laurel
 from table import motion
 from tournament import regalia
 

@@ -1,5 +1,6 @@
 """What a tournament table shows before the first round: the wait, the count-down and the start."""
 import icons
+from crests import laurel
 from kit.lettering import SANS, text, title, words
 from kit.materials import metal_face
 from kit.palette import AMBER, DIAMOND, GOLD, INK, NAVY, SAPPHIRE, STEEL, WHITE
@@ -7,7 +8,6 @@ from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, STEP, WIND_UP, Skeleton, skeleton_path
 from kit.svg import arc, circle, clip, line, mirrored, path, place, polar, rect, shadow
 from kit.widgets import medallion, well
-from menus.crests import laurel
 from table import motion
 from tournament import regalia
 
