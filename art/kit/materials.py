@@ -1,13 +1,12 @@
 """What things are made of: metal, lacquer, felt and light."""
-import base64
 from functools import cache
 
 import numpy
 from PIL import Image
 
 from kit.palette import GOLD, WHITE, lighten, mix
-from kit.picture import encode
-from kit.svg import around, circle, element, ellipse, linear, path, pattern, polar, polygon, radial
+from kit.picture import embedded
+from kit.svg import around, circle, ellipse, linear, path, pattern, polar, polygon, radial
 
 GRAIN_TILE = 128
 
@@ -59,8 +58,7 @@ def grain(strength=0.06):
     layers = numpy.dstack(
         [(noise > 0) * 255, numpy.minimum(abs(noise) * strength * numpy.where(noise > 0, 110, 255), 255)]
     )
-    data = base64.b64encode(encode(Image.fromarray(layers.astype(numpy.uint8), "LA"))).decode()
-    tile = element("image", width=GRAIN_TILE, height=GRAIN_TILE, href="data:image/png;base64," + data)
+    tile = embedded(Image.fromarray(layers.astype(numpy.uint8), "LA"), GRAIN_TILE, GRAIN_TILE)
     return pattern(tile, GRAIN_TILE, GRAIN_TILE)
 
 

@@ -1,4 +1,5 @@
 """A drawing with a size, and its way to pixels."""
+import base64
 import io
 import os
 import subprocess
@@ -6,7 +7,7 @@ from dataclasses import dataclass
 
 from PIL import Image
 
-from kit.svg import definitions_for, place
+from kit.svg import definitions_for, element, place
 
 SCREEN_WIDTH, SCREEN_HEIGHT = 640, 1136
 
@@ -36,6 +37,13 @@ class Picture:
 def centred(width, height, *drawings):
     """A picture of drawings that were made about the origin."""
     return Picture(width, height, place("".join(drawings), width / 2, height / 2))
+
+
+def embedded(product, width, height):
+    """A picture or PIL image as pixels in a drawing. Effects cost less on a small picture that is then embedded."""
+    return element(
+        "image", width=width, height=height, href="data:image/png;base64," + base64.b64encode(encode(product)).decode()
+    )
 
 
 def encode(product):

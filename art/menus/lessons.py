@@ -11,6 +11,7 @@ from kit.chips import chip
 from kit.lettering import SANS, text, title, words
 from kit.materials import lacquer, light_pool, light_ring, metal, metal_face, rays
 from kit.palette import AMBER, BANKER, CHANNELS, GOLD, NAVY, PLAYER, RUBY, SAPPHIRE, TIE, WHITE, Tone
+from kit.picture import centred, embedded
 from kit.suits import CLUBS, DIAMONDS, HEARTS, SPADES
 from kit.svg import line, linear, path, place, rect, shadow
 from kit.widgets import button_face, caption, medallion
@@ -62,7 +63,8 @@ def _burst(radius):
 
 
 def _portrait(character, expression, tone=SAPPHIRE):
-    return place(portrait_ground(tone), 0, 23) + bust(character, expression)
+    picture = centred(140, 180, place(portrait_ground(tone), 0, 23), bust(character, expression))
+    return place(embedded(picture, picture.width, picture.height), -picture.width / 2, -picture.height / 2)
 
 
 def _side(name, tone, cards, total, language):

@@ -3,14 +3,14 @@ import random
 
 from crests import laurel
 from icons import glint
-from kit.cards import card_face
+from kit.cards import card_face, card_shape
 from kit.chips import ONYX, chip
 from kit.lettering import SERIF, in_every_language, text, title, words
 from kit.materials import felt, light_pool, metal_face, rays
 from kit.palette import AMBER, AMETHYST, BLACK, CHANNELS, GOLD, JADE, MIDNIGHT, NAVY, RUBY, SAPPHIRE, STEEL
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture, centred
 from kit.suits import HEARTS, SPADES, SUITS, pip
-from kit.svg import across, around, circle, line, linear, mirrored, path, place, radial, rect, shadow
+from kit.svg import across, around, circle, line, linear, mirrored, path, place, radial, rect
 from menus.frames import fading, gold_rule, lattice
 from menus.treasure import stacks, tumbling
 from tournament.regalia import crown
@@ -77,13 +77,9 @@ def vignette(strength):
 
 def fan(cards, spread, radius=150):
     """Cards, given as (suit, rank), held about the origin."""
+    shade = place("".join(card_shape(-reach, BLACK, opacity=0.07) for reach in range(1, 6)), -1, 2)
     return "".join(
-        place(
-            place(shadow(card_face(*card), 3, 2, 0.5, dx=-1), 0, -radius),
-            0,
-            radius,
-            turn=(i - (len(cards) - 1) / 2) * spread,
-        )
+        place(place(shade + card_face(*card), 0, -radius), 0, radius, turn=(i - (len(cards) - 1) / 2) * spread)
         for i, card in enumerate(cards)
     )
 
