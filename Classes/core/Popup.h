@@ -18,9 +18,7 @@ protected:
     /// Makes a popup and shows it in the middle of the running scene.
     template <class T, class... Args>
     static T* open(Args&&... args) {
-        T* popup = anchored(kAnchorCentre, make<T>(std::forward<Args>(args)...));
-        showOnTop(popup, kScreenCentre);
-        return popup;
+        return showCentred(make<T>(std::forward<Args>(args)...));
     }
 
     /// Adds the dim background and the frame, and takes the frame's size.

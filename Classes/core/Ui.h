@@ -99,6 +99,13 @@ T* hidden(T* node) {
 /// name.
 void showOnTop(Node* node, Vec2 position, std::string_view name = {});
 
+/// As `showOnTop`, with the node's centre at `position`.
+template <class T>
+T* showCentred(T* node, std::string_view name = {}, Vec2 position = kScreenCentre) {
+    showOnTop(anchored(kAnchorCentre, node), position, name);
+    return node;
+}
+
 /// Removes the running scene's child of that name, if there is one.
 void removeFromScene(std::string_view name);
 

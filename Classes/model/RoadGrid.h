@@ -17,6 +17,7 @@ public:
         bool shifted;  ///< The first column fell off to make room, and every other mark moved left.
     };
 
+    /// At least three columns.
     explicit RoadGrid(int columns);
 
     Placement place(RoadColor color);
@@ -31,10 +32,12 @@ public:
 private:
     int target() const { return nextRow_ + kRoadRows * column_; }
     void startRun();
-    bool mustTurn(RoadColor color) const;
+    void turnRight();
     bool isDifferentWinTypeAtLowerCell(RoadColor color) const;
     bool isBeSameWinTypeInTwoCells(RoadColor color) const;
-    bool checkCellOverflow();
+
+    /// Shifts the grid one column to the left if `cell` lies past its end, and says whether it did.
+    bool checkCellOverflow(int cell);
 
     int columns_;
     std::vector<RoadColor> cells_;

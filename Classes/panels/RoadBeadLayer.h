@@ -17,7 +17,7 @@ public:
 
 private:
     void init() override;
-    void dropFirstColumn();
+    void dropFirstColumn(float pitch);
 
     std::vector<Sprite*> beads_;
 };

@@ -41,15 +41,15 @@ private:
     void init() override;
     void setupLabels();
     void updateCountLabels();
-    void addMark(RoadColor winner, bool shine);
-    void addDots(const DataResult& result);
-    void distributeRoads();
+    void addMark(RoadColor winner);
+    void addPairDots(const DataResult& result);
+    void runEffectShine();
     void distributeRoad(RoadType type);
     RoadLayer*& derivedRoad(RoadType type) { return derivedRoads_[static_cast<std::size_t>(type) - 1]; }
 
     RoadMode mode_;
     RoadMarks* marks_ = nullptr;  ///< Null for a bad mode.
-    float tieDotOffset_ = 0;
+    float dotOffset_ = 0;
     std::array<RoadLayer*, kRoadTypes.size()> derivedRoads_{};
     RunLengths runs_;
     PatternTracker pattern_;

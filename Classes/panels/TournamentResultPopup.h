@@ -19,10 +19,13 @@ public:
 
 private:
     void init() override;
-    void setupWinnerLayer();
+    void setupWinnerLayer(const DataTournamentResult& first);
+    void setupNoWinnerLayer();
     void setupSelfInfoLayer(const DataTournamentResult& own);
     void runEffectTotal();
     void revealWinner();
+    void revealSelf();
+    void revealGains();
     void runEffectPowder();
 
     /// Each is null when there is no such record.
@@ -33,6 +36,8 @@ private:
     Sprite* winnerShine_ = nullptr;
     Sprite* turningShine_ = nullptr;
     Sprite* winnerBox_ = nullptr;
+    Sprite* selfBox_ = nullptr;       ///< Null for a spectator.
+    std::vector<Label*> gainLabels_;  ///< In the order in which they appear.
 };
 
 }  // namespace baccarat

@@ -9,9 +9,6 @@
 
 namespace baccarat {
 
-/// The way that a seat leans towards the table when its player bets.
-enum class MoveType { FromLeft, FromTop, FromRight };
-
 /// UserLayer.cpp holds the layout and the state, UserLayerEffects.cpp the animations.
 class UserLayer : public Node {
 public:
@@ -82,7 +79,7 @@ private:
     void setFace(Face face);
 
     void runEffectAllIn();
-    void runEffectBet(MoveType move);
+    void runEffectBet();
     void runEffectWin();
 
     DataUser dataUser_;
