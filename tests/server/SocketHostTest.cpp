@@ -155,7 +155,7 @@ TEST_F(Sockets, APortInUseIsOneLineThatSaysWhatToDo) {
 class ServerProgram {
 public:
     explicit ServerProgram(const std::filesystem::path& dataDir)
-        : output_(popen(fmt::format("echo $$; exec '{}' --port 0 --seed 3 --data-dir '{}'", SERVER_PROGRAM,
+        : output_(popen(fmt::format("echo $$; exec '{}' --port 0 --seed 2 --data-dir '{}'", SERVER_PROGRAM,
                                     dataDir.string())
                             .c_str(),
                         "r")) {
@@ -184,7 +184,7 @@ TEST(Program, KilledWithABetOnTheTableItLosesNothing) {
     ServerProgram first(folder.path());
     WireClient ann(first.port, "ann");
     ASSERT_TRUE(Json(httpGet(first.port, "/buychip?userid=ann&productid=chip_10k")).isOk());
-    // With this seed betting is open from the start, so the test need not wait for a round.
+    // With this seed a round begins as the server starts, so the test need not wait for one.
     ann.emit("betting", R"("btype":"p","ba":7000)");
     ann.emit("userbalance", R"("x":0)");
     EXPECT_EQ(ann.waitFor("userbalance")["balance"].number(), kStartingChips + 10'000 - 7000);
