@@ -1,6 +1,6 @@
 #include "server/Connections.h"
 
-#include "server/Events.h"
+#include "model/Protocol.h"
 #include "server/accounts/AccountApi.h"
 
 namespace baccarat::server {
@@ -61,16 +61,16 @@ void Connections::expectWithin(Id id, Duration silence) {
 void Connections::receive(Id id, std::string_view event, std::string_view argument) {
     using Handler = bool (Connections::*)(Connection&, const Fields&);
     static const std::map<std::string_view, Handler> handlers{
-        {event::kUserBalance, &Connections::onUserBalance},
+        {event::kBalance, &Connections::onUserBalance},
         {event::kRoomList, &Connections::onRoomList},
         {event::kJoinRoom, &Connections::onJoinRoom},
-        {event::kJoinStat, &Connections::onLeaveRoom},
+        {event::kJoinStatus, &Connections::onLeaveRoom},
         {event::kBetting, &Connections::onBetting},
         {event::kUseItem, &Connections::onUseItem},
         {event::kChat, &Connections::onChat},
         {event::kCurrentGame, &Connections::onCurrentGame},
         {event::kCurrentBets, &Connections::onCurrentBets},
-        {event::kHistory, &Connections::onHistory},
+        {event::kScoreHistory, &Connections::onHistory},
         {event::kIsAlive, &Connections::onIsAlive},
     };
     const auto found = connections_.find(id);
@@ -93,7 +93,7 @@ void Connections::send(PlayerId player, std::string_view event, const JsonObject
 
 void Connections::sendBalance(PlayerId player) {
     for (const auto& [id, connection] : connections_) {
-        if (connection.player == player) connection.send(event::kUserBalance, balancesOf(accounts_, player));
+        if (connection.player == player) connection.send(event::kBalance, balancesOf(accounts_, player));
     }
 }
 
@@ -129,7 +129,7 @@ Room* Connections::tableOf(Connection& connection, const Fields& fields) {
 
 bool Connections::onUserBalance(Connection& connection, const Fields& fields) {
     if (!speaksForItself(connection, fields)) return false;
-    connection.send(event::kUserBalance, balancesOf(accounts_, connection.player));
+    connection.send(event::kBalance, balancesOf(accounts_, connection.player));
     return true;
 }
 
@@ -199,7 +199,7 @@ bool Connections::onCurrentBets(Connection& connection, const Fields& fields) {
 
 bool Connections::onHistory(Connection& connection, const Fields& fields) {
     const Room* room = floor_.find(fields.text("roomid"));
-    if (room) connection.send(event::kHistory, room->history());
+    if (room) connection.send(event::kScoreHistory, room->history());
     return room != nullptr;
 }
 

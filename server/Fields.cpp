@@ -4,6 +4,8 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/JsonText.h"
+
 namespace baccarat::server {
 namespace {
 
@@ -43,10 +45,8 @@ std::string_view takeUntil(std::string_view& text, char separator) {
 }  // namespace
 
 std::optional<Fields> Fields::fromJson(std::string_view json) {
-    if (json.empty()) return std::nullopt;
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
-    if (document.HasParseError() || !document.IsObject()) return std::nullopt;
+    if (!engine::parseJson(json, document) || !document.IsObject()) return std::nullopt;
 
     Fields fields;
     for (const auto& [name, value] : document.GetObject()) {

@@ -80,7 +80,7 @@ HttpAnswer GameServer::get(std::string_view target) {
     const auto path = target.substr(0, target.find('?'));
     const auto query = Fields::fromQuery(target.substr(std::min(path.size() + 1, target.size())));
     if (!query) return {kBadRequest, refused().text()};
-    const auto answer = parts_->api.answer(path, *query);
+    const auto answer = path.starts_with('/') ? parts_->api.answer(path.substr(1), *query) : std::nullopt;
     return answer ? HttpAnswer{kOk, answer->text()} : HttpAnswer{kNotFound, refused().text()};
 }
 

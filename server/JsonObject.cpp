@@ -1,22 +1,11 @@
 #include "server/JsonObject.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "engine/base/JsonText.h"
 
 namespace baccarat::server {
-namespace {
-
-std::string jsonString(std::string_view text) {
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer writer(buffer);
-    writer.String(text.empty() ? "" : text.data(), static_cast<rapidjson::SizeType>(text.size()));
-    return {buffer.GetString(), buffer.GetSize()};
-}
-
-}  // namespace
 
 JsonObject& JsonObject::add(std::string_view key, std::string_view text) {
-    return addMember(key, jsonString(text));
+    return addMember(key, engine::quoteJson(text));
 }
 
 JsonObject& JsonObject::add(std::string_view key, std::int64_t number) {
@@ -38,7 +27,7 @@ std::string JsonObject::text() const {
 
 JsonObject& JsonObject::addMember(std::string_view key, std::string_view json) {
     if (!members_.empty()) members_ += ',';
-    members_.append(jsonString(key)).append(":").append(json);
+    members_.append(engine::quoteJson(key)).append(":").append(json);
     return *this;
 }
 

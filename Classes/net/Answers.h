@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Protocol.h"
 #include "model/Records.h"
 #include "net/MessageReader.h"
-#include "net/Protocol.h"
 
 namespace baccarat {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/Cards.h"
+#include "model/Protocol.h"
 #include "model/Records.h"
 #include "net/MessageReader.h"
-#include "net/Protocol.h"
 
 namespace baccarat {
 

@@ -2,8 +2,8 @@
 #include "core/GameManager.h"
 #include "model/Bets.h"
 #include "model/Channels.h"
+#include "model/Protocol.h"
 #include "net/NetworkManager.h"
-#include "net/Protocol.h"
 #include "net/SocketDataMaker.h"
 
 namespace baccarat {

@@ -6,8 +6,8 @@
 #include "core/URLEncoding.h"
 #include "core/Views.h"
 #include "engine/base/Log.h"
+#include "model/Protocol.h"
 #include "net/NetworkManager.h"
-#include "net/Protocol.h"
 #include "net/RequestUrlMaker.h"
 
 namespace baccarat {

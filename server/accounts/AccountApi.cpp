@@ -7,6 +7,7 @@
 
 #include "model/Chat.h"
 #include "model/Products.h"
+#include "model/Protocol.h"
 #include "server/HousePlayers.h"
 #include "server/accounts/InputChecks.h"
 #include "server/accounts/Seasons.h"
@@ -84,27 +85,27 @@ JsonObject balancesOf(const Accounts& accounts, PlayerId player) {
 AccountApi::AccountApi(Accounts& accounts, Dice& dice, std::uint16_t socketPort)
     : accounts_(accounts), dice_(dice), socketPort_(socketPort) {}
 
-std::optional<JsonObject> AccountApi::answer(std::string_view path, const Fields& query) {
+std::optional<JsonObject> AccountApi::answer(std::string_view name, const Fields& query) {
     using Endpoint = JsonObject (AccountApi::*)(const Player&, const Fields&);
     static const std::map<std::string_view, Endpoint> endpoints{
-        {"/userInfo", &AccountApi::userInfo},
-        {"/modifynickname", &AccountApi::modifyNickname},
-        {"/modifythumb", &AccountApi::modifyThumbnail},
-        {"/pushtoken", &AccountApi::pushToken},
-        {"/messages", &AccountApi::messages},
-        {"/acceptpresent", &AccountApi::acceptPresent},
-        {"/buyproduct", &AccountApi::buyProduct},
-        {"/buychip", &AccountApi::buyChips},
-        {"/buyitem", &AccountApi::buyItem},
-        {"/reqreward", &AccountApi::openBox},
-        {"/leaderboard", &AccountApi::leaderBoard},
-        {"/userhistory", &AccountApi::history},
+        {endpoint::kUserInfo, &AccountApi::userInfo},
+        {endpoint::kModifyNickname, &AccountApi::modifyNickname},
+        {endpoint::kModifyThumbnail, &AccountApi::modifyThumbnail},
+        {endpoint::kPushToken, &AccountApi::pushToken},
+        {endpoint::kMessages, &AccountApi::messages},
+        {endpoint::kAcceptPresent, &AccountApi::acceptPresent},
+        {endpoint::kBuyProduct, &AccountApi::buyProduct},
+        {endpoint::kBuyChip, &AccountApi::buyChips},
+        {endpoint::kBuyItem, &AccountApi::buyItem},
+        {endpoint::kReward, &AccountApi::openBox},
+        {endpoint::kLeaderBoard, &AccountApi::leaderBoard},
+        {endpoint::kHistory, &AccountApi::history},
     };
-    if (path == "/login") return logIn(query);
-    const auto endpoint = endpoints.find(path);
-    if (endpoint == endpoints.end()) return std::nullopt;
+    if (name == endpoint::kLogIn) return logIn(query);
+    const auto found = endpoints.find(name);
+    if (found == endpoints.end()) return std::nullopt;
     const auto player = accounts_.find(query.text("userid"));
-    return player ? (this->*endpoint->second)(*player, query) : refused();
+    return player ? (this->*found->second)(*player, query) : refused();
 }
 
 JsonObject AccountApi::profile(const Player& player) const {

@@ -16,8 +16,8 @@ class AccountApi {
 public:
     AccountApi(Accounts& accounts, Dice& dice, std::uint16_t socketPort);
 
-    /// Nothing for a path that is no endpoint.
-    std::optional<JsonObject> answer(std::string_view path, const Fields& query);
+    /// Nothing for a name that is no endpoint's.
+    std::optional<JsonObject> answer(std::string_view name, const Fields& query);
 
     void setInService(bool inService) { inService_ = inService; }
     void setLatestVersion(std::string version) { latestVersion_ = std::move(version); }

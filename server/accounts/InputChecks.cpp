@@ -6,9 +6,8 @@
 #include <string>
 
 #include <fmt/core.h>
-#include <rapidjson/encodings.h>
-#include <rapidjson/memorystream.h>
 
+#include "engine/base/Utf8.h"
 #include "server/Player.h"
 
 namespace baccarat::server {
@@ -18,10 +17,11 @@ constexpr std::size_t kLongestUserId = 128;
 constexpr int kLongestNickname = 12;
 constexpr std::array kStaffWords{"admin", "dealer"};
 
-bool isBlankOrControl(unsigned codePoint) {
-    constexpr unsigned kDelete = 0x7f;
-    constexpr unsigned kNoBreakSpace = 0xa0;
-    return codePoint <= ' ' || (codePoint >= kDelete && codePoint <= kNoBreakSpace);
+bool isVisible(char32_t character) {
+    constexpr char32_t kDelete = 0x7f;
+    constexpr char32_t kNoBreakSpace = 0xa0;
+    const bool isControl = character >= kDelete && character <= kNoBreakSpace;
+    return character > ' ' && !isControl && character != engine::utf8::kReplacement;
 }
 
 bool posesAsStaff(std::string nickname) {
@@ -39,11 +39,9 @@ bool isUserId(std::string_view userId) {
 }
 
 bool isNickname(std::string_view nickname) {
-    rapidjson::MemoryStream bytes(nickname.data(), nickname.size());
     int length = 0;
-    for (; bytes.Tell() < nickname.size(); ++length) {
-        unsigned codePoint = 0;
-        if (!rapidjson::UTF8<>::Decode(bytes, &codePoint) || isBlankOrControl(codePoint)) return false;
+    for (std::string_view rest = nickname; !rest.empty(); ++length) {
+        if (!isVisible(engine::utf8::takeFirst(rest))) return false;
     }
     return length > 0 && length <= kLongestNickname && !posesAsStaff(std::string(nickname));
 }

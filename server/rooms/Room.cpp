@@ -5,9 +5,9 @@
 
 #include "model/Channels.h"
 #include "model/Chat.h"
+#include "model/Protocol.h"
 #include "model/RoomId.h"
 #include "model/RoundTiming.h"
-#include "server/Events.h"
 
 namespace baccarat::server {
 namespace {
@@ -176,7 +176,7 @@ Room::Seat* Room::findSeat(PlayerId player) {
 
 void Room::addSeat(const Player& player, Amount houseChips) {
     const Seat seat{.player = player, .houseChips = houseChips};
-    broadcast(event::kJoinStat, [&](PlayerId viewer) { return seatChange(seat, true, viewer); });
+    broadcast(event::kJoinStatus, [&](PlayerId viewer) { return seatChange(seat, true, viewer); });
     // A client gives its panels to the first players listed, and people should see each other.
     seats_.insert(player.isHouse() ? seats_.end() : seats_.begin() + peopleCount(), seat);
 }
@@ -184,7 +184,7 @@ void Room::addSeat(const Player& player, Amount houseChips) {
 void Room::removeSeat(PlayerId player) {
     const Seat gone = *findSeat(player);
     std::erase_if(seats_, [player](const Seat& seat) { return seat.player.id == player; });
-    broadcast(event::kJoinStat, [&](PlayerId viewer) { return seatChange(gone, false, viewer); });
+    broadcast(event::kJoinStatus, [&](PlayerId viewer) { return seatChange(gone, false, viewer); });
 }
 
 int Room::houseCount() const {

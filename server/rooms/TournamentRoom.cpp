@@ -8,9 +8,9 @@
 
 #include "model/Channels.h"
 #include "model/Products.h"
+#include "model/Protocol.h"
 #include "model/RoomId.h"
 #include "model/RoundTiming.h"
-#include "server/Events.h"
 
 namespace baccarat::server {
 namespace {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <rapidjson/document.h>
 
+#include "engine/base/JsonText.h"
 #include "server/transport/Handshake.h"
 
 namespace baccarat::server {
@@ -16,7 +17,7 @@ constexpr std::string_view kNoop = "6";
 constexpr std::string_view kConnect = "40";
 constexpr std::string_view kEvent = "42";
 
-std::string_view viewOf(const rapidjson::Value& text) {
+std::string textOf(const rapidjson::Value& text) {
     return {text.GetString(), text.GetStringLength()};
 }
 
@@ -63,18 +64,12 @@ bool SocketIoSession::handle(std::string_view frame) {
 
 bool SocketIoSession::receiveEvent(std::string_view array) {
     rapidjson::Document packet;
-    packet.Parse<rapidjson::kParseIterativeFlag>(array.data(), array.size());
-    if (packet.HasParseError() || !packet.IsArray() || packet.Empty() || !packet[0].IsString()) return false;
+    if (!engine::parseJson(array, packet)) return false;
+    if (!packet.IsArray() || packet.Empty() || !packet[0].IsString()) return false;
 
-    std::string_view argument;
-    if (packet.Size() > 1 && packet[1].IsString()) {
-        argument = viewOf(packet[1]);
-    } else if (packet.Size() > 1) {
-        // A bare object is passed on as it stands in the frame; no event's name holds a comma.
-        const auto start = array.find(',') + 1;
-        argument = array.substr(start, array.rfind(']') - start);
-    }
-    server_.receive(connection_, viewOf(packet[0]), argument);
+    std::string argument;
+    if (packet.Size() > 1) argument = packet[1].IsString() ? textOf(packet[1]) : engine::toJson(packet[1]);
+    server_.receive(connection_, textOf(packet[0]), argument);
     return true;
 }
 

@@ -60,6 +60,7 @@ TEST_F(SocketIo, ABadFrameOrAGoodbyeClosesOnce) {
                                   "42[]",
                                   "42[1]",
                                   "42{}",
+                                  "42[0.00000000001e-2147483647]",
                                   R"(42["isalive","{"])",
                                   R"(42["isalive",7])",
                                   "42" + std::string(4000, '['),
