@@ -70,7 +70,11 @@ void RoomCell::setupLabels() {
         labelBet_ = add(anchored(kAnchorRight, text("desc_lobby_bet", {.size = 24})), {w / 2 + 110, h - 25});
 }
 
-void RoomCell::setupRoadBigLayer() {}
+void RoomCell::setupRoadBigLayer() {
+    roadBigLayer_ = RoadBigLayer::createWithRoadMode(RoadMode::RoomCell);
+    roadBigLayer_->setEnabled(false);
+    add(anchored(kAnchorCentre, roadBigLayer_), {width() / 2, 55});
+}
 
 void RoomCell::updateWithDataRoom(const DataRoom& room) {
     roomId_ = room.roomId;
@@ -84,6 +88,8 @@ void RoomCell::updateWithDataRoom(const DataRoom& room) {
 
 void RoomCell::updateScores(const std::string& scoreCard) {
     const std::vector<DataResult> hands = decodeScoreCard(scoreCard);
+    roadBigLayer_->reset();
+    for (const DataResult& hand : hands) roadBigLayer_->addResult(hand, false);
 
     const auto count = [&](bool DataResult::*outcome) {
         return std::to_string(std::ranges::count(hands, true, outcome));
