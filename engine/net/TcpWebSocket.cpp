@@ -7,6 +7,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/core/buffers_to_string.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket/stream.hpp>
@@ -30,6 +31,17 @@ std::size_t weightOf(const std::string& frame) {
     constexpr std::size_t kOverhead = 128;
     return frame.size() + kOverhead;
 }
+
+/// After a close frame or a broken one, Beast waits for the server to hang up, which it may never do. It
+/// finds this overload by the socket's type.
+struct ImpatientSocket : tcp::socket {
+    explicit ImpatientSocket(asio::io_context& io) : tcp::socket(io) {}
+
+    template <class Done>
+    friend void async_teardown(beast::role_type, ImpatientSocket& socket, Done&& done) {
+        asio::post(socket.get_executor(), beast::bind_front_handler(std::forward<Done>(done), error_code()));
+    }
+};
 
 /// `run` is the socket's thread, and everything private happens there. The rest is for the engine thread.
 class Connection : public std::enable_shared_from_this<Connection> {
@@ -150,7 +162,7 @@ private:
     beast::flat_buffer inbox_;
     std::deque<std::string> outbox_;  ///< The first is being written.
     asio::io_context io_;
-    beast::websocket::stream<tcp::socket, false> stream_{io_};
+    beast::websocket::stream<ImpatientSocket, false> stream_{io_};
     asio::steady_timer deadline_{io_};
     std::size_t undelivered_ = 0;
     std::size_t unsent_ = 0;

@@ -1,0 +1,220 @@
+#include <atomic>
+#include <deque>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/net/SocketIoClient.h"
+#include "engine/net/SocketIoDialect.h"
+#include "tests/engine/net/NetTest.h"
+#include "tests/engine/net/RawServer.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::StartsWith;
+using Peer = RawServer::Peer;
+
+/// servers/echo.js, running for as long as this exists.
+class EchoServer {
+public:
+    explicit EchoServer(std::string package) {
+        int input[2];
+        int output[2];
+        EXPECT_EQ(::pipe2(input, O_CLOEXEC) + ::pipe2(output, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, input[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
+        std::string node = "node";
+        std::string script = ECHO_SERVER;
+        char* arguments[]{node.data(), script.data(), package.data(), nullptr};
+        EXPECT_EQ(posix_spawnp(&process_, node.c_str(), &files, nullptr, arguments, environ), 0);
+        posix_spawn_file_actions_destroy(&files);
+        ::close(input[0]);
+        ::close(output[1]);
+        input_ = input[1];
+        for (char digit = 0; ::read(output[0], &digit, 1) == 1 && digit != '\n';) authority += digit;
+        ::close(output[0]);
+    }
+
+    ~EchoServer() {
+        ::close(input_);
+        ::waitpid(process_, nullptr, 0);
+    }
+
+    std::string authority = "127.0.0.1:";
+
+private:
+    pid_t process_ = 0;
+    int input_;
+};
+
+class SocketIoClientTest : public NetTest, public SocketIoClient::Delegate {
+protected:
+    void connect(const std::string& authority) {
+        heard_.clear();
+        client_ = std::make_unique<SocketIoClient>(*transport_, authority, *this);
+        client_->on("connect", [this](const std::string&) { heard_.emplace_back("connect"); });
+        client_->on("answer",
+                    [this](const std::string& argument) { heard_.push_back("answer " + argument); });
+    }
+
+    /// The next thing that the client reports.
+    std::string next() {
+        if (!runUntil([&] { return !heard_.empty(); })) return "nothing";
+        std::string first = std::move(heard_.front());
+        heard_.pop_front();
+        return first;
+    }
+
+    /// Answers the handshake as a 1.x server, and leaves the WebSocket's connection to `script`.
+    static RawServer serverThat(std::function<void(const Peer&)> script) {
+        return RawServer([script = std::move(script), greeted = false](const Peer& peer) mutable {
+            if (std::exchange(greeted, true)) return script(peer);
+            peer.readRequest();
+            peer.answer(R"(12:0{"sid":"s"})");
+        });
+    }
+
+    void onClose(SocketIoClient*) override {
+        heard_.emplace_back("close");
+        client_.reset();
+    }
+
+    void onError(SocketIoClient*, const std::string& text) override { heard_.push_back("error " + text); }
+
+    std::deque<std::string> heard_;
+    std::unique_ptr<SocketIoClient> client_;
+};
+
+class RealServerTest : public SocketIoClientTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RealServerTest, ExchangesEventsKeepsTheHeartbeatAndHearsTheGoodbye) {
+    const EchoServer server(GetParam());
+    connect(server.authority);
+    client_->emit("text", "too early");
+    EXPECT_EQ(next(), "error Client not yet connected");
+    ASSERT_EQ(next(), "connect");
+
+    const std::string argument = R"({"n":"[百家]: \"😀\"\\\n","ba":-300})";
+    for (const char* event : {"text", "object"}) {
+        client_->emit(event, argument);
+        EXPECT_EQ(next(), "answer " + argument) << event;
+    }
+    client_->emit("nothing", "{}");
+    EXPECT_EQ(next(), "answer ");
+
+    client_->emit("later", "still here");
+    ASSERT_EQ(next(), "answer still here");
+
+    // A pause loses events, but neither stops our own nor hides the end.
+    client_->setPaused(true);
+    client_->emit("text", "lost");
+    client_->emit("leave", "{}");
+    EXPECT_EQ(next(), "close");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialects, RealServerTest, testing::Values("socket.io-0.9", "socket.io-1"));
+
+TEST_F(SocketIoClientTest, AConnectionThatNeverOpensIsOnlyAnError) {
+    connect(RawServer().authority());
+    EXPECT_THAT(next(), StartsWith("error Couldn't connect"));
+
+    const RawServer webSite([](const Peer& peer) {
+        peer.readRequest();
+        peer.answer("<html>");
+    });
+    connect(webSite.authority());
+    EXPECT_THAT(next(), HasSubstr("not Socket.IO"));
+
+    transport_ = makeSocketTransport({.timeout = 1s});
+    const RawServer silent = serverThat(&Peer::waitForClose);
+    connect(silent.authority());
+    EXPECT_EQ(next(), "error Timeout was reached");
+    EXPECT_FALSE(runUntil([&] { return !heard_.empty(); }, 50ms));
+}
+
+TEST_F(SocketIoClientTest, AFrameCutShortOrWithoutEndClosesTheConnection) {
+    const std::string cutShort =
+        "\x81\x20"
+        R"(42["answer","cut"])";
+    const std::string terabyte("\x81\x7f\0\0\x01\0\0\0\0\0", 10);
+    for (const std::string& bytes : {cutShort, terabyte}) {
+        const RawServer server = serverThat([&](const Peer& peer) {
+            peer.upgrade();
+            peer.writeFrame("40");
+            peer.write(bytes);
+            if (bytes == terabyte) peer.waitForClose();
+        });
+        connect(server.authority());
+        EXPECT_EQ(next(), "connect");
+        EXPECT_EQ(next(), "close");
+    }
+}
+
+TEST_F(SocketIoClientTest, AFloodWaitsInTheNetworkWhileNoFramesRunAndIsNotLost) {
+    constexpr int kFrames = 4000;  // Far more bytes than the kernel's buffers hold.
+    std::atomic<int> written = 0;
+    std::atomic<bool> framesStopped = false;
+    const RawServer server = serverThat([&](const Peer& peer) {
+        peer.upgrade();
+        peer.writeFrame("40");
+        framesStopped.wait(false);
+        const std::string frame = R"(42["flood",")" + std::string(30'000, 'x') + "\"]";
+        while (written < kFrames && peer.writeFrame(frame)) ++written;
+        peer.waitForClose();
+    });
+    connect(server.authority());
+    int received = 0;
+    client_->on("flood", [&](const std::string&) { ++received; });
+    EXPECT_EQ(next(), "connect");
+
+    framesStopped = true;
+    framesStopped.notify_one();
+    for (int before = -1; before != written; std::this_thread::sleep_for(200ms)) before = written;
+    EXPECT_LT(written, kFrames);
+    EXPECT_TRUE(runUntil([&] { return received == kFrames; }, 200s));
+    client_.reset();
+}
+
+TEST(SocketIoDialectTest, UnreadableFramesAreNeverEvents) {
+    const auto old = SocketIoHandshake::parse("a/b:60:60:websocket");
+    const auto current = SocketIoHandshake::parse(R"(31:0{"sid":"c&d","pingInterval":0}2:40)");
+    ASSERT_TRUE(old && current);
+    EXPECT_EQ(old->dialect->socketTarget(old->sessionId),
+              "/socket.io/1/websocket/a%2Fb?EIO=2&transport=websocket&sid=a%2Fb");
+    EXPECT_EQ(current->dialect->socketTarget(current->sessionId),
+              "/socket.io/1/websocket/?EIO=2&transport=websocket&sid=c%26d");
+    EXPECT_GT(current->heartbeatSeconds, 1);
+
+    const std::string endless = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string frames[]{"",
+                               "4",
+                               "42",
+                               "42[]",
+                               "42[1]",
+                               "42{}",
+                               R"(42["a")",
+                               R"(42/other,["a"])",
+                               R"(42["a",)" + endless + "]",
+                               R"(42["a",0.00000000000001e-2147483639])",
+                               "5",
+                               "5:::",
+                               "5:::[]",
+                               R"(5:::{"name":1})",
+                               R"(5::/other:{"name":"a"})",
+                               R"(5:::{"name":"a","args":)" + endless + "}"};
+    for (const std::string& frame : frames) {
+        for (const auto* dialect : {old->dialect, current->dialect}) {
+            EXPECT_NE(dialect->decode(frame).kind, SocketIoPacket::Kind::Event) << frame.substr(0, 40);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
