@@ -26,6 +26,11 @@ constexpr BetSide betSideOf(BetType type) {
     return type == BetType::Banker ? BetSide::Banker : BetSide::None;
 }
 
+/// Banker for Player, and Player for Banker.
+constexpr BetType opponentOf(BetType type) {
+    return type == BetType::Player ? BetType::Banker : BetType::Player;
+}
+
 /// "p", "b", "t", "pp" or "bp"; empty, and reported, for a value that is no bet.
 std::string_view betName(BetType type);
 std::optional<BetType> betTypeNamed(std::string_view name);

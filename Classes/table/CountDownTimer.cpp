@@ -1,0 +1,37 @@
+#include "table/CountDownTimer.h"
+
+#include "table/TableLayout.h"
+
+namespace baccarat {
+namespace {
+
+constexpr Color kCalm{168, 255, 0};
+constexpr Color kAlert{237, 28, 36};
+constexpr float kHalfCircle = 50;
+
+}  // namespace
+
+void CountDownTimer::init() {
+    clockBar_ = sprite(table::image("clock_bar"));
+    setSize(clockBar_->size());
+    setAnchor(kAnchorCentre);
+    add(clockBar_, centre());
+    clockProgress_ = add(make<ProgressTimer>(table::image("clock_bg")), {width() / 2, 5});
+    clockProgress_->setRotation(90);
+    clockProgress_->setReversed(true);
+    add(sprite(table::image("clock_cover")), centre());
+}
+
+void CountDownTimer::startProgressWithTime(float seconds) {
+    clockBar_->stopAllActions();
+    clockBar_->setColor(kCalm);
+    clockProgress_->stopAllActions();
+    clockProgress_->setPercentage(0);
+    clockProgress_->run(progressFromTo(seconds, 0, kHalfCircle));
+}
+
+void CountDownTimer::runEffectBgColorForAlert() {
+    clockBar_->run(tintTo(1, kAlert));
+}
+
+}  // namespace baccarat

@@ -1,0 +1,92 @@
+// The tournaments' two items. The server settles them; the table shows which one is chosen.
+#include "core/CommonToast.h"
+#include "core/GameManager.h"
+#include "net/NetworkManager.h"
+#include "panels/UserLayer.h"
+#include "platform/sdk/Tapjoy.h"
+#include "table/BetZone.h"
+#include "table/GameScene.h"
+#include "table/ItemButton.h"
+#include "table/TableLayout.h"
+
+namespace baccarat {
+
+using namespace table;
+
+void GameScene::setupButtonItem() {
+    itemButtonX2_ = bg_->add(ItemButton::createWithItemType(ItemType::Double), kUpperSlot, kFrontZ);
+    itemButton75_ = bg_->add(ItemButton::createWithItemType(ItemType::Insurance), kLowerSlot, kFrontZ);
+    itemButtonX2_->onPress([this] { onItemPressed(*itemButtonX2_, *itemButton75_); });
+    itemButton75_->onPress([this] { onItemPressed(*itemButton75_, *itemButtonX2_); });
+    for (ItemButton* slot : {itemButtonX2_, itemButton75_}) slot->setVisible(game().isTournament());
+}
+
+void GameScene::onItemPressed(ItemButton& slot, ItemButton& other) {
+    if (!isBetEnable_ || slot.getItemUseStatus() == ItemUseStatus::Used) return;
+    if (slot.getItemUseStatus() == ItemUseStatus::NotHeld) return buyItem(slot);
+
+    if (other.getIsSelected()) toggleItem(other);
+    toggleItem(slot);
+    playClick();
+}
+
+void GameScene::buyItem(ItemButton& slot) {
+    const auto onBought = whileRunning(&slot, [&slot] {
+        slot.setItemUseStatus(ItemUseStatus::Held);
+        slot.updateItemButtonStatus(true);
+        CommonToast::showDesc("desc_toast_success");
+    });
+    if (&slot == itemButtonX2_) {
+        network().setBuyItemListener_2(onBought);
+    } else {
+        network().setBuyItemListener_3(onBought);
+    }
+    game().buyItem(slot.getItemId());
+}
+
+void GameScene::toggleItem(ItemButton& slot) {
+    const bool selected = !slot.getIsSelected();
+    slot.setIsSelected(selected);
+    slot.setItemButtonStatus(selected ? ItemButtonStatus::Select : ItemButtonStatus::Enable);
+    updateWinRates();
+    network().emitUseItem(slot.getItemId(), selected ? ItemStatus::Use : ItemStatus::Cancel);
+}
+
+void GameScene::deselectItems() {
+    itemButtonX2_->setIsSelected(false);
+    itemButton75_->setIsSelected(false);
+    updateWinRates();
+}
+
+void GameScene::updateWinRates() {
+    const WinRateType rate = itemButtonX2_->getIsSelected() ? WinRateType::Doubled : WinRateType::Normal;
+    for (BetZone* zone : betZones_) zone->changeWinRate(rate);
+}
+
+void GameScene::updateItemButtonStatus() {
+    for (ItemButton* slot : {itemButtonX2_, itemButton75_}) {
+        if (balanceSelf_ == 0) {
+            slot->setItemButtonStatus(ItemButtonStatus::Disable);
+        } else {
+            slot->updateItemButtonStatus(balanceSelf_ > 0);
+        }
+    }
+}
+
+/// A selected item is only spent on a hand that the player has bet on.
+void GameScene::updateItemUseStatus(bool hasBet) {
+    for (ItemButton* slot : {itemButtonX2_, itemButton75_}) {
+        if (hasBet && slot->getIsSelected()) slot->setItemUseStatus(ItemUseStatus::Used);
+    }
+}
+
+void GameScene::changeItemUseStatus(const std::string& userId, const std::string& itemId, ItemStatus status) {
+    if (UserLayer* seat = findUserLayer(userId)) seat->runEffectItem(itemId, status == ItemStatus::Use);
+}
+
+void GameScene::runEffectItem(const std::string& animation, const std::string& reportedName) {
+    Tapjoy::trackEvent("Game", "useitem", reportedName, "");
+    playOnce("animation_item_use", animation, kScreenCentre, kFrontZ);
+}
+
+}  // namespace baccarat
