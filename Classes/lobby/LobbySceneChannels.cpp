@@ -13,6 +13,7 @@
 #include "lobby/RoomCell.h"
 #include "net/NetworkManager.h"
 #include "platform/sdk/Tapjoy.h"
+#include "table/GameScene.h"
 
 namespace baccarat {
 namespace {
@@ -203,6 +204,7 @@ void LobbyScene::onJoinAnswer(bool seated, int channel) {
     }
     saveChannulNumToUserDefault(channel);
     Tapjoy::trackEvent("Game", "play", kTierNames[channel], "");
+    Engine::get().stage().replaceScene(GameScene::create());
 }
 
 }  // namespace baccarat
