@@ -76,6 +76,12 @@ Label* floatingAmount(bool isGain, const std::string& formatted) {
     return isGain ? floatingText("+" + formatted, {50, 255, 0}) : floatingText(formatted, {255, 70, 70});
 }
 
+Sprite* addBackground(Node& node, const std::string& image) {
+    Sprite* background = sprite(image);
+    node.setSize(background->size());
+    return node.add(background, node.centre());
+}
+
 void showOnTop(Node* node, Vec2 position, std::string_view name) {
     Scene* scene = runningScene();
     if (!scene) return;

@@ -76,6 +76,9 @@ Label* floatingText(const std::string& content, Color color, float wait = 0);
 /// A floating green "+amount" for a gain, or a red amount otherwise. `formatted` is the amount as it shows.
 Label* floatingAmount(bool isGain, const std::string& formatted);
 
+/// Puts an image in the middle of `node`, which takes the image's size.
+Sprite* addBackground(Node& node, const std::string& image);
+
 /// Sets a node's anchor on the way to being added: `add(anchored(kAnchorLeft, label(...)), position)`.
 template <class T>
 T* anchored(Vec2 anchor, T* node) {

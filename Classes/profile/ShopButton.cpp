@@ -1,0 +1,80 @@
+#include "profile/ShopButton.h"
+
+#include <algorithm>
+
+#include "core/CommonImages.h"
+#include "core/GameManager.h"
+#include "core/KvUtils.h"
+#include "model/Products.h"
+
+namespace baccarat {
+namespace {
+
+constexpr Outline kOutline{kBlack, 2};
+constexpr Color kGoldAmountColor{255, 216, 85};
+constexpr Color kChipAmountColor{255, 203, 206};
+
+/// 1 for the smallest pack of its type.
+std::ptrdiff_t packNumber(const DataProduct& pack) {
+    return std::ranges::count_if(products(), [&](const DataProduct& other) {
+        return other.type == pack.type && other.amount <= pack.amount;
+    });
+}
+
+}  // namespace
+
+ShopButton::ShopButton(const DataUser& user, std::string_view productId)
+    : product_(GameManager::getDataProduct(productId)), heldAtFirst_(heldBy(user)) {}
+
+void ShopButton::init() {
+    setImage(getPathBg());
+    setZoom(-0.1f);
+    setupMark();
+    if (product_.type == ProductType::Item) setupItem();
+    setupLabels();
+}
+
+std::string ShopButton::getPathBg() const {
+    if (!findProduct(product_.productId)) {
+        log::assertFailed("Bad produce id!!!");
+        return {};
+    }
+    if (product_.type == ProductType::Item) return "ui/shop/shop_bg_small_item.png";
+    return fmt::format("ui/shop/shop_bg_small_{}_{}.png",
+                       product_.type == ProductType::Chips ? "chip" : "gold", packNumber(product_));
+}
+
+void ShopButton::setupMark() {
+    add(product_.goldPriced ? scaled(0.55f, sprite(kGoldIcon)) : sprite("ui/shop/shop_icon_usd.png"),
+        {width() / 2 - 35, 37});
+}
+
+void ShopButton::setupItem() {
+    const char* icon = product_.productId == kDoubleItemId ? kDoubleItemIcon : kInsuranceItemIcon;
+    add(scaled(0.55f, sprite(icon)), centre() + Vec2{-60, 23});
+}
+
+void ShopButton::setupLabels() {
+    add(label(KvUtils::toStringFloat2Digit(product_.price), {.size = 25, .outline = kOutline}),
+        {width() / 2 + 10, 38});
+    if (product_.type == ProductType::Item) {
+        labelCount_ =
+            add(label(KvUtils::toStringMax4Digit(heldAtFirst_), {.size = 22}), centre() + Vec2{64, 23});
+        return;
+    }
+    const Color color = product_.type == ProductType::Chips ? kChipAmountColor : kGoldAmountColor;
+    const TextStyle style{.size = 28, .color = color, .outline = kOutline};
+    add(anchored(kAnchorLeft, label(KvUtils::toString1000Digit(product_.amount), style)),
+        {21, height() - 31});
+}
+
+void ShopButton::updateLabelCountSelf() {
+    if (labelCount_) labelCount_->setText(KvUtils::toString(heldBy(game().getDataUserSelf())));
+}
+
+Amount ShopButton::heldBy(const DataUser& user) const {
+    if (product_.productId == kDoubleItemId) return user.doubleItems;
+    return product_.productId == kInsuranceItemId ? user.insuranceItems : 0;
+}
+
+}  // namespace baccarat

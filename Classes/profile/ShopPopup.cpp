@@ -1,0 +1,91 @@
+#include "profile/ShopPopup.h"
+
+#include "core/AndroidHelper.h"
+#include "core/CommonToast.h"
+#include "core/GameManager.h"
+#include "model/Products.h"
+#include "net/NetworkManager.h"
+#include "profile/ShopButton.h"
+
+namespace baccarat {
+namespace {
+
+constexpr int kColumns = 3;
+
+void showSuccess() {
+    CommonToast::showDesc("desc_toast_success", {.fontSize = 36});
+}
+
+}  // namespace
+
+void ShopPopup::init() {
+    setupFrame(PopupSize::Full);
+    setupHeading("desc_shop_title");
+    setupMark();
+    setupProducts(ProductType::GoldPack, {width() / 2 - 182, height() - 277}, {182, -204});
+    setupProducts(ProductType::Chips, centre() + Vec2{-182, -204}, {182, 0});
+    setupProducts(ProductType::Item, {width() / 2 - 137, 98}, {274, 0});
+    setupCloseButton();
+}
+
+void ShopPopup::onExit() {
+    network().setBuyItemListener_1({});
+    // Purchases change the record before the server answers, so this also undoes one that it refused.
+    network().emitBalanceSelf();
+    game().runEffectChangePropertyAmountAll();
+    Popup::onExit();
+}
+
+void ShopPopup::setupMark() {
+    add(sprite(localised("ui/shop/shop_bg_ribbon_gold.png")), {width() / 2, height() - 147});
+    add(sprite(localised("ui/shop/shop_bg_ribbon_chip.png")), centre() + Vec2{0, -73});
+    add(sprite(localised("ui/shop/shop_bg_ribbon_item.png")), {width() / 2, 203});
+}
+
+void ShopPopup::setupProducts(ProductType type, Vec2 first, Vec2 spacing) {
+    int index = 0;
+    for (const DataProduct& product : products()) {
+        if (product.type != type) continue;
+        const Vec2 grid{index % kColumns, index / kColumns};
+        ShopButton* cell = add(ShopButton::createWithId(game().getDataUserSelf(), product.productId),
+                               first + Vec2{grid.x * spacing.x, grid.y * spacing.y});
+        cell->setTouchHandler([cell](TouchPhase phase) {
+            if (phase == TouchPhase::Began) playClick();
+            if (phase == TouchPhase::Ended) buy(cell);
+        });
+        ++index;
+    }
+}
+
+void ShopPopup::buy(ShopButton* cell) {
+    const DataProduct& product = cell->getDataProduct();
+    switch (product.type) {
+        case ProductType::GoldPack: return AndroidHelper::purchase(product.productId);
+        case ProductType::Chips: return buyChips(product);
+        case ProductType::Item: return buyItem(cell);
+    }
+}
+
+void ShopPopup::buyChips(const DataProduct& product) {
+    const Amount price = product.goldPrice();
+    DataUser user = game().getDataUserSelf();
+    if (price > user.gold) return GameManager::showNotEnoughGoldPopup();
+
+    user.gold -= price;
+    user.balance = addAmounts(user.balance, product.amount);
+    game().setDataUserSelf(std::move(user));
+    game().addPropertyAmountForEffect(PropertyType::Gold, -price);
+    game().addPropertyAmountForEffect(PropertyType::Chips, product.amount);
+    network().setBuyChipListener(showSuccess);
+    network().requestBuyChip(product.productId);
+}
+
+void ShopPopup::buyItem(ShopButton* cell) {
+    network().setBuyItemListener_1(whileRunning(cell, [cell] {
+        cell->updateLabelCountSelf();
+        showSuccess();
+    }));
+    game().buyItem(cell->getDataProduct().productId);
+}
+
+}  // namespace baccarat

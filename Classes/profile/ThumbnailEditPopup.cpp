@@ -1,0 +1,118 @@
+#include "profile/ThumbnailEditPopup.h"
+
+#include "core/Avatar.h"
+#include "core/CommonImages.h"
+#include "model/Chat.h"
+#include "net/NetworkManager.h"
+
+namespace baccarat {
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kCellsPerPage = 9;
+constexpr int kPages = static_cast<int>(kThumbnailIds.size()) / kCellsPerPage;
+constexpr Size kPageSize{512, 508};
+
+constexpr float kNormalScale = 0.85f;
+constexpr float kChosenScale = 0.95f;
+constexpr float kSnapSeconds = 1;
+constexpr std::uint8_t kLitMark = 255;
+constexpr std::uint8_t kDimMark = 76;
+
+Vec2 platePosition(int index) {
+    const int cell = index % kCellsPerPage;
+    return Vec2{kPageSize.width, 0} * static_cast<float>(index / kCellsPerPage) +
+           Vec2{113 + 143 * (cell % kColumns), 390 - 156 * (cell / kColumns)};
+}
+
+void dress(const ThumbnailSet& cell, const std::string& plate, Face face, float scale) {
+    cell.spriteBg->setImage(plate);
+    cell.spriteBg->setScale(scale);
+    cell.btnThumbnail->stopAllActions();
+    cell.btnThumbnail->setImage(avatarImage(cell.thumbId, face));
+    cell.btnThumbnail->setScale(scale);
+}
+
+}  // namespace
+
+void ThumbnailEditPopup::init() {
+    setupFrame(PopupSize::Middle);
+    add(sprite("ui/player_profile/player_profile_avatar_bottom_box.png"), {width() / 2, 57});
+    setupHeading("desc_avatar_title");
+    setupCloseButton()->setPosition({width() - 29, height() - 30});
+    setupScrollView();
+    setupThumbnailLayers();
+    markSelect_ = scrollView_->add(hidden(sprite("ui/common/common_check_avatar.png")), kPageSize.centre());
+    setupButtonOk();
+    setupMarkCurrentLayer();
+}
+
+void ThumbnailEditPopup::setupScrollView() {
+    scrollView_ = add(make<ScrollView>(ScrollDirection::Horizontal, kPageSize), {12, 164});
+    scrollView_->setInnerSize({kPages * kPageSize.width, kPageSize.height});
+    scrollView_->setBounce(true);
+    scrollView_->setListener([this](ScrollEvent event) {
+        if (event == ScrollEvent::Released || event == ScrollEvent::AutoScrollEnded) snapToPage();
+    });
+}
+
+void ThumbnailEditPopup::setupThumbnailLayers() {
+    for (const std::string_view id : kThumbnailIds) {
+        const Vec2 position = platePosition(static_cast<int>(thumbnailSets_.size()));
+        const ThumbnailSet cell{
+            .spriteBg = scrollView_->add(sprite(kAvatarPlate), position),
+            .btnThumbnail = scrollView_->add(stillButton(avatarImage(id)), position + Vec2{0, 19}),
+            .thumbId = std::string(id)};
+        cell.btnThumbnail->onRelease(thenClick([this, cell] { choose(cell); }));
+        thumbnailSets_.push_back(cell);
+    }
+    resetThumbnailToNormal();
+}
+
+void ThumbnailEditPopup::setupButtonOk() {
+    Button* apply = add(stillButton("ui/common/common_btn_apply.png"), {width() / 2, 58});
+    apply->setTitle(desc("desc_avatar_apply"), TextStyle{.size = 37, .color = {40, 40, 40}});
+    apply->onPress(thenClick([this] {
+        if (!thumbIdSelected_.empty()) network().requestModifyThumbnail(thumbIdSelected_);
+        removeSelf();
+    }));
+}
+
+void ThumbnailEditPopup::setupMarkCurrentLayer() {
+    for (int page = 0; page < kPages; ++page) {
+        markLayers_.push_back(add(sprite("ui/player_profile/player_profile_avatar_page_circle.png"),
+                                  Vec2{width() / 2, 147} + Vec2{28 * page - 14, 0}));
+    }
+    updateMarkCurrentLayer(0);
+}
+
+void ThumbnailEditPopup::choose(const ThumbnailSet& cell) {
+    thumbIdSelected_ = cell.thumbId;
+    markSelect_->setPosition(cell.btnThumbnail->position() + Vec2{38, -51});
+    markSelect_->setVisible(true);
+    resetThumbnailToNormal();
+    dress(cell, "ui/user/user_bg_select.png", Face::Winning, kChosenScale);
+    cell.btnThumbnail->run(sequence(scaleTo(0.1f, 1.05f), scaleTo(0.1f, kChosenScale)));
+}
+
+void ThumbnailEditPopup::resetThumbnailToNormal() {
+    for (const ThumbnailSet& cell : thumbnailSets_) dress(cell, kAvatarPlate, Face::Calm, kNormalScale);
+}
+
+void ThumbnailEditPopup::snapToPage() {
+    const Vec2 now = scrollView_->inner()->position();
+    // The nearest page; exactly halfway, the earlier one.
+    const float page = std::ceil(-now.x / kPageSize.width - 0.5f);
+    if (page < 0 || page >= kPages) return;
+    updateMarkCurrentLayer(static_cast<int>(page));
+    // The end of a snap is an event too, and must not start another.
+    const Vec2 rest{-page * kPageSize.width, now.y};
+    if (rest != now) scrollView_->scrollTo(rest, kSnapSeconds);
+}
+
+void ThumbnailEditPopup::updateMarkCurrentLayer(int page) {
+    for (Sprite* mark : markLayers_) mark->setOpacity(kDimMark);
+    markLayers_[static_cast<std::size_t>(page)]->setOpacity(kLitMark);
+}
+
+}  // namespace baccarat

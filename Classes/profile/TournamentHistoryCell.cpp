@@ -1,0 +1,35 @@
+#include "profile/TournamentHistoryCell.h"
+
+#include "core/GameManager.h"
+#include "core/KvUtils.h"
+
+namespace baccarat {
+namespace {
+
+constexpr std::uint64_t kHour = 3600;
+constexpr std::uint64_t kDay = 24 * kHour;
+constexpr std::uint64_t kMostDays = 30;
+
+std::string ageText(std::int64_t date, std::int64_t now) {
+    // Unsigned, since the distance between two dates need not fit in a date.
+    const std::uint64_t age =
+        date < now ? static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(date) : 0;
+    if (age <= kHour) return "a few min ago";
+    if (age <= kDay) return fmt::format("{} hours ago", age / kHour);
+    if (age / kDay <= kMostDays) return fmt::format("{} days ago", age / kDay);
+    return "long time ago";
+}
+
+}  // namespace
+
+void TournamentHistoryCell::init() {
+    const TextStyle style{.size = 23};
+    addBackground(*this, "ui/history/history_bg_small.png");
+    add(sprite(fmt::format("ui/history/history_rank_{}.png", history_.rank)), centre() + Vec2{-247, 0});
+    add(label("# " + KvUtils::toString(history_.channel), style), centre() + Vec2{-145, 0});
+    add(anchored(kAnchorRight, label(KvUtils::toString(history_.trophy), style)), centre() + Vec2{-35, 0});
+    add(anchored(kAnchorRight, label(KvUtils::toString(history_.prize), style)), centre() + Vec2{93, 0});
+    add(label(ageText(history_.date, game().getLastLogInTime()), style), centre() + Vec2{200, 0});
+}
+
+}  // namespace baccarat

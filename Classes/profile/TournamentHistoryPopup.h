@@ -1,0 +1,19 @@
+// The player's latest tournaments, as the last history answer stored them.
+#pragma once
+
+#include "core/Popup.h"
+
+namespace baccarat {
+
+class TournamentHistoryPopup : public Popup {
+public:
+    static TournamentHistoryPopup* show() { return open<TournamentHistoryPopup>(); }
+
+private:
+    void init() override;
+    void setupUserInfoSelf();
+    void setupMark();
+    void setupDataTournamentHistorys();
+};
+
+}  // namespace baccarat

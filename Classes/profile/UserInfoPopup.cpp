@@ -1,0 +1,229 @@
+#include "profile/UserInfoPopup.h"
+
+#include <algorithm>
+
+#include "core/Avatar.h"
+#include "core/CommonImages.h"
+#include "core/CommonTextBalloon.h"
+#include "core/CommonToast.h"
+#include "core/GameManager.h"
+#include "core/KvUtils.h"
+#include "model/Channels.h"
+#include "net/NetworkManager.h"
+#include "profile/ThumbnailEditPopup.h"
+#include "profile/TournamentHistoryPopup.h"
+
+namespace baccarat {
+namespace {
+
+constexpr std::size_t kLongestNickname = 12;
+constexpr TextStyle kNicknameStyle{.font = Font::Regular, .size = 25};
+
+/// Between the edit box's left edge and the pencil.
+constexpr float kNicknameWidth = 260;
+
+std::string image(std::string_view name) {
+    return fmt::format("ui/player_profile/player_profile_{}.png", name);
+}
+
+/// The highest channel whose mark the trophies reach; everyone has the first.
+std::ptrdiff_t markedChannel(Amount trophy) {
+    return std::max<std::ptrdiff_t>(1, std::ranges::upper_bound(kTrophyMarks, trophy) - kTrophyMarks.begin());
+}
+
+std::string heldText(Amount amount) {
+    return KvUtils::toStringMax4Digit(amount, true);
+}
+
+}  // namespace
+
+void UserInfoPopup::init() {
+    setupBg();
+    setupTitle();
+    setupMark();
+    setupCloseButton()->setZoom(-0.1f);
+    setupNicknameEditBox();
+    setupNickname();
+    setupThumbnail();
+    setupButtonHistory();
+    setupLabelsUserStat();
+    setupLabelProperty();
+    setupFooter();
+    game().setModifyThumbnailListener_2(whileRunning(this, [this] { updateThumbnail(); }));
+    game().setDataUserSelfUpdateListener(whileRunning(this, [this] { updateLabelGold(); }));
+}
+
+void UserInfoPopup::onExit() {
+    game().setDataUserSelfUpdateListener({});
+    game().setModifyThumbnailListener_2({});
+    // A change of name or avatar fetches the record again; a late answer must not bring the popup back.
+    network().setUserInfoListener({});
+    Popup::onExit();
+}
+
+void UserInfoPopup::onClosePressed() {
+    CommonTextBalloon::closeTextBalloon();
+    removeSelf();
+}
+
+void UserInfoPopup::setupBg() {
+    setupFrame(PopupSize::Full);
+    for (const int y : {112, 48}) {
+        add(sprite(image("btn_resource_bg")), centre() + Vec2{-105, y});
+        add(sprite(image("btn_item_bg")), centre() + Vec2{132, y});
+    }
+    add(sprite(image("trophy_bg")), centre() + Vec2{7, -34});
+    add(sprite(image("stats_bg")), {width() / 2, 225});
+
+    btnBlockTouch_ = add(stillButton(kDarkImage), centre(), kTopZ);
+    btnBlockTouch_->setOpacity(0);
+    btnBlockTouch_->setEnabled(false);
+}
+
+void UserInfoPopup::setupTitle() {
+    setupHeading("desc_profile_title", 49);
+    add(text("desc_profile_stats", {.size = 33, .color = {18, 27, 40}}), {width() / 2, 371});
+}
+
+void UserInfoPopup::setupMark() {
+    add(sprite(kChipIcon), centre() + Vec2{-186, 118});
+    add(sprite(kGoldIcon), centre() + Vec2{-188, 56});
+    add(scaled(0.6f, sprite(kDoubleItemIcon)), centre() + Vec2{69, 126});
+    add(scaled(0.6f, sprite(kInsuranceItemIcon)), centre() + Vec2{69, 54});
+    add(sprite(kTrophyIcon), centre() + Vec2{-126, -36});
+    const std::string mark = image(fmt::format("icon_channel_{}", markedChannel(dataUser_.trophy)));
+    add(scaled(0.5f, sprite(mark)), centre() + Vec2{145, -33});
+}
+
+void UserInfoPopup::setupNicknameEditBox() {
+    editBoxNickname_ = add(make<EditBox>(Size{336, 70}, "ui/join_table/join_table_item_bg.png",
+                                         LabelStyle(kNicknameStyle), kLongestNickname),
+                           {width() / 2 - 2, height() - 360});
+    editBoxNickname_->setEnabled(isEditable_);
+    editBoxNickname_->setEvents(
+        {.began = [this] { editBoxEditingDidBegin(); }, .ended = [this] { editBoxEditingDidEnd(); }});
+    spriteEditNickname_ = add(sprite(image("btn_edit_name")), {width() / 2 + 137, height() - 361});
+    spriteEditNickname_->setVisible(isEditable_);
+}
+
+void UserInfoPopup::setupNickname() {
+    constexpr int kAboveEditBox = 100;
+    labelNickname_ = add(label("", kNicknameStyle), {width() / 2 - 30, height() - 357}, kAboveEditBox);
+    showNickname(game().getDataUser(dataUser_.userId).nickname);
+}
+
+void UserInfoPopup::setupThumbnail() {
+    add(sprite(kAvatarPlate), {width() / 2, height() - 244});
+    btnThumbnail_ = add(stillButton(avatarImage(dataUser_.thumbnailId)), {width() / 2, height() - 223});
+    Button* edit = add(stillButton(image("btn_edit_thumbnail")), {width() / 2 + 57, height() - 290});
+    if (!isEditable_) return;
+
+    btnThumbnail_->onPress(thenClick([this] {
+        CommonTextBalloon::toggle(desc("desc_bubble_avatar"), BallonType::TopCentre, {0.5f, 1},
+                                  btnThumbnail_->position() + Vec2{10, -70}, btnThumbnail_);
+    }));
+    edit->onPress(thenClick([] {
+        CommonTextBalloon::closeTextBalloon();
+        ThumbnailEditPopup::show();
+    }));
+}
+
+void UserInfoPopup::setupButtonHistory() {
+    Button* history = add(stillButton(image("btn_history")), {width() / 2 + 194, 383});
+    history->setTitle(desc("desc_profile_history"), TextStyle{.size = 25.5f, .color = {37, 37, 37}});
+    history->onPress(thenClick([this] {
+        CommonTextBalloon::closeTextBalloon();
+        network().setTournamentHistoryListener(TournamentHistoryPopup::show);
+        network().requestTournamentHistory(dataUser_.userId);
+    }));
+}
+
+void UserInfoPopup::setupLabelsUserStat() {
+    const Vec2 foot{width() / 2, 0};
+    const TextStyle caption{.size = 22, .color = {167, 194, 225}};
+    add(text("desc_profile_max_trophy", caption), foot + Vec2{-186, 299});
+    add(text("desc_profile_master", caption), foot + Vec2{0, 307});
+    add(text("desc_profile_master", caption), foot + Vec2{192, 307});
+    add(text("desc_profile_1st", caption), foot + Vec2{-186, 162});
+    add(text("desc_profile_2nd", caption), foot + Vec2{0, 162});
+    add(text("desc_profile_3rd", caption), foot + Vec2{188, 162});
+
+    const TextStyle subCaption{.font = Font::Regular, .size = 17, .color = {86, 127, 174}};
+    add(text("desc_profile_master_accumulate", subCaption), foot + Vec2{0, 286});
+    add(text("desc_profile_master_last", subCaption), foot + Vec2{191, 286});
+
+    const TextStyle value{.size = 32};
+    add(label(KvUtils::toString1000Digit(dataUser_.maxTrophy), value), foot + Vec2{-183, 241});
+    add(label(KvUtils::toString1000Digit(dataUser_.master), value), foot + Vec2{3, 241});
+    add(label(KvUtils::toString1000Digit(dataUser_.lastMaster), value), foot + Vec2{192, 241});
+    add(label(KvUtils::toStringMKSUnit(dataUser_.firstCount), value), foot + Vec2{-183, 103});
+    add(label(KvUtils::toStringMKSUnit(dataUser_.secondCount), value), foot + Vec2{3, 103});
+    add(label(KvUtils::toStringMKSUnit(dataUser_.thirdCount), value), foot + Vec2{192, 103});
+}
+
+void UserInfoPopup::setupLabelProperty() {
+    const auto addHeld = [this](Amount amount, Vec2 offset) {
+        return add(anchored(kAnchorRight, label(heldText(amount), {.size = 25})), centre() + offset);
+    };
+    const DataUser& self = game().getDataUserSelf();
+    add(label(KvUtils::toString1000Digit(dataUser_.trophy), {.size = 35, .color = {255, 255, 0}}),
+        centre() + Vec2{27, -35});
+    addHeld(self.doubleItems, {220, 111});
+    addHeld(self.insuranceItems, {220, 47});
+    addHeld(dataUser_.balance, {-24, 112});
+    labelGold_ = addHeld(self.gold, {-24, 48});
+}
+
+void UserInfoPopup::setupFooter() {
+    const TextStyle style{.font = Font::Regular, .size = 25, .color = {28, 56, 86}};
+    add(anchored(kAnchorRight, label(dataUser_.userCode, style)), {width() - 20, 30});
+    add(anchored(kAnchorLeft, label("ver " + GameManager::getAppVersionString(), style)), {20, 30});
+}
+
+void UserInfoPopup::updateThumbnail() {
+    btnThumbnail_->setImage(avatarImage(game().getDataUserSelf().thumbnailId));
+}
+
+void UserInfoPopup::updateLabelGold() {
+    labelGold_->setText(heldText(game().getDataUserSelf().gold));
+}
+
+void UserInfoPopup::showNickname(const std::string& nickname) {
+    labelNickname_->setText(nickname);
+    labelNickname_->setScale(kNicknameWidth / std::max(labelNickname_->width(), kNicknameWidth));
+}
+
+void UserInfoPopup::setEditing(bool editing) {
+    btnBlockTouch_->setEnabled(editing);
+    spriteEditNickname_->setVisible(!editing);
+    labelNickname_->setVisible(!editing);
+}
+
+void UserInfoPopup::editBoxEditingDidBegin() {
+    CommonTextBalloon::closeTextBalloon();
+    setEditing(true);
+}
+
+void UserInfoPopup::editBoxEditingDidEnd() {
+    const std::string entered = editBoxNickname_->text();
+    const std::string current = game().getDataUserSelf().nickname;
+    editBoxNickname_->setText("");
+    setEditing(false);
+    showNickname(current);
+
+    if (entered.empty()) return CommonToast::showDesc("desc_toast_characters_only");
+    if (entered.find(' ') != std::string::npos) return CommonToast::showDesc("desc_toast_blank");
+    if (entered != current) requestNickname(entered, current);
+}
+
+void UserInfoPopup::requestNickname(const std::string& entered, const std::string& current) {
+    showNickname(entered);
+    const auto restore = whileRunning(this, [this, current] { showNickname(current); });
+    network().setNicknameModifyCompleteListener([restore](bool accepted) {
+        if (!accepted) restore();
+        CommonToast::showDesc(accepted ? "desc_toast_success" : "desc_toast_bad_words");
+    });
+    network().requestModifyNickname(entered);
+}
+
+}  // namespace baccarat
