@@ -13,6 +13,8 @@
 #include "net/NetworkManager.h"
 #include "platform/sdk/Facebook.h"
 #include "platform/sdk/Tapjoy.h"
+#include "profile/ShopPopup.h"
+#include "profile/UserInfoPopup.h"
 
 namespace baccarat {
 namespace {
@@ -20,9 +22,9 @@ namespace {
 Screens allScreens() {
     return {.createLoginScene = LoginScene::create,
             .createLobbyScene = LobbyScene::create,
-            .showShop = [] {},
-            .showUserInfo = [](const DataUser&, bool) {},
-            .isUserInfoOpen = [] { return false; }};
+            .showShop = ShopPopup::show,
+            .showUserInfo = UserInfoPopup::showWithDataUser,
+            .isUserInfoOpen = [] { return runningScene()->childOfType<UserInfoPopup>() != nullptr; }};
 }
 
 }  // namespace

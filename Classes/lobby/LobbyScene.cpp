@@ -11,6 +11,8 @@
 #include "lobby/TutorialLayer.h"
 #include "net/NetworkManager.h"
 #include "platform/sdk/Tapjoy.h"
+#include "profile/LeaderBoardPopup.h"
+#include "profile/ShopPopup.h"
 
 namespace baccarat {
 namespace {
@@ -20,9 +22,11 @@ constexpr float kPressedAnimationScale = 0.9f;
 
 void showShop() {
     Tapjoy::trackEvent("Lobby", "store", 1);
+    ShopPopup::show();
 }
 
 void showLeaderBoard() {
+    network().setLeaderBoardCurrentListener(LeaderBoardPopup::show);
     network().requestLeaderBoard(LeaderBoardType::CurrentSeason);
 }
 
