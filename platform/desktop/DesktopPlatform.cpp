@@ -42,6 +42,8 @@ void handleKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 void DesktopPlatform::createView(const std::string& title, const SurfaceFormat& format) {
+    // Probing for a Wayland that is not there prints noise. SDL_VIDEODRIVER in the environment still wins.
+    if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -6,8 +6,18 @@
 
 namespace baccarat {
 
-void Tapjoy::connect(const std::string& sdkKey) {
+void TJPlacement::requestContent() {
+    sdk::report("TJPlacement::requestContent", {name_});
+    listener_.onRequestSuccess(*this);
+}
+
+void TJPlacement::showContent() const {
+    sdk::report("TJPlacement::showContent", {name_});
+}
+
+void Tapjoy::connect(const std::string& sdkKey, TJConnectListener* listener) {
     sdk::report("Tapjoy::connect", {sdkKey});
+    if (listener) listener->onConnectSuccess();
 }
 
 void Tapjoy::startSession() {
@@ -42,6 +52,35 @@ void Tapjoy::trackPurchaseInGooglePlayStore(const std::string& product, const st
 
 void Tapjoy::actionComplete(const std::string& actionId) {
     sdk::report("Tapjoy::actionComplete", {actionId});
+}
+
+void Tapjoy::addUserTag(const std::string& tag) {
+    sdk::report("Tapjoy::addUserTag", {tag});
+}
+
+void Tapjoy::removeUserTag(const std::string& tag) {
+    sdk::report("Tapjoy::removeUserTag", {tag});
+}
+
+void Tapjoy::clearUserTags() {
+    sdk::report("Tapjoy::clearUserTags");
+}
+
+void Tapjoy::dismissPlacementContent() {
+    sdk::report("Tapjoy::dismissPlacementContent");
+}
+
+void Tapjoy::getCurrencyBalance(TJGetCurrencyBalanceListener& listener) {
+    sdk::report("Tapjoy::getCurrencyBalance");
+    listener.onGetCurrencyBalanceResponse("gold", 0);
+}
+
+void Tapjoy::setEarnedCurrencyListener(TJEarnedCurrencyListener&) {
+    sdk::report("Tapjoy::setEarnedCurrencyListener");
+}
+
+void Tapjoy::setVideoListener(TJVideoListener&) {
+    sdk::report("Tapjoy::setVideoListener");
 }
 
 }  // namespace baccarat

@@ -4,13 +4,32 @@
 
 #include <string>
 
+#include "platform/sdk/TapjoyListeners.h"
+
 namespace baccarat {
 
+/// A place in the app where the SDK may show content.
+class TJPlacement {
+public:
+    TJPlacement(std::string name, TJPlacementListener& listener) : name_(std::move(name)), listener_(listener) {}
+
+    const std::string& name() const { return name_; }
+    bool isContentAvailable() const { return false; }
+    bool isContentReady() const { return false; }
+    void requestContent();
+    void showContent() const;
+
+private:
+    std::string name_;
+    TJPlacementListener& listener_;
+};
+
+/// It answers a listener before the call returns.
 class Tapjoy {
 public:
     Tapjoy() = delete;
 
-    static void connect(const std::string& sdkKey);
+    static void connect(const std::string& sdkKey, TJConnectListener* listener = nullptr);
     static void startSession();
     static void endSession();
     static void setDebugEnabled(bool enabled);
@@ -24,6 +43,14 @@ public:
     static void trackPurchaseInGooglePlayStore(const std::string& product, const std::string& purchaseData,
                                                const std::string& signature, const std::string& campaignId);
     static void actionComplete(const std::string& actionId);
+
+    static void addUserTag(const std::string& tag);
+    static void removeUserTag(const std::string& tag);
+    static void clearUserTags();
+    static void dismissPlacementContent();
+    static void getCurrencyBalance(TJGetCurrencyBalanceListener& listener);
+    static void setEarnedCurrencyListener(TJEarnedCurrencyListener& listener);
+    static void setVideoListener(TJVideoListener& listener);
 };
 
 }  // namespace baccarat
