@@ -12,7 +12,8 @@ constexpr char kPlacementName[] = "test_unit";
 
 struct MyTJPlacementListener : TJPlacementListener {
     void onRequestSuccess(TJPlacement& placement) override {
-        log::debug("{} {} available:{:d} ready:{:d}", __func__, placement.name(), placement.isContentAvailable(), placement.isContentReady());
+        log::debug("{} {} available:{:d} ready:{:d}", __func__, placement.name(),
+                   placement.isContentAvailable(), placement.isContentReady());
     }
 
     void onContentReady(TJPlacement& placement) override {
@@ -28,14 +29,17 @@ struct MyTJPlacementListener : TJPlacementListener {
     void onCurrencyRequest(TJPlacement& placement) override { note(__func__, placement); }
     void onNavigationRequest(TJPlacement& placement) override { note(__func__, placement); }
 
-    static void note(const char* callback, const TJPlacement& placement) { log::debug("{} {}", callback, placement.name()); }
+    static void note(const char* callback, const TJPlacement& placement) {
+        log::debug("{} {}", callback, placement.name());
+    }
 };
 
 struct MyTJConnectListener : TJConnectListener {
     void onConnectSuccess() override {
         log::debug("Tapjoy::onConnectSuccess");
         integration.requestPlacement();
-        Tapjoy::trackPurchaseInGooglePlayStore(R"({"productId":"sample"})", R"({"orderId":"sample"})", "signature", "");
+        Tapjoy::trackPurchaseInGooglePlayStore(R"({"productId":"sample"})", R"({"orderId":"sample"})",
+                                               "signature", "");
     }
 
     void onConnectFailure() override { log::debug("Tapjoy::onConnectFailure"); }
@@ -44,12 +48,18 @@ struct MyTJConnectListener : TJConnectListener {
 };
 
 struct MyGetCurrencyBalanceListener : TJGetCurrencyBalanceListener {
-    void onGetCurrencyBalanceResponse(const std::string& currency, int balance) override { log::debug("{} {} {}", __func__, currency, balance); }
-    void onGetCurrencyBalanceResponseFailure(const std::string& error) override { log::debug("{} error:{}", __func__, error); }
+    void onGetCurrencyBalanceResponse(const std::string& currency, int balance) override {
+        log::debug("{} {} {}", __func__, currency, balance);
+    }
+    void onGetCurrencyBalanceResponseFailure(const std::string& error) override {
+        log::debug("{} error:{}", __func__, error);
+    }
 };
 
 struct MyEarnedCurrencyListener : TJEarnedCurrencyListener {
-    void onEarnedCurrency(const std::string& currency, int amount) override { log::debug("{} {} {}", __func__, currency, amount); }
+    void onEarnedCurrency(const std::string& currency, int amount) override {
+        log::debug("{} {} {}", __func__, currency, amount);
+    }
 };
 
 struct MyVideoListener : TJVideoListener {

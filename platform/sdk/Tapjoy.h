@@ -11,7 +11,8 @@ namespace baccarat {
 /// A place in the app where the SDK may show content.
 class TJPlacement {
 public:
-    TJPlacement(std::string name, TJPlacementListener& listener) : name_(std::move(name)), listener_(listener) {}
+    TJPlacement(std::string name, TJPlacementListener& listener)
+        : name_(std::move(name)), listener_(listener) {}
 
     const std::string& name() const { return name_; }
     bool isContentAvailable() const { return false; }

@@ -41,7 +41,9 @@ TEST(KvUtils, ZerosFillInAfterTheSign) {
 }
 
 TEST(KvUtils, APriceShowsHundredthsOnlyWhenItHasSome) {
-    const std::pair<float, const char*> cases[] = {{0.99f, "0.99"}, {1.5f, "1.50"}, {48, "48"}, {1.001f, "1"}, {1.999f, "2.00"}, {2.005f, "2"}, {-1.5f, "-1.50"}};
+    const std::pair<float, const char*> cases[] = {{0.99f, "0.99"}, {1.5f, "1.50"},   {48, "48"},
+                                                   {1.001f, "1"},   {1.999f, "2.00"}, {2.005f, "2"},
+                                                   {-1.5f, "-1.50"}};
     for (const auto& [price, shown] : cases) EXPECT_EQ(KvUtils::toStringFloat2Digit(price), shown);
 }
 
@@ -53,7 +55,9 @@ TEST(URLEncoding, OnlyLettersAndDigitsPassAndEveryByteComesBack) {
 }
 
 TEST(URLEncoding, WhatIsNoEscapeIsLeftAlone) {
-    const std::pair<const char*, const char*> cases[] = {{"%4a", "J"}, {"%%41", "%A"}, {"%4", "%4"}, {"abc%", "abc%"}, {"%G1", "%G1"}, {"%4G", "%4G"}, {"a+b", "a+b"}};
+    const std::pair<const char*, const char*> cases[] = {{"%4a", "J"},     {"%%41", "%A"}, {"%4", "%4"},
+                                                         {"abc%", "abc%"}, {"%G1", "%G1"}, {"%4G", "%4G"},
+                                                         {"a+b", "a+b"}};
     for (const auto& [encoded, decoded] : cases) EXPECT_EQ(URLEncoding::UriDecode(encoded), decoded);
 }
 

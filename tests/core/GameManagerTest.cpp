@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(Manager, TheDevicesLanguageIsSettledOnce) {
-    const std::pair<const char*, const char*> cases[] = {{"zh_TW", "zht"}, {"zh_CN", "zh"}, {"ko_KR", "en"}, {"", "en"}, {"ja_JP", "ja"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"zh_TW", "zht"}, {"zh_CN", "zh"}, {"ko_KR", "en"}, {"", "en"}, {"ja_JP", "ja"}};
     for (const auto& [device, code] : cases) {
         settings().set(setting::kLanguageCode, "");
         host_.language = device;
@@ -74,7 +75,9 @@ TEST_F(Manager, OnlyATournamentRemembersWhoHasLeft) {
 TEST_F(Manager, ABoxRefreshesItsLabelAtEachMinuteAndStopsAtZero) {
     auto* lobby = show(make<StrictMock<MockLobby>>());
     std::vector<int> shown;
-    EXPECT_CALL(*lobby, updateLabelFreeBox).WillRepeatedly([&] { shown.push_back(game().getRemainTimeFreeBox()); });
+    EXPECT_CALL(*lobby, updateLabelFreeBox).WillRepeatedly([&] {
+        shown.push_back(game().getRemainTimeFreeBox());
+    });
     game().setRemainTimeFreeBox(61);
     step(70);
     EXPECT_THAT(shown, ElementsAre(61, 59, 0));
@@ -141,21 +144,24 @@ TEST_F(Manager, APurchaseGoesToTheServerAndTheOfferWallButNotIntoTheLog) {
     step();
     EXPECT_THAT(transport_->pending(), ElementsAre(HasSubstr("&data=SECRETDATA&sig=SECRET%2B%2F%3D")));
     ASSERT_EQ(sdkCalls_.size(), 1U);
-    EXPECT_THAT(sdkCalls_[0].arguments,
-                ElementsAre(R"({"title":"TITLE","price":"19.99","type":"inapp","description":"DESC",)"
-                            R"("price_amount_micros":19990000,"price_currency_code":"USD","productId":"gold_1999"})",
-                            "SECRETDATA", "SECRET%2B%2F%3D", ""));
+    EXPECT_THAT(
+        sdkCalls_[0].arguments,
+        ElementsAre(R"({"title":"TITLE","price":"19.99","type":"inapp","description":"DESC",)"
+                    R"("price_amount_micros":19990000,"price_currency_code":"USD","productId":"gold_1999"})",
+                    "SECRETDATA", "SECRET%2B%2F%3D", ""));
     EXPECT_EQ(GameManager::getAdvertisingId(), "advertising-id");
     EXPECT_FALSE(logged("SECRET") || logged("advertising-id"));
 }
 
 TEST_F(Manager, AProductIdCannotBreakOutOfTheProductRecord) {
     GameManager::parseIapResultAndroid(R"({"result":"success","productid":"x\",\"price\":\"9"})");
-    EXPECT_THAT(sdkCalls_.at(0).arguments[0], HasSubstr(R"(micros":0,"price_currency_code":"USD","productId":"x\",\"price\":\"9"})"));
+    EXPECT_THAT(sdkCalls_.at(0).arguments[0],
+                HasSubstr(R"(micros":0,"price_currency_code":"USD","productId":"x\",\"price\":\"9"})"));
 }
 
 TEST_F(Manager, AFailedOrMalformedPurchaseDoesNothing) {
-    for (const char* result : {R"({"result":"cancel","productid":"gold_099"})", R"({"result":1})", "[]", "{", ""}) {
+    for (const char* result :
+         {R"({"result":"cancel","productid":"gold_099"})", R"({"result":1})", "[]", "{", ""}) {
         GameManager::parseIapResultAndroid(result);
     }
     EXPECT_THAT(transport_->pending(), IsEmpty());
@@ -166,7 +172,8 @@ TEST_F(Manager, TheOfferWallTrialAsksForContentAndShowsNoneThatIsNotThere) {
     TapjoyIntegration::init();
     EXPECT_THAT(sdkCalls_, Contains(sdk::Call{"TJPlacement::requestContent", {"test_unit"}}));
     EXPECT_TRUE(logged("onRequestSuccess test_unit available:0 ready:0"));
-    EXPECT_THAT(sdkCalls_, testing::Each(testing::Field(&sdk::Call::name, testing::Ne("TJPlacement::showContent"))));
+    EXPECT_THAT(sdkCalls_,
+                testing::Each(testing::Field(&sdk::Call::name, testing::Ne("TJPlacement::showContent"))));
 }
 
 }  // namespace

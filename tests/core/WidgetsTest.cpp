@@ -100,7 +100,9 @@ TEST_F(Widgets, TheSpinnerBlocksTouchesAndEndsInANewLoginUnlessStopped) {
 
 TEST_F(Widgets, ABalloonClosesOnATapAndForgetsItsButtonWithItsScene) {
     Button* opener = runningScene()->add(button(""), {});
-    const auto open = [&] { CommonTextBalloon::show("Hello", BallonType::BottomLeft, kAnchorCentre, kScreenCentre, opener); };
+    const auto open = [&] {
+        CommonTextBalloon::show("Hello", BallonType::BottomLeft, kAnchorCentre, kScreenCentre, opener);
+    };
     open();
     step(0.5f);
     EXPECT_EQ(CommonTextBalloon::getIsSelectedButtonNode(), opener);

@@ -17,7 +17,8 @@ protected:
 
 TEST_F(Lifecycle, TheOfferWallSessionFollowsTheApp) {
     launch();
-    EXPECT_THAT(sdkCalls(), ElementsAre("Facebook::init", "Tapjoy::connect", "Tapjoy::startSession", "Tapjoy::setDebugEnabled"));
+    EXPECT_THAT(sdkCalls(), ElementsAre("Facebook::init", "Tapjoy::connect", "Tapjoy::startSession",
+                                        "Tapjoy::setDebugEnabled"));
     reachLobby();
     driver_->away(20);
     EXPECT_THAT(sdkCalls(), ElementsAre("Tapjoy::endSession", "Tapjoy::startSession"));
