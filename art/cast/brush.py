@@ -43,5 +43,8 @@ def solid(data, tone, depth=2.5):
     inked = path(data, stroke=ink(tone), stroke_width=2.2) + body
     if depth < _LEAST_MODELLED_DEPTH:
         return inked
-    return (inked + inner_edge(body, tone.dark, depth * 0.5, 0.8, dx=-depth * 0.6, dy=-depth * 0.8)
-            + inner_edge(body, mix(tone.light, WHITE, 0.25), depth * 0.2, 0.6, dx=depth * 0.3, dy=depth * 0.5))
+    return (
+        inked
+        + inner_edge(body, tone.dark, depth * 0.5, 0.8, dx=-depth * 0.6, dy=-depth * 0.8)
+        + inner_edge(body, mix(tone.light, WHITE, 0.25), depth * 0.2, 0.6, dx=depth * 0.3, dy=depth * 0.5)
+    )

@@ -5,7 +5,9 @@ from kit.palette import GOLD, SILVER
 from kit.svg import around, circle, clip, ellipse, line, mirrored, path, place, polar
 
 LINEN = tone_of("#f1eef6")
-BARE_SHOULDERS = symmetric("M0 30C4 30 8 30 10 30C10 40 10 47 15 50C26 54 42 53 48 66C51 76 52 86 52 96C30 96 16 96 0 96")
+BARE_SHOULDERS = symmetric(
+    "M0 30C4 30 8 30 10 30C10 40 10 47 15 50C26 54 42 53 48 66C51 76 52 86 52 96C30 96 16 96 0 96"
+)
 _COAT = symmetric("M0 56C6 55 11 50 13 45C24 51 44 51 51 63C55 74 56 86 56 96C30 96 16 96 0 96")
 _SHIRT_FRONT = symmetric("M0 52C6 51 11 48 13 44C15 46 17 47 19 48C18 62 8 80 0 90")
 _OPEN_NECK = symmetric("M0 68C6 62 11 54 13 45C15 46 17 47 19 48C18 62 8 80 0 90")
@@ -47,13 +49,18 @@ def open_jacket(tone, shirt):
 
 def waistcoat(tone, tie, shirt=LINEN):
     front = "M18 48L33 52C33 66 36 80 40 96L0 96L0 82C9 72 16 60 18 48Z"
-    return (solid(_COAT, shirt, 4) + mirrored(solid(front, tone) + line("M19.5 51C17 62 10 73 1 83", GOLD.base, 1.2))
-            + _collar(shirt) + tie)
+    return (
+        solid(_COAT, shirt, 4)
+        + mirrored(solid(front, tone) + line("M19.5 51C17 62 10 73 1 83", GOLD.base, 1.2))
+        + _collar(shirt)
+        + tie
+    )
 
 
 def neckerchief(tone):
-    return (solid("M-16 44Q0 54 16 44L19 51Q12 66 0 73Q-12 66 -19 51Z", tone)
-            + line("M-12 53Q0 61 12 53M-7 61Q0 66 7 61", ink(tone), 0.9, opacity=0.5))
+    return solid("M-16 44Q0 54 16 44L19 51Q12 66 0 73Q-12 66 -19 51Z", tone) + line(
+        "M-12 53Q0 61 12 53M-7 61Q0 66 7 61", ink(tone), 0.9, opacity=0.5
+    )
 
 
 def gown(tone):
@@ -65,8 +72,13 @@ def gown(tone):
 def mandarin(tone, trim=GOLD):
     collar = "M0.5 57C2 51 7 49 12 42L15 50C12 55 6 58 0.5 57Z"
     frogs = "".join(line(f"M-6 {y}H6", trim.base, 1.8) + circle(0, y, 2, sphere(trim)) for y in (65, 73))
-    return (solid(_COAT, tone, 4) + _blossoms(trim) + line("M0 57V96", ink(tone), 1) + frogs
-            + mirrored(solid(collar, tone, 1.5) + path(collar, stroke=trim.base, stroke_width=1.2)))
+    return (
+        solid(_COAT, tone, 4)
+        + _blossoms(trim)
+        + line("M0 57V96", ink(tone), 1)
+        + frogs
+        + mirrored(solid(collar, tone, 1.5) + path(collar, stroke=trim.base, stroke_width=1.2))
+    )
 
 
 def kimono(tone, trim):
@@ -88,7 +100,9 @@ def striped_jersey(tone):
 
 
 def fur_stole(tone):
-    tufts = "".join(disc(x, y, 8) for x, y in ((21, 53), (31, 56), (41, 61), (19, 63), (28, 66), (38, 71), (15, 73), (24, 77)))
+    tufts = "".join(
+        disc(x, y, 8) for x, y in ((21, 53), (31, 56), (41, 61), (19, 63), (28, 66), (38, 71), (15, 73), (24, 77))
+    )
     return mirrored(solid(tufts, tone, 3.5))
 
 
@@ -99,4 +113,6 @@ def epaulettes():
 def beads(tone=SILVER, drop=14):
     """A necklace that hangs `drop` below the sides of the neck."""
     places = (polar(0, 0, 1, degrees) for degrees in range(96, 270, 14))
-    return "".join(circle(14.5 * x, 47 + drop * y, 2.2, sphere(tone), stroke=tone.dark, stroke_width=0.5) for x, y in places)
+    return "".join(
+        circle(14.5 * x, 47 + drop * y, 2.2, sphere(tone), stroke=tone.dark, stroke_width=0.5) for x, y in places
+    )

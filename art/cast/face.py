@@ -31,8 +31,11 @@ def head(character):
 
 def nose(character):
     skin = character.skin
-    shape = (light_pool(1, 1.5, 7, 5, skin.dark, 0.45) + ellipse(-0.6, -1.4, 2, 1.6, lighten(skin.light, 0.3), opacity=0.8)
-             + line("M-3.6 1.8Q0 4.8 3.6 1.8", mix(skin.dark, OUTLINE, 0.3), 1.1))
+    shape = (
+        light_pool(1, 1.5, 7, 5, skin.dark, 0.45)
+        + ellipse(-0.6, -1.4, 2, 1.6, lighten(skin.light, 0.3), opacity=0.8)
+        + line("M-3.6 1.8Q0 4.8 3.6 1.8", mix(skin.dark, OUTLINE, 0.3), 1.1)
+    )
     return place(shape, 0, 15, character.nose)
 
 
@@ -47,8 +50,12 @@ def eyes(character, left, right):
 def brows(character, lift, slant):
     """`slant` is in degrees: a positive one raises the inner ends in sorrow, a negative one scowls."""
     thickness = 2.6 if character.lips else 5
-    brow = path(f"M-8 1.5Q-8.5 {1.5 - thickness * 0.7} -6 {1 - thickness * 0.7}Q4 {-2 - thickness * 0.8} 10.5 2Q3 -1.5 -8 1.5Z",
-                character.hair.dark, stroke=ink(character.hair), stroke_width=0.7)
+    brow = path(
+        f"M-8 1.5Q-8.5 {1.5 - thickness * 0.7} -6 {1 - thickness * 0.7}Q4 {-2 - thickness * 0.8} 10.5 2Q3 -1.5 -8 1.5Z",
+        character.hair.dark,
+        stroke=ink(character.hair),
+        stroke_width=0.7,
+    )
     return _pair(lambda side: place(brow, 0, -13.5 - lift, turn=slant))
 
 
@@ -57,18 +64,30 @@ def _lashes(character):
 
 
 def _iris(tone, side):
-    return (circle(-0.4, -0.2, 5.7, linear((0.1, darken(tone.dark, 0.4)), (0.6, tone.base), (1, tone.light)),
-                   stroke=ink(tone), stroke_width=0.7)
-            + circle(-0.4, -0.4, 2.8, "#120810") + circle(-0.4 - 2 * side, -2.4, 1.8, WHITE)
-            + circle(-0.4 + 2.2 * side, 2.3, 0.85, WHITE, opacity=0.85))
+    return (
+        circle(
+            -0.4,
+            -0.2,
+            5.7,
+            linear((0.1, darken(tone.dark, 0.4)), (0.6, tone.base), (1, tone.light)),
+            stroke=ink(tone),
+            stroke_width=0.7,
+        )
+        + circle(-0.4, -0.4, 2.8, "#120810")
+        + circle(-0.4 - 2 * side, -2.4, 1.8, WHITE)
+        + circle(-0.4 + 2.2 * side, 2.3, 0.85, WHITE, opacity=0.85)
+    )
 
 
 def _eyeball(character, lid, content):
     """An open eye below the path data of its upper lid."""
     opening = lid + "C7.5 7.5 -5 8 -8 2Z"
-    return (path(opening, WHITE, stroke=character.skin.dark, stroke_width=0.9)
-            + clip(content + line(lid, "#3a2a66", 4.6, opacity=0.22), path(opening))
-            + line(lid, OUTLINE, 2.2 if character.lips else 1.7) + _lashes(character))
+    return (
+        path(opening, WHITE, stroke=character.skin.dark, stroke_width=0.9)
+        + clip(content + line(lid, "#3a2a66", 4.6, opacity=0.22), path(opening))
+        + line(lid, OUTLINE, 2.2 if character.lips else 1.7)
+        + _lashes(character)
+    )
 
 
 def open_eye(character, side):
@@ -90,8 +109,11 @@ def blazing_eye(character, _side):
 
 
 def coin_eye(_character, side):
-    return (circle(0, 0, 10, sphere(GOLD), stroke=ink(GOLD), stroke_width=1.2) + circle(0, 0, 8, stroke=GOLD.light, stroke_width=0.8)
-            + place(text("$", 0, 0, 15, "#0a6b38"), scale=(side, 1)))
+    return (
+        circle(0, 0, 10, sphere(GOLD), stroke=ink(GOLD), stroke_width=1.2)
+        + circle(0, 0, 8, stroke=GOLD.light, stroke_width=0.8)
+        + place(text("$", 0, 0, 15, "#0a6b38"), scale=(side, 1))
+    )
 
 
 def laughing_eye(character, _side):
@@ -109,15 +131,22 @@ def dazed_eye(_character, _side):
 
 def _open_mouth(character, data, inside):
     lips = path(data, stroke=character.lips.base, stroke_width=3.6) if character.lips else ""
-    return lips + path(data, _THROAT) + clip(inside, path(data)) + path(data, stroke=darken(_THROAT, 0.2), stroke_width=1)
+    return (
+        lips + path(data, _THROAT) + clip(inside, path(data)) + path(data, stroke=darken(_THROAT, 0.2), stroke_width=1)
+    )
 
 
 def smile(character):
     parting = "M-9.5 -1Q0 5 9.5 -1"
     if character.lips:
-        return (path("M-9.5 -1Q-4 -2.2 -2 -2L0 -1.2L2 -2Q4 -2.2 9.5 -1C6 8 -6 8 -9.5 -1Z",
-                     linear(character.lips.base, character.lips.light, character.lips.base))
-                + line(parting, ink(character.lips), 1) + ellipse(-1.5, 3.6, 2.4, 0.7, WHITE, opacity=0.6))
+        return (
+            path(
+                "M-9.5 -1Q-4 -2.2 -2 -2L0 -1.2L2 -2Q4 -2.2 9.5 -1C6 8 -6 8 -9.5 -1Z",
+                linear(character.lips.base, character.lips.light, character.lips.base),
+            )
+            + line(parting, ink(character.lips), 1)
+            + ellipse(-1.5, 3.6, 2.4, 0.7, WHITE, opacity=0.6)
+        )
     return line(parting, ink(character.skin), 1.6) + line("M-3.5 6Q0 7.2 3.5 6", character.skin.dark, 1.2, opacity=0.6)
 
 

@@ -24,16 +24,27 @@ def _body(character):
 def _head(character, expression):
     fringe = hair.front_hair(character.hairstyle, character.hair)
     fringe_shadow = halo(path(character.hairstyle.front, character.hair.base), character.skin.dark, 1.2, 0.8, dy=3)
-    beard, moustache = (whiskers(character.hair) if whiskers else "" for whiskers in (character.beard, character.moustache))
+    beard, moustache = (
+        whiskers(character.hair) if whiskers else "" for whiskers in (character.beard, character.moustache)
+    )
     mouth = expression.mouth or character.mouth
-    return (face.head(character) + clip(expression.complexion + fringe_shadow, path(character.jaw)) + beard
-            + place(mouth(character), 0, _MOUTH_Y + (2 if moustache else 0)) + moustache + face.nose(character)
-            + face.eyes(character, expression.left_eye, expression.right_eye) + fringe
-            + face.brows(character, expression.brow_lift, expression.brow_slant) + character.accessories)
+    return (
+        face.head(character)
+        + clip(expression.complexion + fringe_shadow, path(character.jaw))
+        + beard
+        + place(mouth(character), 0, _MOUTH_Y + (2 if moustache else 0))
+        + moustache
+        + face.nose(character)
+        + face.eyes(character, expression.left_eye, expression.right_eye)
+        + fringe
+        + face.brows(character, expression.brow_lift, expression.brow_slant)
+        + character.accessories
+    )
 
 
 def bust(character, expression):
     """Head and shoulders about the centre of the head: 130 wide, from y = -69 to y = 81."""
+
     def tilted(drawing):
         return place(place(drawing, 0, -_NECK_Y), 0, _NECK_Y, turn=expression.tilt)
 

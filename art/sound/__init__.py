@@ -53,5 +53,6 @@ def _music_file(name):
 
 def outputs():
     """Each resource path with the call that gives the file's bytes."""
-    return ({f"sound/bgm_{name}.mp3": partial(_music_file, name) for name in _MUSIC}
-            | {f"sound/effect_{name}.mp3": partial(_effect_file, name) for name in _EFFECTS})
+    return {f"sound/bgm_{name}.mp3": partial(_music_file, name) for name in _MUSIC} | {
+        f"sound/effect_{name}.mp3": partial(_effect_file, name) for name in _EFFECTS
+    }

@@ -63,7 +63,7 @@ class Band:
         """A note on every beat: up the chord, then a semitone away from the next root."""
         for chord, following in zip(self._chords, self._chords[1:] + self._chords[:1]):
             root, target = (notation.at_or_above(each.root, _LOWEST_BASS) for each in (chord, following))
-            line = [root, root + chord.third, root + chord.fifth][:int(chord.length) - 1]
+            line = [root, root + chord.third, root + chord.fifth][: int(chord.length) - 1]
             line.append(target + (1 if line[-1] > target + 1 else -1))
             for beat, pitch in enumerate(line):
                 self._note(instruments.double_bass, pitch, chord.beat + beat, 0.9, level, pan=0)

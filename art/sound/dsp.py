@@ -47,8 +47,11 @@ def faded(signal, attack, release):
 def modes(seconds, partials):
     """A struck body: the sum of its (hertz, level, decay seconds) partials."""
     time = clock(seconds)
-    return sum(level * np.sin(TAU * hertz * time) * np.exp(-time / decay)
-               for hertz, level, decay in partials if hertz < 0.45 * RATE)
+    return sum(
+        level * np.sin(TAU * hertz * time) * np.exp(-time / decay)
+        for hertz, level, decay in partials
+        if hertz < 0.45 * RATE
+    )
 
 
 def glide(hertz):
@@ -78,10 +81,12 @@ def room_response(seconds):
     rng = np.random.default_rng(7)
     time = clock(seconds)
     bands = ((180, 900, 1.0), (900, 3200, 0.75), (3200, 7500, 0.4))
-    response = sum(band_pass(rng.standard_normal((2, len(time))), low, high) * np.exp(-6.9 * time / (seconds * life))
-                   for low, high, life in bands)
+    response = sum(
+        band_pass(rng.standard_normal((2, len(time))), low, high) * np.exp(-6.9 * time / (seconds * life))
+        for low, high, life in bands
+    )
     response *= np.clip((time - 0.014) / 0.02, 0, 1)
-    return response / np.sqrt(np.sum(response ** 2) / 2)
+    return response / np.sqrt(np.sum(response**2) / 2)
 
 
 def reverberated(signal, seconds, wet):
@@ -92,16 +97,16 @@ def reverberated(signal, seconds, wet):
     spectrum = np.fft.rfft(response, size) * wet
     result = np.pad(signal, ((0, 0), (0, size)))
     for start in range(0, signal.shape[1], step):
-        block = signal[:, start:start + step].mean(axis=0)
-        result[:, start:start + size] += np.fft.irfft(np.fft.rfft(block, size) * spectrum, size)
-    return result[:, :signal.shape[1] + response.shape[1]]
+        block = signal[:, start : start + step].mean(axis=0)
+        result[:, start : start + size] += np.fft.irfft(np.fft.rfft(block, size) * spectrum, size)
+    return result[:, : signal.shape[1] + response.shape[1]]
 
 
 def wrapped(signal, seconds):
     """A loop of this length: whatever rings on past its end sounds over its start."""
-    loop = signal[:, :samples(seconds)].copy()
-    tail = signal[:, samples(seconds):]
-    loop[:, :tail.shape[1]] += tail
+    loop = signal[:, : samples(seconds)].copy()
+    tail = signal[:, samples(seconds) :]
+    loop[:, : tail.shape[1]] += tail
     return loop
 
 

@@ -43,15 +43,23 @@ def _phrase(instrument, names, start, step, held, level):
     """Notes one after another from left to right; with a step of 0 they are a chord."""
     names = names.split()
     pans = np.linspace(-0.3, 0.3, len(names))
-    return [(start + index * step, instrument(pitch(name), held), level, pans[index])
-            for index, name in enumerate(names)]
+    return [
+        (start + index * step, instrument(pitch(name), held), level, pans[index]) for index, name in enumerate(names)
+    ]
 
 
 def _glitter(rng, start, seconds, level):
     """A shower of small bells, all from one pentatonic scale."""
     names = "C7 D7 E7 G7 A7 C8".split()
-    return [(start + delay, bell(pitch(rng.choice(names)), 0.35), level * (1 - 0.7 * delay / seconds),
-             rng.uniform(-0.8, 0.8)) for delay in np.arange(0, seconds, 0.055)]
+    return [
+        (
+            start + delay,
+            bell(pitch(rng.choice(names)), 0.35),
+            level * (1 - 0.7 * delay / seconds),
+            rng.uniform(-0.8, 0.8),
+        )
+        for delay in np.arange(0, seconds, 0.055)
+    ]
 
 
 def button_click(rng):
@@ -66,8 +74,13 @@ def swipe(rng):
 def box_open(rng):
     """The box rattles, its latch gives and light pours out."""
     rattle = [(0.08 * index, rim(rng), 0.2 + 0.03 * index, 0.3 * (-1) ** index) for index in range(9)]
-    return [*rattle, (0.5, _whoosh(rng, 0.5), 0.5, 0), (0.95, kick(rng), 0.8, 0),
-            *_phrase(vibraphone, "C5 E5 G5 B5 D6 G6", 0.95, 0.05, 0.6, 0.3), *_glitter(rng, 1.1, 0.6, 0.12)]
+    return [
+        *rattle,
+        (0.5, _whoosh(rng, 0.5), 0.5, 0),
+        (0.95, kick(rng), 0.8, 0),
+        *_phrase(vibraphone, "C5 E5 G5 B5 D6 G6", 0.95, 0.05, 0.6, 0.3),
+        *_glitter(rng, 1.1, 0.6, 0.12),
+    ]
 
 
 def box_item(rng):
@@ -76,8 +89,13 @@ def box_item(rng):
 
 def result_first(rng):
     """A fanfare short enough to be answered by itself a second later."""
-    return [*_phrase(brass, "G4 C5 E5", 0, 0.085, 0.05, 0.5), *_phrase(brass, "C4 G4 C5 E5 G5", 0.255, 0, 0.55, 0.3),
-            (0.255, kick(rng), 0.6, 0), (0.255, cymbal(rng), 0.3, 0.3), *_glitter(rng, 0.3, 0.7, 0.12)]
+    return [
+        *_phrase(brass, "G4 C5 E5", 0, 0.085, 0.05, 0.5),
+        *_phrase(brass, "C4 G4 C5 E5 G5", 0.255, 0, 0.55, 0.3),
+        (0.255, kick(rng), 0.6, 0),
+        (0.255, cymbal(rng), 0.3, 0.3),
+        *_glitter(rng, 0.3, 0.7, 0.12),
+    ]
 
 
 def bet_start(_rng):
@@ -100,8 +118,10 @@ def chip_bet(rng):
 
 def coins_distribute(rng):
     """Stacks of chips pushed across the table."""
-    clatter = [(start, _clack(rng), rng.uniform(0.3, 1) * (1 - start), rng.uniform(-0.6, 0.6))
-               for start in rng.triangular(0, 0.15, 0.7, 30)]
+    clatter = [
+        (start, _clack(rng), rng.uniform(0.3, 1) * (1 - start), rng.uniform(-0.6, 0.6))
+        for start in rng.triangular(0, 0.15, 0.7, 30)
+    ]
     return [(0, _slide(rng, 0.55, 400, 2400), 0.16, 0), *clatter]
 
 
@@ -121,20 +141,36 @@ def card_open_squeeze(rng):
 
 
 def card_open_turn(rng):
-    return [(0, _snap(rng), 0.35, 0), (0.06, _whoosh(rng, 0.2), 0.3, 0), (0.26, _snap(rng), 1, 0),
-            (0.265, _thud(rng), 0.45, 0)]
+    return [
+        (0, _snap(rng), 0.35, 0),
+        (0.06, _whoosh(rng, 0.2), 0.3, 0),
+        (0.26, _snap(rng), 1, 0),
+        (0.265, _thud(rng), 0.45, 0),
+    ]
 
 
 def card_shuffle(rng):
     """A riffle, the bridge that follows it, and two knocks to square the pack."""
+
     def run(start, seconds, cards, level):
         places = np.linspace(0, 1, cards)
-        return [(start + seconds * place ** 0.8 + rng.uniform(0, 0.005), _snap(rng),
-                 level * rng.uniform(0.5, 1) * (0.4 + np.sin(np.pi * place)), 0.35 * (-1) ** index)
-                for index, place in enumerate(places)]
+        return [
+            (
+                start + seconds * place**0.8 + rng.uniform(0, 0.005),
+                _snap(rng),
+                level * rng.uniform(0.5, 1) * (0.4 + np.sin(np.pi * place)),
+                0.35 * (-1) ** index,
+            )
+            for index, place in enumerate(places)
+        ]
 
-    return [*run(0, 0.7, 36, 0.7), *run(0.9, 0.42, 40, 0.35), (0.88, _slide(rng, 0.5, 600, 3000), 0.35, 0),
-            (1.5, _thud(rng), 0.8, 0), (1.66, _thud(rng), 0.6, 0)]
+    return [
+        *run(0, 0.7, 36, 0.7),
+        *run(0.9, 0.42, 40, 0.35),
+        (0.88, _slide(rng, 0.5, 600, 3000), 0.35, 0),
+        (1.5, _thud(rng), 0.8, 0),
+        (1.66, _thud(rng), 0.6, 0),
+    ]
 
 
 def game_emoticon(_rng):
@@ -144,8 +180,12 @@ def game_emoticon(_rng):
 
 
 def game_round(rng):
-    return [(0, _whoosh(rng, 0.28), 0.7, 0), (0.25, kick(rng), 0.8, 0), (0.25, cymbal(rng), 0.15, 0.3),
-            *_phrase(vibraphone, "C4 G4 D5 G5", 0.25, 0.015, 0.4, 0.35)]
+    return [
+        (0, _whoosh(rng, 0.28), 0.7, 0),
+        (0.25, kick(rng), 0.8, 0),
+        (0.25, cymbal(rng), 0.15, 0.3),
+        *_phrase(vibraphone, "C4 G4 D5 G5", 0.25, 0.015, 0.4, 0.35),
+    ]
 
 
 def game_slot(rng):
@@ -154,10 +194,19 @@ def game_slot(rng):
     first = opened + 0.85 + 0.4 * np.linspace(-1, 1, 11) ** 3 + 0.2 * np.linspace(-1, 1, 11)
     second = opened + 2.6 + 3.5 * (1 - np.sqrt(1 - np.linspace(0, 1, 30)))
     ticks = [(start, rim(rng), 0.45, 0) for start in (*first, *second)]
-    tension = _phrase(vibraphone, "G4 D5 G4 D5 A4 E5 A4 E5 B4 F5 B4 F5 D5 G5 D5 G5 F5 B5", opened + 2.6, 0.19, 0.1, 0.16)
-    return [(0, _whoosh(rng, 0.3), 0.5, 0), *_phrase(bell, "C5 G5 C6 E6", 0.2, 0.09, 0.6, 0.3), *ticks, *tension,
-            (stopped, kick(rng), 0.7, 0), *_phrase(bell, "C6 E6 G6 C6 E6 G6 C7", stopped + 0.5, 0.075, 0.8, 0.35),
-            *_phrase(brass, "C4 G4 E5", stopped + 0.5, 0, 0.7, 0.22), *_glitter(rng, stopped + 0.8, 0.8, 0.12)]
+    tension = _phrase(
+        vibraphone, "G4 D5 G4 D5 A4 E5 A4 E5 B4 F5 B4 F5 D5 G5 D5 G5 F5 B5", opened + 2.6, 0.19, 0.1, 0.16
+    )
+    return [
+        (0, _whoosh(rng, 0.3), 0.5, 0),
+        *_phrase(bell, "C5 G5 C6 E6", 0.2, 0.09, 0.6, 0.3),
+        *ticks,
+        *tension,
+        (stopped, kick(rng), 0.7, 0),
+        *_phrase(bell, "C6 E6 G6 C6 E6 G6 C7", stopped + 0.5, 0.075, 0.8, 0.35),
+        *_phrase(brass, "C4 G4 E5", stopped + 0.5, 0, 0.7, 0.22),
+        *_glitter(rng, stopped + 0.8, 0.8, 0.12),
+    ]
 
 
 def game_throb(rng):
@@ -171,8 +220,11 @@ def win_player(rng):
 
 
 def win_banker(_rng):
-    return [*_phrase(brass, "Bb3 F4 Bb4", 0, 0, 0.06, 0.4), *_phrase(brass, "Eb4 G4 Bb4 Eb5", 0.17, 0, 0.4, 0.35),
-            (0.17, bell(pitch("Eb6"), 0.8), 0.25, 0)]
+    return [
+        *_phrase(brass, "Bb3 F4 Bb4", 0, 0, 0.06, 0.4),
+        *_phrase(brass, "Eb4 G4 Bb4 Eb5", 0.17, 0, 0.4, 0.35),
+        (0.17, bell(pitch("Eb6"), 0.8), 0.25, 0),
+    ]
 
 
 def win_tie(_rng):

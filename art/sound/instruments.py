@@ -29,8 +29,10 @@ def vibraphone(pitch, held):
 
 def _plucked(pitch, seconds, harmonics, place, sustain):
     """A string plucked at a fraction of its length; the higher a harmonic, the sooner it dies."""
-    partials = [(frequency(pitch) * n * (1 + 0.00006 * n * n), np.sin(np.pi * n * place) / n ** 1.5, sustain / n ** 0.8)
-                for n in range(1, harmonics + 1)]
+    partials = [
+        (frequency(pitch) * n * (1 + 0.00006 * n * n), np.sin(np.pi * n * place) / n**1.5, sustain / n**0.8)
+        for n in range(1, harmonics + 1)
+    ]
     return with_peak(modes(seconds, partials))
 
 
@@ -61,15 +63,19 @@ def brass(pitch, held):
     time = clock(held + 0.14)
     breath = (1 - np.exp(-time / 0.025)) * (0.7 + 0.3 * np.exp(-time / 0.2))
     phases = [TAU * frequency(pitch) * detune * time for detune in (0.998, 1.002)]
-    tone = sum(np.sin(n * phase) * breath ** n / n for phase in phases for n in range(1, 9))
+    tone = sum(np.sin(n * phase) * breath**n / n for phase in phases for n in range(1, 9))
     return faded(with_peak(tone), 0.01, 0.14)
 
 
 @cache
 def bell(pitch, held):
     hertz = frequency(pitch)
-    partials = [(hertz, 1, held / 3), (hertz * 2.003, 0.25, held / 5), (hertz * 2.76, 0.12, held / 9),
-                (hertz * 5.4, 0.05, held / 20)]
+    partials = [
+        (hertz, 1, held / 3),
+        (hertz * 2.003, 0.25, held / 5),
+        (hertz * 2.76, 0.12, held / 9),
+        (hertz * 5.4, 0.05, held / 20),
+    ]
     return faded(modes(held, partials), 0.0015, held / 3)
 
 

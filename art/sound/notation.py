@@ -72,8 +72,16 @@ def chart(text):
         for place, name in enumerate(bar.split()):
             root, quality = _split_root(name)
             third, fifth, tones = _QUALITIES[quality]
-            chords.append(Chord(number * BEATS_PER_BAR + place * length, length, root % 12, third, fifth,
-                                tuple((root + tone) % 12 for tone in tones)))
+            chords.append(
+                Chord(
+                    number * BEATS_PER_BAR + place * length,
+                    length,
+                    root % 12,
+                    third,
+                    fifth,
+                    tuple((root + tone) % 12 for tone in tones),
+                )
+            )
     return chords
 
 

@@ -26,8 +26,12 @@ _WINDOW_OPEN = START * 10 / 59
 def cell():
     paper = across("#e2d6ba", IVORY, WHITE, IVORY, "#e2d6ba")
     rule = across((0, GOLD.dark, 0.15), (0.5, GOLD.base), (1, GOLD.dark, 0.15))
-    return Picture(WINDOW_WIDTH, CELL_HEIGHT, rect(0, 0, WINDOW_WIDTH, CELL_HEIGHT, 0, paper)
-                   + "".join(rect(0, y, WINDOW_WIDTH, 1.5, 0, rule) for y in (0, CELL_HEIGHT - 1.5)))
+    return Picture(
+        WINDOW_WIDTH,
+        CELL_HEIGHT,
+        rect(0, 0, WINDOW_WIDTH, CELL_HEIGHT, 0, paper)
+        + "".join(rect(0, y, WINDOW_WIDTH, 1.5, 0, rule) for y in (0, CELL_HEIGHT - 1.5)),
+    )
 
 
 def window_mask():
@@ -45,27 +49,53 @@ def _bulb_places():
 def _cabinet():
     unlit = sphere(Tone(AMBER.light, "#b9741c", "#5a2c08"))
     sockets = "".join(circle(x, y, 9.5, metal(), stroke=RUBY.dark) + circle(x, y, 7, unlit) for x, y in _bulb_places())
-    body = (shadow(rect(*inset(*_WINDOW, -54), metal(), **regalia.GILT_EDGE), 6, 6, 0.7)
-            + rect(*inset(*_WINDOW, -46), lacquer(Tone(RUBY.base, "#8f1026", "#4a0614")), stroke=darken(RUBY.dark, 0.4), stroke_width=2)
-            + rect(*inset(*_WINDOW, -9), metal(), **regalia.GILT_EDGE) + sockets)
+    body = (
+        shadow(rect(*inset(*_WINDOW, -54), metal(), **regalia.GILT_EDGE), 6, 6, 0.7)
+        + rect(
+            *inset(*_WINDOW, -46),
+            lacquer(Tone(RUBY.base, "#8f1026", "#4a0614")),
+            stroke=darken(RUBY.dark, 0.4),
+            stroke_width=2,
+        )
+        + rect(*inset(*_WINDOW, -9), metal(), **regalia.GILT_EDGE)
+        + sockets
+    )
     opening = rect(*inset(*_WINDOW, -80), WHITE) + rect(*inset(*_WINDOW, 2), BLACK)
-    drum = linear((0, INK, 0.88), (0.12, INK, 0.5), (0.29, INK, 0.06), (0.5, INK, 0), (0.71, INK, 0.06), (0.88, INK, 0.5), (1, INK, 0.88))
+    drum = linear(
+        (0, INK, 0.88),
+        (0.12, INK, 0.5),
+        (0.29, INK, 0.06),
+        (0.5, INK, 0),
+        (0.71, INK, 0.06),
+        (0.88, INK, 0.5),
+        (1, INK, 0.88),
+    )
     return centred(612, 456, rect(*_WINDOW, drum) + mask(body, opening))
 
 
 def _pointer():
-    return centred(56, 56, shadow(path("M-16 -19L16 0L-16 19Q-9 0 -16 -19Z", metal_face(), stroke=RUBY.dark, stroke_width=2.5), 2, 2))
+    return centred(
+        56,
+        56,
+        shadow(path("M-16 -19L16 0L-16 19Q-9 0 -16 -19Z", metal_face(), stroke=RUBY.dark, stroke_width=2.5), 2, 2),
+    )
 
 
 def _heading(language):
     stars = mirrored(star(203, 0, 10, 4.5, 5, GOLD.light))
-    return centred(580, 120, regalia.ribbon(456, 72) + stars + title(HEADING[language], 0, -1, 42, language=language, fit=364))
+    return centred(
+        580, 120, regalia.ribbon(456, 72) + stars + title(HEADING[language], 0, -1, 42, language=language, fit=364)
+    )
 
 
 def _pay_line():
     box = (-WINDOW_WIDTH / 2 + 4, -CELL_HEIGHT / 2, WINDOW_WIDTH - 8, CELL_HEIGHT, 8)
     gilding = linear((0, AMBER.base, 0.55), (0.25, AMBER.light, 0.08), (0.75, AMBER.light, 0.08), (1, AMBER.base, 0.55))
-    return centred(WINDOW_WIDTH, CELL_HEIGHT + 8, rect(*box, gilding, stroke=AMBER.base, stroke_width=5) + rect(*box, stroke=GOLD.light, stroke_width=2))
+    return centred(
+        WINDOW_WIDTH,
+        CELL_HEIGHT + 8,
+        rect(*box, gilding, stroke=AMBER.base, stroke_width=5) + rect(*box, stroke=GOLD.light, stroke_width=2),
+    )
 
 
 class _Machine:
@@ -76,15 +106,31 @@ class _Machine:
         self._body = skeleton.bone("body")
         self._cabinet = skeleton.part("cabinet", _cabinet(), self._body)
         self._pay_line = skeleton.part("pay_line", _pay_line(), self._body)
-        lit = centred(48, 48, light_pool(0, 0, 24, 24, AMBER.light) + circle(0, 0, 7, GOLD.light) + circle(0, 0, 5, WHITE))
-        self._bulbs = [skeleton.part(f"bulb_{number}", lit, self._body, x, -y) for number, (x, y) in enumerate(_bulb_places())]
-        self._pointers = [skeleton.part(f"pointer_{side}", _pointer(), self._body, side * 246, scale=(-side, 1), offset=(8, 0))
-                          for side in (-1, 1)]
-        self._crown = skeleton.part("crown", centred(190, 140, shadow(regalia.crown())), self._body, y=272, offset=(0, 44))
+        lit = centred(
+            48, 48, light_pool(0, 0, 24, 24, AMBER.light) + circle(0, 0, 7, GOLD.light) + circle(0, 0, 5, WHITE)
+        )
+        self._bulbs = [
+            skeleton.part(f"bulb_{number}", lit, self._body, x, -y) for number, (x, y) in enumerate(_bulb_places())
+        ]
+        self._pointers = [
+            skeleton.part(f"pointer_{side}", _pointer(), self._body, side * 246, scale=(-side, 1), offset=(8, 0))
+            for side in (-1, 1)
+        ]
+        self._crown = skeleton.part(
+            "crown", centred(190, 140, shadow(regalia.crown())), self._body, y=272, offset=(0, 44)
+        )
         self._heading = skeleton.part("heading", _heading, self._body, y=234)
-        self._glints = regalia.add_glints(skeleton, self._body, ((-215, 62, 1.2), (190, -62, 1), (40, 345, 1), (222, 60, 1.3),
-                                                                 (-170, -64, 0.9), (-190, 262, 0.9)))
-        for name, animate in (("start", self._start), ("spin", self._spin), ("shining", self._shine), ("end", self._end)):
+        self._glints = regalia.add_glints(
+            skeleton,
+            self._body,
+            ((-215, 62, 1.2), (190, -62, 1), (40, 345, 1), (222, 60, 1.3), (-170, -64, 0.9), (-190, 262, 0.9)),
+        )
+        for name, animate in (
+            ("start", self._start),
+            ("spin", self._spin),
+            ("shining", self._shine),
+            ("end", self._end),
+        ):
             for animation in skeleton.localised(name):
                 animate(animation.show(self._cabinet, self._crown, self._heading, *self._pointers))
 
@@ -108,12 +154,23 @@ class _Machine:
         # The pointers are flicked by the passing cells; they rest while the strip does.
         flicks = [0.5 + 0.12 * count for count in range(7)] + [2.6 + 0.15 * count for count in range(11)]
         for side, pointer in zip((-1, 1), self._pointers):
-            animation.turn(pointer, *(key for time in flicks for key in ((time, 0), (time + 0.03, side * 22), (time + 0.11, 0, OUT))))
+            animation.turn(
+                pointer,
+                *(key for time in flicks for key in ((time, 0), (time + 0.03, side * 22), (time + 0.11, 0, OUT))),
+            )
         animation.hold(SPIN)
 
     def _shine(self, animation):
         self._flash_bulbs(animation, SHINING, 0.18, 2)
-        animation.fade(self._pay_line, (0, 0), (0.12, 1), (0.5, 0.5, SMOOTH), (0.9, 1, SMOOTH), (1.3, 0.6, SMOOTH), (SHINING, 1, SMOOTH))
+        animation.fade(
+            self._pay_line,
+            (0, 0),
+            (0.12, 1),
+            (0.5, 0.5, SMOOTH),
+            (0.9, 1, SMOOTH),
+            (1.3, 0.6, SMOOTH),
+            (SHINING, 1, SMOOTH),
+        )
         animation.scale(self._heading, (0, 1), (0.2, 1.07, OUT), (0.6, 1, SMOOTH))
         animation.move(self._crown, (0, 0, 0), (0.25, 0, 26, OUT), (0.5, 0, 0, IN), (0.62, 0, 7, OUT), (0.74, 0, 0, IN))
         for side, pointer in zip((-1, 1), self._pointers):
@@ -137,13 +194,21 @@ def shine():
     skeleton, rng = Skeleton(), random.Random(3)
     burst = skeleton.part("burst", regalia.sunburst(400, 18, 1), scale=1.3, additive=True)
     run = skeleton.animation("run")
-    run.scale(burst, (0, 0.4), (0.4, 1, OUT)).spin(burst, 0, SHINING, -35).fade(burst, (0, 0), (0.15, 1), (1.3, 1), (SHINING, 0))
+    run.scale(burst, (0, 0.4), (0.4, 1, OUT)).spin(burst, 0, SHINING, -35).fade(
+        burst, (0, 0), (0.15, 1), (1.3, 1), (SHINING, 0)
+    )
     riches = [icons.icon(draw, 60) for draw in (icons.gold, icons.gold, icons.chip)]
     for number, degrees in enumerate((*range(-52, 53, 4), *range(135, 226, 9))):
-        _throw(run, skeleton.part(f"coin_{number}", riches[number % len(riches)], scale=rng.uniform(0.6, 1)), degrees, rng)
+        _throw(
+            run, skeleton.part(f"coin_{number}", riches[number % len(riches)], scale=rng.uniform(0.6, 1)), degrees, rng
+        )
     return skeleton
 
 
 def outputs():
-    return {"ui/slot/slot_box_white.png": cell, "ui/slot/slot_box_masking.png": window_mask,
-            skeleton_path("slot"): lambda: _Machine().skeleton, skeleton_path("slot_effect_shine"): shine}
+    return {
+        "ui/slot/slot_box_white.png": cell,
+        "ui/slot/slot_box_masking.png": window_mask,
+        skeleton_path("slot"): lambda: _Machine().skeleton,
+        skeleton_path("slot_effect_shine"): shine,
+    }

@@ -29,8 +29,9 @@ _BULB = "M-25 -42H25C27 -18 6 -10 3 0H-3C-6 -10 -27 -18 -25 -42Z"
 
 def _hourglass():
     """Without its sand. It looks the same either way up."""
-    end = (path(_BULB, DIAMOND.light, fill_opacity=0.16, stroke=DIAMOND.light, stroke_width=1.8)
-           + line("M-19 -36Q-19 -24 -11 -17", WHITE, 2.5, opacity=0.7))
+    end = path(_BULB, DIAMOND.light, fill_opacity=0.16, stroke=DIAMOND.light, stroke_width=1.8) + line(
+        "M-19 -36Q-19 -24 -11 -17", WHITE, 2.5, opacity=0.7
+    )
     cap = rect(-36, -51, 72, 10, 4, icons.turned_metal(), **regalia.GILT_EDGE)
     posts = mirrored(rect(28, -43, 4.5, 86, 2, icons.turned_metal()))
     return posts + end + place(end, turn=180) + cap + place(cap, 0, 92)
@@ -46,7 +47,9 @@ class _Hourglass:
         self._bone = skeleton.bone("hourglass", parent, **placement)
         sand = centred(64, 72, _sand())
         self._upper = skeleton.part("upper_sand", sand, self._bone)
-        self._stream = skeleton.part("stream", centred(6, 44, rect(-1, -20, 2, 40, 1, AMBER.light)), self._bone, offset=(0, -20))
+        self._stream = skeleton.part(
+            "stream", centred(6, 44, rect(-1, -20, 2, 40, 1, AMBER.light)), self._bone, offset=(0, -20)
+        )
         heap = centred(56, 64, path("M-24 0C-24 -14 -8 -20 0 -27C8 -20 24 -14 24 0Z", metal_face(AMBER)))
         self._heap = skeleton.part("heap", heap, self._bone, y=-41)
         self._glass = skeleton.part("glass", centred(80, 110, _hourglass()), self._bone)
@@ -60,7 +63,9 @@ class _Hourglass:
         animation.show(self._glass).scale(self._upper, (0, 1), (empty, 0, IN), (turned, 1, STEP))
         animation.scale(self._heap, (0, 0.6, 0), (empty / 4, 1, 0.4), (empty, 1, 1), (turned, 0, 0, STEP))
         animation.scale(self._stream, (0, 1, 0), (0.15, 1, 1), (empty - 0.1, 1, 1), (empty, 0, 1))
-        animation.turn(self._bone, (empty, 0), (empty + 0.35, -90, WIND_UP), (turned - 0.02, -179, OUT), (turned, 0, STEP))
+        animation.turn(
+            self._bone, (empty, 0), (empty + 0.35, -90, WIND_UP), (turned - 0.02, -179, OUT), (turned, 0, STEP)
+        )
 
 
 def _popup(width):
@@ -95,7 +100,9 @@ def wait_popup():
         taken = skeleton.part(f"taken_{number}", _seat(SAPPHIRE, GOLD), dial, x, -y)
         enter.scale(empty, (0.02 * number, 0), (0.2 + 0.02 * number, 1, OVERSHOOT))
         time = 0.1 + 0.24 * number
-        idle.show(empty).scale(taken, (time, 0), (time + 0.3, 1.08, OVERSHOOT)).fade(taken, (_WAIT_LOOP - 0.4, 1), (_WAIT_LOOP, 0))
+        idle.show(empty).scale(taken, (time, 0), (time + 0.3, 1.08, OVERSHOOT)).fade(
+            taken, (_WAIT_LOOP - 0.4, 1), (_WAIT_LOOP, 0)
+        )
     return skeleton
 
 
@@ -118,7 +125,11 @@ def _count_down(skeleton, dial, count, shock):
 def ready_popup():
     """A ring of lamps fills while the seconds count down; then the cup beats until play begins."""
     skeleton, body, dial = _popup(360)
-    enter, count, go = _pop_in(skeleton, body), skeleton.animation("count").show(body), skeleton.animation("go").show(body)
+    enter, count, go = (
+        _pop_in(skeleton, body),
+        skeleton.animation("count").show(body),
+        skeleton.animation("go").show(body),
+    )
     for number in range(_SEGMENTS):
         turn = -360 * (number + 0.5) / _SEGMENTS
         socket = skeleton.part(f"socket_{number}", _segment(NAVY.dark), dial, turn=turn)
@@ -132,7 +143,9 @@ def ready_popup():
     cup = skeleton.part("cup", icons.icon(icons.trophy, 112), dial)
     go.scale(cup, (0, 0.92), (0.25, 1.1, OUT), (_GO_LOOP, 0.92, SMOOTH))
     go.scale(shock, (0, 0.6), (0.9, 1.35, OUT)).fade(shock, (0, 1), (0.9, 0))
-    regalia.twinkle_in_turn(go, regalia.add_glints(skeleton, dial, ((-28, 38, 0.8), (32, 8, 0.6), (-8, -34, 0.5))), 0.1, _GO_LOOP)
+    regalia.twinkle_in_turn(
+        go, regalia.add_glints(skeleton, dial, ((-28, 38, 0.8), (32, 8, 0.6), (-8, -34, 0.5))), 0.1, _GO_LOOP
+    )
     return skeleton
 
 
@@ -156,8 +169,12 @@ def _start_banner(language):
 
 
 def _start_heading(language):
-    return centred(380, 80, regalia.ribbon(290, 46, SAPPHIRE) + text(TOURNAMENT[language], 0, 0, 28, WHITE, SAPPHIRE.dark,
-                                                                     language=language, fit=250, spacing=2))
+    return centred(
+        380,
+        80,
+        regalia.ribbon(290, 46, SAPPHIRE)
+        + text(TOURNAMENT[language], 0, 0, 28, WHITE, SAPPHIRE.dark, language=language, fit=250, spacing=2),
+    )
 
 
 def start():
@@ -169,7 +186,9 @@ def start():
     cup = skeleton.part("cup", icons.icon(icons.trophy, 160), body, y=74, offset=(0, 66))
     banner = skeleton.part("banner", _start_banner, body, y=-24)
     heading = skeleton.part("heading", _start_heading, body, y=54)
-    glints = regalia.add_glints(skeleton, body, ((-196, 24, 1.2), (36, 186, 1.1), (200, -70, 1.2), (-90, -72, 0.8), (140, 66, 0.9)))
+    glints = regalia.add_glints(
+        skeleton, body, ((-196, 24, 1.2), (36, 186, 1.1), (200, -70, 1.2), (-90, -72, 0.8), (140, 66, 0.9))
+    )
     leave = _START_SECONDS - 0.35
     for run in skeleton.localised("run"):
         run.scale(banner, (0, 0, 0.5), (0.35, 1, 1, OVERSHOOT)).scale(heading, (0.15, 0, 0.5), (0.5, 1, 1, OVERSHOOT))
@@ -181,5 +200,9 @@ def start():
 
 
 def outputs():
-    return {skeleton_path("wait_popup"): wait_popup, skeleton_path("ready_popup"): ready_popup,
-            skeleton_path("wait"): wait_badge, skeleton_path("tournament_start"): start}
+    return {
+        skeleton_path("wait_popup"): wait_popup,
+        skeleton_path("ready_popup"): ready_popup,
+        skeleton_path("wait"): wait_badge,
+        skeleton_path("tournament_start"): start,
+    }
