@@ -17,6 +17,7 @@ ChipRow::ChipRow()
                  settings().get(setting::kChipIdSelected)) {}
 
 void ChipRow::init() {
+    ScrollView::init();
     for (int position = 0; position < ChipSelection::kPositions; ++position) {
         Chip* chip = add(Chip::createWithChipType(selection_.typeAt(position), false), kChipPlaces[position]);
         chip->onRelease([this, position] { onChipTapped(position); });
