@@ -6,6 +6,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -43,6 +48,14 @@ void requestFormat(SurfaceFormat format) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
 }
 
+/// The GL driver is unloaded with its context, and the leak checker would report all that its globals held.
+void keepDriverForLeakChecker() {
+#ifdef __SANITIZE_ADDRESS__
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next)
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const std::string& title, Size size, SurfaceFormat format,
@@ -67,6 +80,7 @@ std::unique_ptr<Window> Window::open(const std::string& title, Size size, Surfac
         error = SDL_GetError();
         return nullptr;
     }
+    keepDriverForLeakChecker();
     liveContext = ++contextsMade;
     return window;
 }
