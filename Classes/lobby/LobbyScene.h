@@ -81,7 +81,7 @@ private:
     void updateMarkChannelCurrent(int page);
     void onScrollEvent(ScrollEvent event);
     void beginSwipe();
-    void finishSwipe();
+    void finishSwipe(float moved);
     void jumpToChannelCurrent();
     void moveToChannelSelected(int page);
     void turnToChannel(int page);

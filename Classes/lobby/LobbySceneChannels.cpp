@@ -130,15 +130,18 @@ void LobbyScene::updateMarkChannelCurrent(int page) {
 }
 
 void LobbyScene::onScrollEvent(ScrollEvent event) {
-    switch (event) {
-        case ScrollEvent::TouchBegan: return beginSwipe();
-        case ScrollEvent::Released: playEffect("swipe"); return finishSwipe();
-        case ScrollEvent::AutoScrollEnded: {
-            // A long drag can pull past an end from the page next to it; the bounce back then finishes it.
-            const Vec2 astray = scrollView_->inner()->position() - scrollOffset(channelCurrent_);
-            return astray.length() > kSwipeThreshold ? finishSwipe() : jumpToChannelCurrent();
-        }
-        default: return;
+    const float x = scrollView_->inner()->position().x;
+    if (event == ScrollEvent::TouchBegan) {
+        beginSwipe();
+    } else if (event == ScrollEvent::Released) {
+        playEffect("swipe");
+        // The whole way counts and not the last movement, since a hand often slips back as it lets go.
+        finishSwipe(x - scrollStartX_);
+    } else if (event == ScrollEvent::AutoScrollEnded) {
+        // A long drag can pull past an end from another page; the bounce back then finishes the swipe.
+        const float astray = x - scrollOffset(channelCurrent_).x;
+        if (std::abs(astray) > kSwipeThreshold) return finishSwipe(astray);
+        jumpToChannelCurrent();
     }
 }
 
@@ -146,9 +149,7 @@ void LobbyScene::beginSwipe() {
     scrollStartX_ = scrollView_->inner()->position().x;
 }
 
-void LobbyScene::finishSwipe() {
-    // The whole way counts and not the last movement, since a hand often slips back as it lets go.
-    const float moved = scrollView_->inner()->position().x - scrollStartX_;
+void LobbyScene::finishSwipe(float moved) {
     if (std::abs(moved) > kSwipeThreshold)
         turnToChannel(std::clamp(channelCurrent_ + (moved < 0 ? 1 : -1), 0, kChannelCount - 1));
     moveToChannelSelected(channelCurrent_);
