@@ -1,4 +1,6 @@
 // The top of the lobby: the player's avatar, the five counters and the gains that float up from them.
+#include <algorithm>
+
 #include "core/Avatar.h"
 #include "core/CommonTextBalloon.h"
 #include "core/GameManager.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr char kPlateImage[] = "ui/lobby/lobby_btn_resource_bg.png";
 constexpr Vec2 kAnchorTopLeft{0, 1};
 constexpr Vec2 kAnchorTopRight{1, 1};
+
+/// Between the screen's edge and the counters; a longer nickname shrinks to it.
+constexpr float kNicknameRoom = 136;
 
 /// A counter's plate, and the balloon below it that explains the counter.
 struct Counter {
@@ -119,6 +124,7 @@ void LobbyScene::updateCounters() {
 
 void LobbyScene::updateLabelNickname() {
     labelNickname_->setText(game().getDataUserSelf().nickname);
+    labelNickname_->setScale(kNicknameRoom / std::max(labelNickname_->width(), kNicknameRoom));
 }
 
 void LobbyScene::updateButtonThumbnail() {

@@ -57,6 +57,12 @@ TEST_F(LobbyTest, FollowsThePlayersRecordAlsoAfterReplacingAnotherLobby) {
     EXPECT_TRUE(shownImage("thumb012_emoticon_000"));
 }
 
+TEST_F(LobbyTest, TheWidestNicknameStaysOnTheScreen) {
+    game().setDataUserSelf({.userId = "me", .nickname = "WWWWWWWWWWWW"});
+    enterLobby();
+    EXPECT_GE(shownText("WWWWWWWWWWWW")->boundingBox().origin.x, 0);
+}
+
 TEST_F(LobbyTest, ACounterOpensAndClosesItsBalloonAndAMenuButtonClosesIt) {
     constexpr Vec2 kChips{217, 1095};
     constexpr Vec2 kTrophies{542, 1095};
