@@ -17,6 +17,15 @@ int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
+/// Closes the file itself, because the mixer leaves one open that is too short to be a sound.
+Mix_Chunk* loadEffect(const std::filesystem::path& file) {
+    SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
+    if (!stream) return nullptr;
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, /*freesrc=*/0);
+    SDL_RWclose(stream);
+    return chunk;
+}
+
 }  // namespace
 
 /// The open mixer, with the sounds that it has loaded.
@@ -47,7 +56,7 @@ public:
 
     bool playEffect(const std::filesystem::path& file, float volume) {
         const auto [entry, isNew] = effects_.try_emplace(file);
-        if (isNew) entry->second = Mix_LoadWAV(file.c_str());
+        if (isNew) entry->second = loadEffect(file);
         if (!entry->second) return false;
         Mix_VolumeChunk(entry->second, toMixerVolume(volume));
         Mix_PlayChannel(-1, entry->second, 0);
