@@ -111,7 +111,8 @@ void Stage::cancelTouch(const Node* keeper) {
 }
 
 void Stage::keyPressed(Key key) {
-    if (!focus_) return;
+    // While it is composing, the input method takes these keys for itself.
+    if (!focus_ || focus_->isComposing()) return;
     if (key == Key::Backspace) focus_->deleteBackward();
     if (key == Key::Return) finishEditing();
 }

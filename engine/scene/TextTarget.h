@@ -13,6 +13,7 @@ public:
 
     /// What an input method has put together and not yet confirmed.
     virtual void setComposition(std::string_view text) = 0;
+    virtual bool isComposing() const = 0;
 
     virtual void deleteBackward() = 0;
 

@@ -58,9 +58,7 @@ void EditBox::setComposition(std::string_view text) {
 }
 
 void EditBox::deleteBackward() {
-    // While it is composing, the input method takes the key for itself.
-    if (composition_.empty() && !text_.empty())
-        change(std::string(utf8::prefix(text_, utf8::length(text_) - 1)));
+    if (!text_.empty()) change(std::string(utf8::prefix(text_, utf8::length(text_) - 1)));
 }
 
 void EditBox::finishEditing() {

@@ -30,6 +30,7 @@ public:
 
     void insertText(std::string_view text) override;
     void setComposition(std::string_view text) override;
+    bool isComposing() const override { return !composition_.empty(); }
     void deleteBackward() override;
     void finishEditing() override;
 

@@ -1,0 +1,148 @@
+#include "core/CommonTextBalloon.h"
+#include "profile/UserInfoPopup.h"
+#include "tests/support/GameTest.h"
+
+namespace baccarat::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class Profile : public GameTest {
+protected:
+    Profile() { connect(); }
+
+    void open(bool editable = true) {
+        popup_ = UserInfoPopup::showWithDataUser(game().getDataUserSelf(), editable);
+    }
+
+    void beginEditing(const std::string& typed) {
+        tap(popup_->childOfType<EditBox>());
+        ASSERT_TRUE(stage().focus());
+        stage().focus()->insertText(typed);
+    }
+
+    void enterName(const std::string& name) {
+        beginEditing(name);
+        stage().keyPressed(Key::Return);
+    }
+
+    UserInfoPopup* popup_ = nullptr;
+};
+
+TEST_F(Profile, ShowsTheRecordAndRefreshesOnlyTheGoldAndTheAvatar) {
+    DataUser user = game().getDataUserSelf();
+    user.balance = 1'234'567;
+    user.gold = 99'999;
+    user.trophy = 2500;
+    user.maxTrophy = 3100;
+    user.master = 12'000;
+    user.lastMaster = 1700;
+    user.firstCount = 2999;
+    user.secondCount = 21;
+    user.thirdCount = 34;
+    game().setDataUserSelf(user);
+    open();
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"Ann", "1.234M", "99999", "2,500", "3,100", "12,000", "1,700",
+                                            "2K", "21", "34", "A1", "ver 1.0.0"}));
+
+    std::vector<std::string> expected = shownTexts();
+    std::ranges::replace(expected, std::string("99999"), std::string("77"));
+    game().setDataUserSelf({.userId = "me", .thumbnailId = "thumb012", .gold = 77});
+    EXPECT_EQ(shownTexts(), expected);
+    EXPECT_TRUE(shownImage("thumb012_emoticon_000"));
+}
+
+TEST_F(Profile, MarksTheHighestChannelThatTheTrophiesReach) {
+    for (const auto& [trophy, channel] : std::initializer_list<std::pair<Amount, int>>{
+             {-1, 1}, {0, 1}, {499, 1}, {500, 2}, {2999, 4}, {3000, 5}, {kMaxAmount, 5}}) {
+        UserInfoPopup::showWithDataUser({.trophy = trophy}, false);
+        EXPECT_TRUE(shownImage(fmt::format("icon_channel_{}.png", channel))) << trophy;
+        game().removePopUpOne();
+    }
+}
+
+TEST_F(Profile, SendsNoNameThatIsEmptyBlankOrUnchanged) {
+    open();
+    for (const auto& [name, key] : {std::pair{"", "desc_toast_characters_only"},
+                                    {"Ann ", "desc_toast_blank"},
+                                    {"A B", "desc_toast_blank"},
+                                    {"Ann", ""}}) {
+        step(3);
+        enterName(name);
+        EXPECT_EQ(toast(), desc(key)) << name;
+        EXPECT_EQ(std::ranges::count(shownTexts(), "Ann"), 1) << name;
+        EXPECT_THAT(transport_->pending(), IsEmpty()) << name;
+    }
+}
+
+TEST_F(Profile, ShowsTwelveCharactersOfANewNameUntilItIsRefused) {
+    open();
+    enterName("一二三四五六七八九十百千万");
+    EXPECT_THAT(shownTexts(), Contains("一二三四五六七八九十百千"));
+    EXPECT_THAT(transport_->pending(), ElementsAre(EndsWith("%E7%99%BE%E5%8D%83")));
+
+    transport_->answer("/modifynickname", R"({"result":"error"})");
+    EXPECT_EQ(toast(), desc("desc_toast_bad_words"));
+    EXPECT_THAT(shownTexts(), Contains("Ann"));
+    EXPECT_THAT(shownTexts(), Not(Contains("一二三四五六七八九十百千")));
+}
+
+TEST_F(Profile, ATouchOnAButtonInMidEditOnlyEndsTheEditing) {
+    open();
+    beginEditing("Bea");
+    EXPECT_FALSE(shownImage("btn_edit_name"));
+    tap(shownImage("popup_btn_close"));
+    EXPECT_TRUE(game().isExistPopUp());
+    EXPECT_TRUE(shownImage("btn_edit_name"));
+    EXPECT_THAT(transport_->pending(), ElementsAre(EndsWith("nickname=Bea")));
+}
+
+TEST_F(Profile, ClosingInMidEditEndsTextInputAndSendsNothing) {
+    open();
+    beginEditing("Bea");
+    ASSERT_TRUE(platform_.takingText);
+    game().removePopUpOne();
+    step();
+    stage().keyPressed(Key::Return);
+    EXPECT_FALSE(platform_.takingText);
+    EXPECT_THAT(transport_->pending(), IsEmpty());
+}
+
+TEST_F(Profile, AnAnswerAfterClosingOnlyShowsItsToast) {
+    for (const auto& [result, key] :
+         {std::pair{"error", "desc_toast_bad_words"}, {"ok", "desc_toast_success"}}) {
+        open();
+        enterName("Bea");
+        game().removePopUpOne();
+        step();
+        transport_->answer("/modifynickname", fmt::format(R"({{"result":"{}"}})", result));
+        EXPECT_THAT(shownTexts(), ElementsAre(desc(key)));
+    }
+}
+
+TEST_F(Profile, OnlyAnEditableOneExplainsItsAvatarOrCanBeChanged) {
+    open(false);
+    sounds_.clear();
+    tap(shownImage("thumb001"));
+    tap(shownImage("btn_edit_thumbnail"));
+    tap(popup_->childOfType<EditBox>());
+    EXPECT_THAT(sounds_, IsEmpty());
+    EXPECT_FALSE(platform_.takingText || shownImage("btn_edit_name") || shownImage("common_btn_apply"));
+
+    game().removePopUpOne();
+    open();
+    for (const bool opens : {true, false, true}) {
+        tap(shownImage("thumb001"));
+        EXPECT_EQ(CommonTextBalloon::getIsExistTextBalloon(), opens);
+    }
+    tap(shownImage("popup_btn_close"));
+    EXPECT_FALSE(CommonTextBalloon::getIsExistTextBalloon() || game().isExistPopUp());
+}
+
+}  // namespace
+}  // namespace baccarat::test
