@@ -4,6 +4,7 @@
 #include "core/CommonPopup.h"
 #include "core/GameManager.h"
 #include "core/KeyManager.h"
+#include "core/SettingKeys.h"
 #include "net/NetworkManager.h"
 #include "panels/UserLayer.h"
 #include "table/ChipRow.h"
@@ -52,6 +53,8 @@ void GameScene::init() {
 
 void GameScene::onEnter() {
     game().playAudioBg(BgmType::Ambience);
+    // A round that an earlier table stored must not pass for one that this table has left and come back to.
+    settings().set(setting::kRoundCurrent, 0);
     for (const DataUser& user : game().getDataUsers()) addUser(user);
     network().emitCurrentGameInfo();
 }
