@@ -1,0 +1,153 @@
+#include "core/CommonPopup.h"
+#include "core/SettingKeys.h"
+#include "panels/SlotPrizeLayer.h"
+#include "panels/TournamentResultPopup.h"
+#include "tests/table/TableTest.h"
+
+namespace baccarat::test {
+namespace {
+
+using namespace testing;
+
+class Tournament : public TableTest {
+protected:
+    bool isAtTable() { return runningScene<TableView>() != nullptr; }
+
+    std::ptrdiff_t timesReported(const std::string& name) const {
+        return std::ranges::count(sdkCalls_, "Tapjoy::" + name, &sdk::Call::name);
+    }
+};
+
+TEST_F(Tournament, ThePrizeShowsWhenTheReelEnds) {
+    sitDown(kBronzeId);
+    table_->startTournament(11'888, 4);
+    EXPECT_THAT(shown<SlotPrizeLayer>(), SizeIs(1));
+    EXPECT_EQ(seatOf("bob")->getBuyIn(), 1000);
+    EXPECT_NEAR(secondsUntil([&] { return shownImage("animation_tournament_start"); }), 7, 0.02);
+    step(3);
+    EXPECT_THAT(shownTexts(), Contains("11,888"));
+
+    startRound(kPlayerNatural, 3);
+    EXPECT_EQ(animationOf("round_big"), "3_en");
+    step(5);
+    EXPECT_EQ(animationOf("round_small"), "idle_3_en");
+}
+
+TEST_F(Tournament, TheThreeLargestStacksAreMarkedAndTheLocalPlayerLosesATie) {
+    startTournament({"a", "b", "c", "watcher"});
+    table_->updateUserBuyIn("a", 5000, true);
+    table_->updateUserBuyIn("b", 8000, true);
+    table_->updateUserBuyIn("c", 5000, true);
+    table_->updateUserBuyIn("me", 8000, true);
+    table_->updateUserBuyIn("watcher", 9000, false);
+    startRound(kPlayerNatural, 2);
+    step(5);
+
+    std::map<std::string, std::string> marks;
+    for (const Skeleton* mark : shown<Skeleton>()) {
+        const auto* seat = dynamic_cast<UserLayer*>(mark->parent());
+        if (seat) marks[seat->getDataUser().userId] = mark->animation();
+    }
+    EXPECT_THAT(marks, ElementsAre(Pair("a", "idle_3"), Pair("b", "idle_1"), Pair("me", "idle_2")));
+}
+
+TEST_F(Tournament, OneItemIsSelectedAtATimeAndIsSpentOnlyWithABet) {
+    startTournament();
+    tapAll({kInsuranceItem, kDoubleItem});
+    EXPECT_THAT(takeSent(), ElementsAre("item_return75 0", "item_return75 1", "item_times2 0"));
+    EXPECT_TRUE(shownImage("area_16o1"));
+    dealToPayout(kPlayerNatural);
+    step(5);
+    EXPECT_FALSE(shownImage("area_16o1"));
+    EXPECT_EQ(timesReported("trackEvent"), 0);
+
+    startRound(kPlayerNatural, 2);
+    tapAll({kDoubleItem, kOnPlayer});
+    dealToPayout(kPlayerNatural, {{"me", 30}});
+    tap(kInsuranceItem);
+    step(5);
+    EXPECT_EQ(animationOf("item_use"), "x2");
+    EXPECT_THAT(sdkCalls_.back().arguments, ElementsAre("Game", "useitem", "item_2x", ""));
+    EXPECT_EQ(seatOf("me")->getBuyIn(), 1020) << "Only what the server paid";
+
+    startRound(kPlayerNatural, 3);
+    EXPECT_FALSE(shownImage("item_use"));
+    EXPECT_EQ(animationOf("animation_item_1"), "disable");
+    tap(kDoubleItem);
+    EXPECT_THAT(takeSent(), ElementsAre("item_times2 0", "p 10"));
+}
+
+TEST_F(Tournament, AnItemThatIsNotHeldIsBoughtFirst) {
+    startTournament();
+    DataUser self = game().getDataUserSelf();
+    self.gold = 100;
+    self.insuranceItems = 0;
+    game().setDataUserSelf(self);
+    table_->updateTournamentStat(2888, 0);
+    startRound(kPlayerNatural, 1);
+    EXPECT_EQ(animationOf("animation_item_2"), "buy");
+
+    tap(kInsuranceItem);
+    transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_return75"})");
+    EXPECT_EQ(animationOf("animation_item_2"), "enable");
+    EXPECT_THAT(takeSent(), IsEmpty());
+    tap(kInsuranceItem);
+    EXPECT_THAT(takeSent(), ElementsAre("item_return75 0"));
+}
+
+TEST_F(Tournament, AnItemStaysSelectedOnlyInTheRoundThatThePlayerLeft) {
+    startTournament();
+    tapAll({kDoubleItem, kOnPlayer});
+    settings().set(setting::kRoundCurrent, 1);
+    settings().set(setting::kIsExistBetAmountTotal, true);
+    const auto comeBackIn = [this](int round) {
+        table_->clearGameBoard();
+        table_->setCountTournament(round);
+        table_->reStartGameInBettingTime(9, {}, true);
+        return animationOf("animation_item_1");
+    };
+    EXPECT_EQ(comeBackIn(1), "select");
+    EXPECT_EQ(comeBackIn(2), "disable");
+}
+
+TEST_F(Tournament, LeavingAsksFirstUntilThePlayerIsBusted) {
+    startTournament();
+    back();
+    EXPECT_THAT(shown<CommonPopup>(), SizeIs(1));
+    back();
+    EXPECT_THAT(shown<CommonPopup>(), IsEmpty());
+    ASSERT_TRUE(isAtTable());
+
+    table_->updateUserBuyIn("me", 0, true);
+    startRound(kPlayerNatural, 2);
+    EXPECT_EQ(animationOf("animation_item_1"), "disable");
+    tap(kLobbyButton);
+    EXPECT_FALSE(isAtTable());
+    EXPECT_THAT(takeEmitted(), Contains(StartsWith("joinstat")));
+}
+
+TEST_F(Tournament, TheLobbyButtonLocksJustBeforeTheStartButTheBackKeyDoesNot) {
+    sitDown(kBronzeId);
+    table_->showTournamentStatReady();
+    step(3);
+    tap(kLobbyButton);
+    ASSERT_TRUE(isAtTable());
+    back();
+    step();
+    EXPECT_FALSE(isAtTable());
+}
+
+TEST_F(Tournament, OnlyTheFirstTournamentIsReportedAndAQuietCloseShowsNoResult) {
+    startTournament();
+    table_->showTournamentResult(true);
+    EXPECT_THAT(shown<TournamentResultPopup>(), IsEmpty());
+    table_->showTournamentResult(false);
+    EXPECT_THAT(shown<TournamentResultPopup>(), SizeIs(1));
+    EXPECT_EQ(timesReported("actionComplete"), 1);
+
+    table_->resetTournamentUsersByServer();
+    EXPECT_THAT(shown<TournamentResultPopup>(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace baccarat::test
