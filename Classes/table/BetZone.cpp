@@ -131,6 +131,12 @@ Amount BetZone::getBetMoneyOf(const std::string& userId) const {
     return sum;
 }
 
+void BetZone::raiseLastChipOf(const std::string& userId, Amount amount) {
+    const auto last = std::find_if(chipEffects_.rbegin(), chipEffects_.rend(),
+                                   [&userId](const Chip* chip) { return chip->getStake().userId == userId; });
+    if (last != chipEffects_.rend()) (*last)->addBetAmount(amount);
+}
+
 template <class Predicate>
 void BetZone::removeChipsIf(Predicate goes) {
     std::erase_if(chipEffects_, [goes](Chip* chip) {

@@ -49,6 +49,9 @@ public:
     /// What a player's chips on the area stand for.
     Amount getBetMoneyOf(const std::string& userId) const;
 
+    /// Lets a player's newest chip stand for `amount` more, in place of new chips.
+    void raiseLastChipOf(const std::string& userId, Amount amount);
+
     void clearBetMoney(const std::string& userId);
     void clearBetMoneySelf();
     void clearBetMoneyAll();

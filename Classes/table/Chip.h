@@ -27,6 +27,7 @@ public:
 
     const ChipStake& getStake() const { return stake_; }
     void setStake(ChipStake stake) { stake_ = std::move(stake); }
+    void addBetAmount(Amount amount) { stake_.betAmount = addAmounts(stake_.betAmount, amount); }
     bool getIsSelf() const;
 
     /// Puts the chip on the same spot of the table's other half.

@@ -21,6 +21,9 @@ namespace {
 constexpr Vec2 kOwnChipsHome = kOwnSeat + Vec2{0, 45};
 constexpr Vec2 kSeatToChipsHome{0, -80};
 
+/// More would only hide one another, and a flood of bets must not become a flood of nodes.
+constexpr std::size_t kChipsOfFullArea = 2 * kMostChipsPerBet;
+
 /// So that repeated taps do not hide their chips under one another.
 Vec2 nearTap(Vec2 point) {
     constexpr int kReach = 10;
@@ -99,6 +102,8 @@ void GameScene::showReportedChips(const std::string& userId, BetZone& zone, Amou
         if (addAmounts(zone.getBetMoneyOf(userId), amount) == 0) return zone.clearBetMoney(userId);
         return log::debug("A clear of {} does not match the chips on the area", amount);
     }
+    if (zone.getChipEffects().size() >= kChipsOfFullArea) return zone.raiseLastChipOf(userId, amount);
+
     const UserLayer* seat = findUserLayer(userId);
     const Vec2 home = seat ? seat->position() + kSeatToChipsHome : kSpectators;
     for (const ChipShare& share : chipsForBet(amount, stack, chipValuesOf(game().getChannelIdCurrent()))) {

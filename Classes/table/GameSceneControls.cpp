@@ -72,9 +72,10 @@ void GameScene::buttonPressSwitch() {
 void GameScene::buttonPressClear() {
     for (BetZone* zone : betZones_) {
         const Amount stake = zone->getBetMoneySelfTotal();
-        if (stake <= 0) continue;
-        network().emitBetting(zone->getBetType(), -stake, false);
-        updateBetAmountSelf(zone->getBetType(), -stake);
+        if (stake > 0) {
+            network().emitBetting(zone->getBetType(), -stake, false);
+            updateBetAmountSelf(zone->getBetType(), -stake);
+        }
         updateLabelBetAmount(zone->getBetType(), -stake, true);
         zone->clearBetMoneySelf();
     }

@@ -7,6 +7,7 @@
 #include "net/NetworkManager.h"
 #include "panels/UserLayer.h"
 #include "table/BetZone.h"
+#include "table/CountDownTimer.h"
 #include "table/GameScene.h"
 #include "table/ItemButton.h"
 #include "table/TableLayout.h"
@@ -56,6 +57,7 @@ void GameScene::payToWinners() {
     // The table is about to be rebuilt from the server's state.
     if (network().getIsPauseSocket()) return;
 
+    countDownTimer_->setVisible(false);
     run(after(showWinningZones(), [this] { payMoneyToUsers(); }));
     showWinningSeats();
     updateItemUseStatus(getIsExistBetAmountSelfTotal());

@@ -112,6 +112,11 @@ TEST_F(Betting, AbsurdBetsNeitherFloodTheTableNorOverflow) {
 
     table_->updateUserBetInfo("stranger", BetType::Player, -kMaxAmount, false);
     EXPECT_THAT(chipsOf("stranger"), IsEmpty());
+
+    for (int bet = 0; bet < 1000; ++bet) table_->updateUserBetInfo("stranger", BetType::Tie, 2000, false);
+    EXPECT_THAT(chipsOf("stranger"), SizeIs(400));
+    table_->updateUserBetInfo("stranger", BetType::Tie, -2'000'000, false);
+    EXPECT_THAT(chipsOf("stranger"), IsEmpty());
 }
 
 TEST_F(Betting, TheAllInChipBetsTheWholeStack) {
