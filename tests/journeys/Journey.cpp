@@ -42,6 +42,10 @@ bool Journey::stepUntil(const std::function<bool()>& condition, float seconds) {
     return true;
 }
 
+bool Journey::reaches(const std::string& scene) {
+    return stepUntil([&] { return driver_->sceneName() == scene && !isBusy(); });
+}
+
 std::optional<ShownNode> Journey::find(const std::function<bool(const ShownNode&)>& wanted) const {
     const auto nodes = driver_->tree();
     const auto found = std::find_if(nodes.rbegin(), nodes.rend(), wanted);

@@ -14,6 +14,9 @@
 
 namespace baccarat::test {
 
+/// The top room cell of the lobby.
+inline constexpr engine::Vec2 kFirstRoom{320, 740};
+
 class Journey : public testing::Test {
 protected:
     /// Every journey ends by checking that no asset was missing.
@@ -30,6 +33,9 @@ protected:
 
     /// Runs frames until `condition` holds. False when it has not after `seconds`.
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, float seconds = 10);
+
+    /// Runs frames until that scene shows without a spinner.
+    [[nodiscard]] bool reaches(const std::string& scene);
 
     /// The topmost node that shows an image whose path holds `part`.
     std::optional<ShownNode> findImage(const std::string& part) const;

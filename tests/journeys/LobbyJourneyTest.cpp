@@ -9,8 +9,6 @@ namespace {
 using testing::Contains;
 using testing::IsSupersetOf;
 
-constexpr Vec2 kFirstRoom{320, 740};
-
 class LobbyJourney : public Journey {
 protected:
     void SetUp() override { launchKept(); }
@@ -18,10 +16,6 @@ protected:
     void restart() {
         launchKept();
         reachLobby();
-    }
-
-    bool reaches(const std::string& scene) {
-        return stepUntil([&] { return driver_->sceneName() == scene && !isBusy(); });
     }
 
     /// The counters show what the server holds.
