@@ -1,5 +1,7 @@
 #include "core/Ui.h"
 
+#include <algorithm>
+
 #include "core/GameManager.h"
 #include "core/Language.h"
 #include "core/Views.h"
@@ -80,6 +82,10 @@ Sprite* addBackground(Node& node, const std::string& image) {
     Sprite* background = sprite(image);
     node.setSize(background->size());
     return node.add(background, node.centre());
+}
+
+void shrinkToWidth(Node& node, float room) {
+    node.setScale(room / std::max(node.width(), room));
 }
 
 void showOnTop(Node* node, Vec2 position, std::string_view name) {

@@ -79,6 +79,9 @@ Label* floatingAmount(bool isGain, const std::string& formatted);
 /// Puts an image in the middle of `node`, which takes the image's size.
 Sprite* addBackground(Node& node, const std::string& image);
 
+/// Scales a node down until it is no wider than `room`; a narrower one gets its full size.
+void shrinkToWidth(Node& node, float room);
+
 /// Sets a node's anchor on the way to being added: `add(anchored(kAnchorLeft, label(...)), position)`.
 template <class T>
 T* anchored(Vec2 anchor, T* node) {

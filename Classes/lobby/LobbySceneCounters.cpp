@@ -1,7 +1,6 @@
 // The top of the lobby: the player's avatar, the five counters and the gains that float up from them.
-#include <algorithm>
-
 #include "core/Avatar.h"
+#include "core/CommonImages.h"
 #include "core/CommonTextBalloon.h"
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
@@ -73,7 +72,7 @@ void LobbyScene::setupCounters() {
 
 void LobbyScene::setupMark() {
     const auto icon = [](PropertyType type) { return sprite(artOf(type)->icon); };
-    add(scaled(0.7f, sprite("ui/common/common_icon_trophy.png")), {483, 1095});
+    add(scaled(0.7f, sprite(kTrophyIcon)), {483, 1095});
     add(scaled(0.43f, icon(PropertyType::DoubleItem)), {175, 1039});
     add(scaled(0.43f, icon(PropertyType::InsuranceItem)), {325, 1038});
     add(scaled(0.75f, icon(PropertyType::Chips)), {174, 1093});
@@ -95,7 +94,7 @@ void LobbyScene::setupLabels() {
 }
 
 void LobbyScene::setupUserLayerSelf() {
-    add(scaled(0.6f, sprite("ui/user/user_bg_blue.png")), {73, 1071});
+    add(scaled(0.6f, sprite(kAvatarPlate)), {73, 1071});
     btnThumbnail_ = add(scaled(0.6f, stillButton("")), {73, 1084});
     btnThumbnail_->onPress(thenClick([] {
         CommonTextBalloon::closeTextBalloon();
@@ -124,7 +123,7 @@ void LobbyScene::updateCounters() {
 
 void LobbyScene::updateLabelNickname() {
     labelNickname_->setText(game().getDataUserSelf().nickname);
-    labelNickname_->setScale(kNicknameRoom / std::max(labelNickname_->width(), kNicknameRoom));
+    shrinkToWidth(*labelNickname_, kNicknameRoom);
 }
 
 void LobbyScene::updateButtonThumbnail() {

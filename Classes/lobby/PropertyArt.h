@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/CommonImages.h"
 #include "model/Enums.h"
 
 namespace baccarat {
@@ -16,10 +17,10 @@ struct PropertyArt {
 
 /// By `PropertyType`.
 inline constexpr std::array<PropertyArt, 4> kPropertyArt{{
-    {"ui/common/common_icon_chip.png", 1, "open_chip", "chip"},
-    {"ui/common/common_icon_gold.png", 1, "open_gold", "gold"},
-    {"ui/common/common_icon_item1.png", 0.6f, "open_item1", "2x"},
-    {"ui/common/common_icon_item2.png", 0.6f, "open_item2", "75"},
+    {kChipIcon, 1, "open_chip", "chip"},
+    {kGoldIcon, 1, "open_gold", "gold"},
+    {kDoubleItemIcon, 0.6f, "open_item1", "2x"},
+    {kInsuranceItemIcon, 0.6f, "open_item2", "75"},
 }};
 
 /// Null for whatever else the server may name.

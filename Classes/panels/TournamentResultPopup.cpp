@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Avatar.h"
+#include "core/CommonImages.h"
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
 #include "engine/text/BitmapLabel.h"
@@ -12,7 +13,6 @@ namespace baccarat {
 namespace {
 
 constexpr std::string_view kName = "tournamentResultPopup";
-constexpr char kChipIcon[] = "ui/common/common_icon_chip.png";
 constexpr char kRevealSound[] = "result_1st";
 constexpr float kBeat = 0.17f;
 
@@ -75,7 +75,7 @@ void TournamentResultPopup::setupWinnerLayer(const DataTournamentResult& first) 
 
 void TournamentResultPopup::setupNoWinnerLayer() {
     const Vec2 middle = winnerBox_->centre();
-    winnerBox_->add(sprite("ui/user/user_bg_blue.png"), middle + Vec2{0, -12});
+    winnerBox_->add(sprite(kAvatarPlate), middle + Vec2{0, -12});
     winnerBox_->add(sprite("ui/common/common_dealer_nullity.png"), middle + Vec2{0, 22});
     winnerBox_->add(sprite(localised(resultImage("nullity"))), middle + Vec2{0, -116});
 }
@@ -92,7 +92,7 @@ void TournamentResultPopup::setupSelfInfoLayer(const DataTournamentResult& own) 
             anchored(kAnchorLeft, scaled(0, label(KvUtils::toString1000Digit(amount), {.size = 24})));
         gainLabels_.push_back(selfBox_->add(figure, middle + Vec2{amountX, -30}, 1));
     };
-    addGain(scaled(0.6f, sprite("ui/common/common_icon_trophy.png")), -127, own.trophyChange, -93);
+    addGain(scaled(0.6f, sprite(kTrophyIcon)), -127, own.trophyChange, -93);
     addGain(scaled(0.9f, sprite(resultImage("icon_mission_point"))), -30, own.missionPoints, -2);
     addGain(scaled(0.6f, sprite(kChipIcon)), 66, own.prize, 94);
 }

@@ -6,6 +6,7 @@ namespace baccarat {
 namespace {
 
 constexpr int kMedals = 3;
+constexpr float kBadgeMargins = 8;
 
 }  // namespace
 
@@ -22,8 +23,9 @@ void LeaderBoardCell::setupRank() {
         add(sprite(fmt::format("ui/leaders/leaders_icon_rank_{}.png", rank_)), position);
         return;
     }
-    add(sprite("ui/leaders/leaders_bg_rank.png"), position);
-    add(label(KvUtils::toString(rank_), {.size = 40, .color = {79, 99, 123}}), position + Vec2{-1, 3});
+    const Sprite* badge = add(sprite("ui/leaders/leaders_bg_rank.png"), position);
+    Label* number = label(KvUtils::toString(rank_), {.size = 40, .color = {79, 99, 123}});
+    shrinkToWidth(*add(number, position + Vec2{-1, 3}), badge->width() - kBadgeMargins);
 }
 
 }  // namespace baccarat

@@ -190,7 +190,7 @@ void UserInfoPopup::updateLabelGold() {
 
 void UserInfoPopup::showNickname(const std::string& nickname) {
     labelNickname_->setText(nickname);
-    labelNickname_->setScale(kNicknameWidth / std::max(labelNickname_->width(), kNicknameWidth));
+    shrinkToWidth(*labelNickname_, kNicknameWidth);
 }
 
 void UserInfoPopup::setEditing(bool editing) {

@@ -1,4 +1,5 @@
 // The table's fixed furniture.
+#include "core/CommonImages.h"
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
 #include "model/RoomId.h"
@@ -113,7 +114,7 @@ void GameScene::setupGameTipRandom() {
 }
 
 void GameScene::setupTournamentStat() {
-    iconPrizeMoney_ = bg_->add(scaled(0.6f, sprite("ui/common/common_icon_chip.png")), {25, 1018});
+    iconPrizeMoney_ = bg_->add(scaled(0.6f, sprite(kChipIcon)), {25, 1018});
     labelPrizeMoney_ = bg_->add(
         anchored(kAnchorLeft, scaled(0.5625f, make<BitmapLabel>("", kResultNumberFont))), {46, 1020});
     setVisiblePrizeMoney(false);
