@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <SDL_image.h>
 
@@ -76,6 +77,16 @@ PixelRect Bitmap::trim(const PixelRect& area, int margin) const {
     top = std::max(top - margin, 0);
     return {area.x + left, area.y + top, std::min(right + margin, area.width) - left,
             std::min(bottom + margin, area.height) - top};
+}
+
+void Bitmap::crop(const PixelRect& area) {
+    for (int y = 0; y < area.height; ++y) {
+        std::memmove(pixels.data() + std::ptrdiff_t{y} * area.width, row(area.y + y) + area.x,
+                     sizeof(Color) * area.width);
+    }
+    width = area.width;
+    height = area.height;
+    pixels.resize(static_cast<std::size_t>(width) * height);
 }
 
 Bitmap Bitmap::reduce(const PixelRect& area, int factor) const {

@@ -29,6 +29,9 @@ struct Bitmap {
     /// `area` without its transparent borders but for `margin` pixels of each. Empty if nothing shows.
     PixelRect trim(const PixelRect& area, int margin) const;
 
+    /// Keeps only `area`, in the memory that it has.
+    void crop(const PixelRect& area);
+
     /// A copy of `area` in which each pixel is the mean of `factor` by `factor`.
     Bitmap reduce(const PixelRect& area, int factor) const;
 

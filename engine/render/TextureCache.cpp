@@ -110,7 +110,10 @@ Patch TextureCache::makePatch(const Image& image, int level) {
     if (shown.width == 0) return {};
     const Rect bounds{{shown.x - area.x, area.y + area.height - shown.y - shown.height}, shown.size()};
 
-    Bitmap bitmap = file.reduce(shown, factor);
+    // Fresh memory for a copy of a large file costs as much as decoding it.
+    const bool isLargeFile =
+        area.size() == Size{file.width, file.height} && area.width * area.height > kLargestSharedArea;
+    Bitmap bitmap = isLargeFile && factor == 1 ? takeDecoded(shown) : file.reduce(shown, factor);
     const bool opaque = bitmap.isOpaque();
     const PixelRect texels{0, 0, bitmap.width, bitmap.height};
     if (std::max(texels.width, texels.height) <= kLongestSharedSide &&
@@ -136,6 +139,13 @@ const Bitmap& TextureCache::decode(const std::string& path) {
     }
     decoded_.front().usedInFrame = frame_;
     return decoded_.front().bitmap;
+}
+
+Bitmap TextureCache::takeDecoded(const PixelRect& area) {
+    Bitmap bitmap = std::move(decoded_.front().bitmap);
+    decoded_.pop_front();
+    bitmap.crop(area);
+    return bitmap;
 }
 
 Patch TextureCache::share(const Bitmap& bitmap, const Rect& bounds) {

@@ -49,6 +49,10 @@ private:
 
     Patch makePatch(const Image& image, int level);
     const Bitmap& decode(const std::string& path);
+
+    /// Takes `area` of the file decoded last, which is then forgotten.
+    Bitmap takeDecoded(const PixelRect& area);
+
     void emptyPages();
     void dropIdlePictures();
 

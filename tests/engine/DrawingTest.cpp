@@ -36,6 +36,22 @@ private:
     int squares_ = 0;
 };
 
+TEST_F(Drawing, ALargePictureWithClearBordersKeepsItsPlaceAtEverySize) {
+    const auto paint = [](int x, int y) {
+        if (x < 230 || y < 220 || y >= 280) return kClear;
+        return y < 250 ? kRed : kGreen;
+    };
+    Node* picture = scene()->add(make<Sprite>(image("large.png", {500, 500}, paint)), kMiddle);
+    draw();
+    EXPECT_EQ(count(kRed), 70 * 30);
+    EXPECT_EQ(count(kGreen), 70 * 30);
+    EXPECT_THAT(at(30, 20), Shows(kRed));
+
+    picture->setScale(0.2f);
+    draw();
+    EXPECT_THAT(at(90, 53), Shows(kGreen));
+}
+
 TEST_F(Drawing, OrdersByZThenByAddingWithNegativeZBehindTheParent) {
     Node* parent = scene()->add(square(40, kRed), kMiddle);
     parent->add(square(20, kGreen), {40, 20});
