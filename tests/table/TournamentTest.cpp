@@ -110,6 +110,16 @@ TEST_F(Tournament, AnItemStaysSelectedOnlyInTheRoundThatThePlayerLeft) {
     EXPECT_EQ(comeBackIn(2), "disable");
 }
 
+TEST_F(Tournament, ANewTableOpensBettingWhateverRoundAnEarlierOneStored) {
+    settings().set(setting::kRoundCurrent, 3);
+    sitDown(kBronzeId);
+    table_->updateUserBuyIn("me", 500, true);
+    table_->setCountTournament(3);
+    table_->reStartGameInBettingTime(9, {}, true);
+    tap(kOnTie);
+    EXPECT_THAT(takeSent(), ElementsAre("t 10"));
+}
+
 TEST_F(Tournament, LeavingAsksFirstUntilThePlayerIsBusted) {
     startTournament();
     back();
