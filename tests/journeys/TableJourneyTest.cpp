@@ -28,7 +28,8 @@ TEST_F(TableJourney, ClassicHandsPlayWithEveryControlThroughAChangeOfShoe) {
          150'000},
         {{kOnTie, kClearButton}, 0}};
     bool shuffled = false;
-    for (int hand = 0; hand < 40; ++hand) {
+    for (int hand = 0; hand < 2 * std::ssize(plays) || !shuffled; ++hand) {
+        ASSERT_LT(hand, kShoeSize / 4) << "No shoe lasts that long";
         SCOPED_TRACE(hand);
         const auto& [taps, stake] = plays[hand % std::size(plays)];
         awaitRound();
@@ -45,7 +46,6 @@ TEST_F(TableJourney, ClassicHandsPlayWithEveryControlThroughAChangeOfShoe) {
         expectRoadsAreTrue();
         shuffled |= std::ranges::count(driver_->takeEffects().sounds, "sound/effect_card_shuffle.mp3") > 0;
     }
-    EXPECT_TRUE(shuffled);
     EXPECT_EQ(refusals_, 0);
 }
 
