@@ -215,6 +215,16 @@ TEST_F(Round, ANewShoeIsShuffledAndItsHandsReplayed) {
     EXPECT_FALSE(shownImage("animation_sand_clock"));
 }
 
+TEST_F(TableTest, APresentIsTakenTwoSecondsAfterEnteringUnlessTheBoardIsClearedFirst) {
+    for (const int id : {1, 2}) game().addDataPresent({.presentId = id});
+    sitDown(kLowRollerId);
+    EXPECT_NEAR(secondsUntil([] { return game().getDataPresents().size() == 1; }), 2, kTwoFrames);
+
+    show(GameScene::create())->clearGameBoard();
+    step(3);
+    EXPECT_THAT(game().getDataPresents(), SizeIs(1));
+}
+
 TEST_F(Round, TheScoreBoardIgnoresTapsWhileItSlides) {
     const Node* board = shown<ScoreBoardLayer>().front();
     tapAll({kScoreBoardButton, kScoreBoardButton});
