@@ -53,7 +53,8 @@ bool isRepeatable(const Driver::Options& options) {
 
 struct Driver::Game {
     Game(const Options& options, Platform& platform)
-        : engine({.resourcesDir = resourcesFolder(), .dataDir = options.dataDir}, platform),
+        : engine({.resourcesDir = resourcesFolder(), .dataDir = options.dataDir, .sound = options.sound},
+                 platform),
           bridge({.dataDir = options.dataDir,
                   .locale = options.language,
                   .deviceId = isRepeatable(options) ? fmt::format("{:032x}", *options.seed) : ""}) {}
@@ -170,12 +171,17 @@ void Driver::away(float seconds) {
     game_->application->willEnterForeground();
 }
 
-bool Driver::draw(std::string& error) {
-    const Size design = stage().designSize();
+bool Driver::openWindow(std::string& error) {
     if (!window_)
-        window_ = Window::open("baccarat-drive", design, game_->application->surfaceFormat(), true, error);
-    if (window_) game_->engine.graphics().render(*stage().runningScene(), design, window_->pixelSize());
+        window_ = Window::open("baccarat-drive", stage().designSize(), game_->application->surfaceFormat(),
+                               true, error);
     return window_ != nullptr;
+}
+
+bool Driver::draw(std::string& error) {
+    if (!openWindow(error)) return false;
+    game_->engine.graphics().render(*stage().runningScene(), stage().designSize(), window_->pixelSize());
+    return true;
 }
 
 bool Driver::shot(const std::filesystem::path& file, std::string& error) {

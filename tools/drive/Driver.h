@@ -52,6 +52,7 @@ public:
         std::filesystem::path dataDir;  ///< Empty: a fresh installation that leaves nothing behind.
         std::string language = "en_US";
         std::optional<std::uint32_t> seed;
+        bool sound = false;  ///< Whether to open a sound device.
     };
 
     /// Launches the game. Null, with the reason in `error`, when the local server cannot start.
@@ -74,7 +75,10 @@ public:
     /// Goes to the background and returns with the wall clock that much later.
     void away(float seconds);
 
-    /// Draws the current frame. False, with the reason in `error`, when there is no GL context to be had.
+    /// Makes the GL context unless there is one. False, with the reason in `error`, when none is to be had.
+    bool openWindow(std::string& error);
+
+    /// Draws the current frame, opening the window first.
     bool draw(std::string& error);
     bool shot(const std::filesystem::path& file, std::string& error);
 

@@ -1,0 +1,118 @@
+#include "tools/bench/Scenarios.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Window.h"
+#include "lobby/RoomCell.h"
+#include "model/Channels.h"
+#include "tools/bench/BusyTable.h"
+#include "tools/bench/Quads.h"
+
+namespace baccarat::bench {
+namespace {
+
+struct FrameTimes {
+    std::vector<double> lists;  ///< The update, the local server's included, and building the draw list.
+    std::vector<double> whole;
+    int mostDrawCalls = 0;
+
+    /// Drawing builds the list once more, so the whole frame counts that a little too dearly.
+    void addFrame(Game& game) {
+        lists.push_back(timeOf([&] {
+            game.stepFrame();
+            Engine::get().graphics().prepare(*runningScene(), kDesignSize, kDesignSize);
+        }));
+        whole.push_back(lists.back() + timeOf([&] { game.draw(); }));
+        mostDrawCalls = std::max(mostDrawCalls, game.driver().stats().drawCalls);
+    }
+};
+
+}  // namespace
+
+Figures playBareContext(const Conditions&) {
+    std::string error;
+    const auto window = Window::open("baccarat-bench", kDesignSize, {8, 8, 8, 8, 24, 8}, true, error);
+    require(window != nullptr, "a GL context: " + error);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    return {{"memory", residentMegabytes()}};
+}
+
+Figures playLaunch(const Conditions& conditions) {
+    Game game(conditions);
+    const double context = timeOf([&] { game.openWindow(); });
+    game.stepFrame();
+    game.draw();
+    return {{"launch", now() - conditions.processStart - context}, {"context", context}};
+}
+
+Figures playBusyTable(const Conditions& conditions) {
+    constexpr std::size_t kFramesPerYardstick = 4;
+    constexpr std::size_t kFrameOfShot = 240;
+    Game game(conditions);
+    game.reachLobby();
+    BusyTable table(game);
+    const Quads quads(kDesignSize);
+    FrameTimes times;
+    std::vector<double> yardstick;
+    for (int hands = conditions.quick ? 1 : 2; hands > 0; --hands) {
+        for (table.deal(kBusyChips); table.isDealing();) {
+            times.addFrame(game);
+            // In turn with the frames, so that both meet the same machine.
+            if (times.whole.size() % kFramesPerYardstick == 1)
+                yardstick.push_back(timeOf([&] { quads.draw(); }));
+            if (conditions.quick) game.driver().step(1);
+            if (times.whole.size() != kFrameOfShot || conditions.shot.empty()) continue;
+            std::string error;
+            const bool saved = game.driver().shot(conditions.shot, error);
+            require(saved, "a picture: " + error);
+        }
+    }
+    return {{"frames", times.whole.size()},        {"lists", percentile(times.lists, 99)},
+            {"median lists", median(times.lists)}, {"draw calls", times.mostDrawCalls},
+            {"frame", median(times.whole)},        {"longest frame", std::ranges::max(times.whole)},
+            {"quads", median(yardstick)},          {"memory", residentMegabytes()}};
+}
+
+Figures playChipCounts(const Conditions& conditions) {
+    const std::size_t frames = conditions.quick ? 2 : 90;
+    Game game(conditions);
+    game.reachLobby();
+    BusyTable table(game);
+    Figures figures;
+    for (const int chips : kChipCounts) {
+        FrameTimes times;
+        for (table.deal(chips); table.isDealing() && times.whole.size() < frames;) times.addFrame(game);
+        figures[fmt::format("frame {}", chips)] = median(times.whole);
+        figures[fmt::format("lists {}", chips)] = median(times.lists);
+    }
+    return figures;
+}
+
+Figures playRoads(const Conditions& conditions) {
+    constexpr int kRoomsPerChannel = 3;
+    Game game(conditions);
+    game.reachLobby();
+
+    // Two lists in turn, so that no road is given the shoe that it already shows.
+    std::array<RoomsByChannel, 2> lists;
+    unsigned seed = 0;
+    for (RoomsByChannel& rooms : lists) {
+        for (int channel = 0; channel < kChannelCount; ++channel) {
+            for (int room = 0; room < kRoomsPerChannel; ++room)
+                rooms[channel].push_back(
+                    {.roomId = fmt::format("r{}0101", channel), .scoreCard = wholeShoe(++seed)});
+        }
+    }
+    std::size_t turn = 0;
+    const auto replay = [&] {
+        runningScene<LobbyView>()->updateRoomCells(lists[++turn % lists.size()]);
+        Engine::get().stage().releaseNodes();
+    };
+    const double first = timeOf(replay);
+    require(countShown<RoomCell>() == kChannelCount * kRoomsPerChannel, "18 roads");
+    return {{"first", first}, {"later", meanTimeOf(replay, conditions.quick ? 0.01 : 0.2)}};
+}
+
+}  // namespace baccarat::bench

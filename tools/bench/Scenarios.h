@@ -1,0 +1,39 @@
+// What the benchmark plays. Each scenario has a process to itself, so that a first time really is one.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/bench/Game.h"
+#include "tools/bench/Measuring.h"
+
+namespace baccarat::bench {
+
+struct Scenario {
+    std::string name;
+    std::function<Figures(const Conditions&)> play;
+};
+
+// Scenarios.cpp
+Figures playBareContext(const Conditions& conditions);
+Figures playLaunch(const Conditions& conditions);
+Figures playBusyTable(const Conditions& conditions);
+Figures playChipCounts(const Conditions& conditions);
+Figures playRoads(const Conditions& conditions);
+
+inline constexpr std::array kChipCounts{100, 1000, 5000};
+
+// Openings.cpp
+
+/// Each of these gives the figures "first" and "later".
+std::vector<Scenario> openings();
+
+/// Drags a leaderboard from its first row to its last.
+Figures playScrolling(const Conditions& conditions);
+
+/// Opens everything, plays a tournament and then sits at the busy table, all in one process.
+Figures playTour(const Conditions& conditions);
+
+}  // namespace baccarat::bench
