@@ -11,11 +11,11 @@ constexpr std::size_t kMaxArgumentBytes = 2048;
 /// Far beyond any finger. Most events are echoed to a whole table, which a flood would otherwise drown.
 constexpr int kMaxEventsPerSecond = 500;
 
-constexpr int kJoinRefused = 9;
+/// A "gamestat" that sends the client to the login scene.
 constexpr int kNotInRoom = 1;
 
 JsonObject refusalOf(std::string_view event) {
-    if (event == event::kJoinRoom) return refused().add("isPlaying", kJoinRefused);
+    if (event == event::kJoinRoom) return refused().add("isPlaying", wire::kJoinRefused);
     if (event == event::kCurrentGame) return refused().add("gamestat", kNotInRoom);
     return refused();
 }
@@ -155,7 +155,7 @@ bool Connections::onJoinRoom(Connection& connection, const Fields& fields) {
 }
 
 bool Connections::onLeaveRoom(Connection& connection, const Fields& fields) {
-    if (!speaksForItself(connection, fields) || fields.number("stat") != 0) return false;
+    if (!speaksForItself(connection, fields) || fields.number("stat") != wire::kLeftRoom) return false;
     // The lobby says this whenever it opens, whether or not there is a room to leave.
     if (Room* room = roomOf(connection)) room->leave(connection.player, Departure::Left);
     return true;

@@ -5,66 +5,28 @@
 #include <rapidjson/document.h>
 
 #include "engine/base/JsonText.h"
+#include "engine/base/UrlText.h"
 
 namespace baccarat::server {
-namespace {
-
-template <class Number>
-std::optional<Number> wholeNumber(std::string_view digits, int base) {
-    Number number{};
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number, base);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return number;
-}
-
-std::optional<std::string> percentDecoded(std::string_view text) {
-    constexpr std::size_t kEscapeDigits = 2;
-    std::string decoded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            decoded += text[i];
-            continue;
-        }
-        const auto digits = text.substr(i + 1, kEscapeDigits);
-        const auto byte = wholeNumber<unsigned>(digits, 16);
-        if (!byte || digits.size() != kEscapeDigits) return std::nullopt;
-        decoded += static_cast<char>(*byte);
-        i += kEscapeDigits;
-    }
-    return decoded;
-}
-
-/// Takes from `text` what stands before the first `separator`, and the separator with it.
-std::string_view takeUntil(std::string_view& text, char separator) {
-    const auto head = text.substr(0, text.find(separator));
-    text.remove_prefix(std::min(head.size() + 1, text.size()));
-    return head;
-}
-
-}  // namespace
 
 std::optional<Fields> Fields::fromJson(std::string_view json) {
     rapidjson::Document document;
-    if (!engine::parseJson(json, document) || !document.IsObject()) return std::nullopt;
+    if (!engine::parseJsonObject(json, document)) return std::nullopt;
 
     Fields fields;
     for (const auto& [name, value] : document.GetObject()) {
-        const std::string key(name.GetString(), name.GetStringLength());
-        if (value.IsString()) fields.values_[key].assign(value.GetString(), value.GetStringLength());
-        if (value.IsInt64()) fields.values_[key] = std::to_string(value.GetInt64());
+        if (value.IsString() || value.IsInt64()) fields.values_[engine::textOf(name)] = engine::textOf(value);
     }
     return fields;
 }
 
 std::optional<Fields> Fields::fromQuery(std::string_view query) {
+    if (engine::hasBrokenEscape(query)) return std::nullopt;
     Fields fields;
     while (!query.empty()) {
-        auto pair = takeUntil(query, '&');
-        const std::string key(takeUntil(pair, '='));
-        auto value = percentDecoded(pair);
-        if (!value) return std::nullopt;
-        fields.values_[key] = std::move(*value);
+        auto pair = engine::takeUntil(query, '&');
+        const std::string key(engine::takeUntil(pair, '='));
+        fields.values_[key] = engine::percentDecode(pair);
     }
     return fields;
 }
@@ -75,8 +37,11 @@ std::string_view Fields::text(std::string_view key) const {
 }
 
 std::optional<Amount> Fields::number(std::string_view key) const {
-    const auto number = wholeNumber<Amount>(text(key), 10);
-    if (!number || *number < -kMaxAmount) return std::nullopt;
+    const auto digits = text(key);
+    const char* end = digits.data() + digits.size();
+    Amount number = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (error != std::errc() || stop != end || number < -kMaxAmount) return std::nullopt;
     return number;
 }
 

@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "engine/base/UrlText.h"
 #include "server/Connections.h"
 #include "server/accounts/AccountApi.h"
 #include "server/transport/Handshake.h"
@@ -77,8 +78,8 @@ HttpAnswer GameServer::get(std::string_view target) {
     if (target.size() > kMaxTargetBytes) return {kBadRequest, refused().text()};
     if (target.starts_with(kSocketIoPath)) return {kOk, handshakeAnswer(++parts_->handshakes)};
 
-    const auto path = target.substr(0, target.find('?'));
-    const auto query = Fields::fromQuery(target.substr(std::min(path.size() + 1, target.size())));
+    const auto path = engine::takeUntil(target, '?');
+    const auto query = Fields::fromQuery(target);
     if (!query) return {kBadRequest, refused().text()};
     const auto answer = path.starts_with('/') ? parts_->api.answer(path.substr(1), *query) : std::nullopt;
     return answer ? HttpAnswer{kOk, answer->text()} : HttpAnswer{kNotFound, refused().text()};

@@ -10,11 +10,10 @@
 #include <string>
 #include <string_view>
 
+#include "model/Protocol.h"
 #include "server/Purse.h"
 
 namespace baccarat::server {
-
-inline constexpr std::uint16_t kDefaultPort = 3001;
 
 /// What the accounts' file is called within a data folder.
 inline constexpr char kDatabaseFileName[] = "accounts.sqlite";
@@ -33,10 +32,10 @@ public:
     using ConnectionId = std::uint64_t;
 
     struct Options {
-        std::filesystem::path database;           ///< Made if missing. Empty: the accounts live in memory.
-        std::optional<std::uint64_t> seed;        ///< None: another game on every run.
-        Clock clock;                              ///< Empty: the system's.
-        std::uint16_t socketPort = kDefaultPort;  ///< What the login answer names.
+        std::filesystem::path database;              ///< Made if missing. Empty: the accounts live in memory.
+        std::optional<std::uint64_t> seed;           ///< None: another game on every run.
+        Clock clock;                                 ///< Empty: the system's.
+        std::uint16_t socketPort = wire::kHttpPort;  ///< What the login answer names.
     };
 
     /// The other end of a connection.

@@ -1,10 +1,11 @@
-#include <rapidjson/writer.h>
+#include <rapidjson/document.h>
 
 #include "core/AndroidHelper.h"
 #include "core/GameManager.h"
-#include "core/Json.h"
 #include "core/KvUtils.h"
 #include "core/URLEncoding.h"
+#include "engine/base/JsonObject.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "model/Products.h"
 #include "net/NetworkManager.h"
@@ -24,11 +25,11 @@ struct PurchaseResult {
 
 /// Whatever is absent or no text reads as empty, so a malformed result is a failed purchase.
 PurchaseResult readPurchaseResult(const std::string& text) {
-    const auto json = parseJsonObject(text);
-    if (!json) return {};
+    rapidjson::Document json;
+    if (!engine::parseJsonObject(text, json)) return {};
     const auto member = [&](const char* name) {
-        const auto found = json->FindMember(name);
-        return found != json->MemberEnd() && found->value.IsString() ? jsonText(found->value) : "";
+        const auto* value = engine::memberOf(json, name);
+        return value && value->IsString() ? engine::textOf(*value) : "";
     };
     return {member("result"),       member("productid"), member("orderid"),
             member("purchasedata"), member("sig"),       member("purchasetime")};
@@ -38,23 +39,15 @@ PurchaseResult readPurchaseResult(const std::string& text) {
 std::string productRecord(const std::string& productId) {
     constexpr float kMicrosPerDollar = 1'000'000;
     const float price = GameManager::getProductPrice(productId);
-    rapidjson::StringBuffer buffer;
-    rapidjson::Writer json(buffer);
-    const auto text = [&](const char* name, const std::string& value) {
-        json.Key(name);
-        json.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
-    };
-    json.StartObject();
-    text("title", "TITLE");
-    text("price", KvUtils::toStringFloat2Digit(price));
-    text("type", "inapp");
-    text("description", "DESC");
-    json.Key("price_amount_micros");
-    json.Int64(static_cast<std::int64_t>(price * kMicrosPerDollar));
-    text("price_currency_code", "USD");
-    text("productId", productId);
-    json.EndObject();
-    return {buffer.GetString(), buffer.GetSize()};
+    return engine::JsonObject()
+        .add("title", "TITLE")
+        .add("price", KvUtils::toStringFloat2Digit(price))
+        .add("type", "inapp")
+        .add("description", "DESC")
+        .add("price_amount_micros", static_cast<std::int64_t>(price * kMicrosPerDollar))
+        .add("price_currency_code", "USD")
+        .add("productId", productId)
+        .text();
 }
 
 }  // namespace

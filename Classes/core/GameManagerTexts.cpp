@@ -1,11 +1,13 @@
 #include <algorithm>
 
+#include <rapidjson/document.h>
+
 #include "core/AndroidHelper.h"
 #include "core/GameManager.h"
-#include "core/Json.h"
 #include "core/Language.h"
 #include "core/Sound.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Files.h"
@@ -51,13 +53,13 @@ void GameManager::setupLanguageDescriptions() {
 void GameManager::parseDescriptions() {
     descriptions_.clear();
     const auto text = Engine::get().files().read("language/description_" + languageCode() + ".json");
-    const auto table = parseJsonObject(text.value_or(""));
-    if (!table) {
+    rapidjson::Document table;
+    if (!engine::parseJsonObject(text.value_or(""), table)) {
         engine::log::debug("Json has errors!!!");
         return;
     }
-    for (const auto& [key, value] : table->GetObject()) {
-        if (value.IsString()) descriptions_.emplace(jsonText(key), jsonText(value));
+    for (const auto& [key, value] : table.GetObject()) {
+        if (value.IsString()) descriptions_.emplace(engine::textOf(key), engine::textOf(value));
     }
     setupEmoChatText();
 }

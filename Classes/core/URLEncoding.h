@@ -10,8 +10,7 @@ class URLEncoding {
 public:
     URLEncoding() = delete;
 
-    /// The bytes in `alsoKept` pass unchanged too.
-    static std::string UriEncode(std::string_view text, std::string_view alsoKept = {});
+    static std::string UriEncode(std::string_view text);
 
     /// A "+" stays, and so does a "%" without two hexadecimal digits after it.
     static std::string UriDecode(std::string_view text);

@@ -1,4 +1,4 @@
-// The names of the game server's HTTP endpoints and Socket.IO events.
+// The names of the game server's HTTP endpoints and Socket.IO events, and the values with a fixed meaning.
 #pragma once
 
 namespace baccarat::endpoint {
@@ -56,3 +56,19 @@ inline constexpr char kStartAnyway[] = "startanyway";
 inline constexpr char kAskTestUser[] = "asktestuser";
 
 }  // namespace baccarat::event
+
+namespace baccarat::wire {
+
+inline constexpr int kHttpPort = 3001;
+
+// Values of "result".
+inline constexpr char kOk[] = "ok";
+inline constexpr char kError[] = "error";
+
+inline constexpr int kOutOfService = 9;  ///< The "why" of a refused login.
+inline constexpr int kJoinRefused = 9;   ///< The "isPlaying" of "joinroom".
+inline constexpr int kLeftRoom = 0;      ///< The "stat" of "joinstat".
+inline constexpr int kRoomGoesOn = 0;    ///< The "gamestat" of the current game.
+inline constexpr int kBoughtIn = 0;      ///< The "s" of a seat in the current game.
+
+}  // namespace baccarat::wire

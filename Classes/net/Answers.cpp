@@ -12,7 +12,6 @@ namespace {
 /// Every row of a list becomes a cell on the screen.
 constexpr std::size_t kMaxRows = 200;
 constexpr std::size_t kMaxRewards = 16;
-constexpr int kOutOfServiceReason = 9;
 
 /// `value` as an enumerator from `first` to `last`. Any other value is reported with `complaint`.
 template <class Enum>
@@ -84,13 +83,13 @@ DataTournamentHistory readPastTournament(const MessageReader& in) {
 
 Outcome readOutcome(const MessageReader& in) {
     const std::string result = in.text("result");
-    if (result == "ok") return Outcome::Ok;
-    return result == "error" ? Outcome::Error : Outcome::Other;
+    if (result == wire::kOk) return Outcome::Ok;
+    return result == wire::kError ? Outcome::Error : Outcome::Other;
 }
 
 LogInAnswer LogInAnswer::from(const MessageReader& in) {
     if (readOutcome(in) == Outcome::Error) {
-        return {in.number("why") == kOutOfServiceReason ? Verdict::OutOfService : Verdict::Refused};
+        return {in.number("why") == wire::kOutOfService ? Verdict::OutOfService : Verdict::Refused};
     }
     const int port = in.number("port");
     in.require(port > 0 && port <= std::numeric_limits<std::uint16_t>::max(), "port");

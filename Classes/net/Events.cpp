@@ -14,8 +14,6 @@
 namespace baccarat {
 namespace {
 
-constexpr int kJoinRefused = 9;
-
 // Well beyond what a real game reaches, and low enough for the screens to cope.
 constexpr std::size_t kMaxHands = kShoeSize;
 constexpr std::size_t kMaxRooms = 1000;
@@ -95,7 +93,7 @@ DataRoom readRoom(const MessageReader& in) {
 }
 
 CurrentGameMessage::Seat readSeat(const MessageReader& in) {
-    const bool boughtIn = in.has("b") && in.has("s") && in.number("s") == 0;
+    const bool boughtIn = in.has("b") && in.has("s") && in.number("s") == wire::kBoughtIn;
     return {.user = {.userId = in.text("id"), .nickname = in.name("n"), .thumbnailId = in.text("t")},
             .buyIn = boughtIn ? std::optional(in.amount("b")) : std::nullopt};
 }
@@ -108,13 +106,13 @@ bool letsPlayerTakePart(int state) {
 }  // namespace
 
 JoinRoomMessage JoinRoomMessage::from(const MessageReader& in) {
-    if (in.number("isPlaying") == kJoinRefused) return {.refused = true};
+    if (in.number("isPlaying") == wire::kJoinRefused) return {.refused = true};
     return {.roomId = in.text("roomid"), .users = in.list("users", kMaxRoomUsers, readRoomUser)};
 }
 
 JoinStatusMessage JoinStatusMessage::from(const MessageReader& in) {
     JoinStatusMessage message{
-        .entered = in.number("stat") != 0,
+        .entered = in.number("stat") != wire::kLeftRoom,
         .user = {
             .userId = in.text("userid"), .nickname = in.name("nickname"), .balance = in.amount("balance")}};
     if (message.entered) {
@@ -202,7 +200,7 @@ NoticeMessage NoticeMessage::from(const MessageReader& in) {
 }
 
 CurrentGameMessage CurrentGameMessage::from(const MessageReader& in, const Client& client) {
-    if (in.number("gamestat") != 0) return {.mustLeave = true};
+    if (in.number("gamestat") != wire::kRoomGoesOn) return {.mustLeave = true};
 
     CurrentGameMessage game{.takesPart = letsPlayerTakePart(in.number("isPlaying")),
                             .tournamentId = in.text("tmentid")};

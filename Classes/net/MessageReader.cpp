@@ -3,20 +3,22 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/Json.h"
+#include <rapidjson/document.h>
+
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
 
 namespace baccarat {
 
 bool MessageReader::open(std::string_view name, std::string_view payload, const Visitor& visit) {
-    const auto document = parseJsonObject(payload);
-    if (!document) {
+    rapidjson::Document document;
+    if (!engine::parseJsonObject(payload, document)) {
         engine::log::warning("Dropped \"{}\": not a JSON object", name);
         return false;
     }
     const char* badKey = nullptr;
-    visit(MessageReader(&*document, badKey));
+    visit(MessageReader(&document, badKey));
     if (badKey) engine::log::warning("Dropped \"{}\": \"{}\" is missing or wrong", name, badKey);
     return !badKey;
 }
@@ -27,10 +29,8 @@ bool MessageReader::has(const char* key) const {
 
 std::string MessageReader::text(const char* key, std::size_t maxCharacters) const {
     const auto* value = find(key);
-    if (value && value->IsString()) {
-        return std::string(
-            engine::utf8::prefix({value->GetString(), value->GetStringLength()}, maxCharacters));
-    }
+    if (value && value->IsString())
+        return std::string(engine::utf8::prefix(engine::textOf(*value), maxCharacters));
     require(false, key);
     return {};
 }
@@ -69,9 +69,7 @@ void MessageReader::require(bool sound, const char* key) const {
 }
 
 const rapidjson::Value* MessageReader::find(const char* key) const {
-    if (!object_ || !object_->IsObject()) return nullptr;
-    const auto found = object_->FindMember(key);
-    return found == object_->MemberEnd() ? nullptr : &found->value;
+    return object_ ? engine::memberOf(*object_, key) : nullptr;
 }
 
 const rapidjson::Value* MessageReader::findArray(const char* key) const {

@@ -118,8 +118,6 @@ private:
     /// Takes the body of an answer or the argument of an event.
     using Handler = void (NetworkManager::*)(const std::string&);
 
-    static constexpr int kHttpPort = 3001;
-
     NetworkManager();
 
     // The login and the connection.

@@ -10,7 +10,6 @@ namespace baccarat {
 namespace {
 
 constexpr std::string_view kEmptyObject = "{}";
-constexpr int kLeftRoom = 0;
 
 const std::string& ownId() {
     return game().getDataUserSelf().userId;
@@ -51,7 +50,7 @@ void NetworkManager::emitBetting(BetType type, Amount amount, bool isSwitch) {
 }
 
 void NetworkManager::emitExitRoom() {
-    emit(event::kJoinStatus, playerInRoom().addDataInt("stat", kLeftRoom));
+    emit(event::kJoinStatus, playerInRoom().addDataInt("stat", wire::kLeftRoom));
 }
 
 void NetworkManager::emitEmoChat(EmoChatType type, const std::string& chatId) {

@@ -101,7 +101,8 @@ void NetworkManager::requestTournamentHistory(const std::string& userId) {
 }
 
 RequestUrlMaker NetworkManager::urlFor(std::string_view tag, const std::string& userId) const {
-    return RequestUrlMaker(fmt::format("http://{}:{}", host_, kHttpPort), tag).addData("userid", userId);
+    return RequestUrlMaker(fmt::format("http://{}:{}", host_, wire::kHttpPort), tag)
+        .addData("userid", userId);
 }
 
 RequestUrlMaker NetworkManager::urlFor(std::string_view tag) const {

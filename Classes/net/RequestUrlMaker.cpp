@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/URLEncoding.h"
 #include "engine/base/Log.h"
+#include "engine/base/UrlText.h"
 
 namespace baccarat {
 namespace {
@@ -18,7 +18,7 @@ RequestUrlMaker::RequestUrlMaker(std::string_view baseUrl, std::string_view tag)
     : tag_(tag), request_(fmt::format("{}/{}", baseUrl, tag)), masked_(request_) {}
 
 RequestUrlMaker& RequestUrlMaker::addData(std::string_view key, std::string_view value) {
-    return addPair(key, URLEncoding::UriEncode(value, "-._~"));
+    return addPair(key, engine::percentEncode(value));
 }
 
 RequestUrlMaker& RequestUrlMaker::addData(std::string_view key, int value) {
@@ -26,7 +26,7 @@ RequestUrlMaker& RequestUrlMaker::addData(std::string_view key, int value) {
 }
 
 RequestUrlMaker& RequestUrlMaker::addEncodedData(std::string_view key, std::string_view value) {
-    return addPair(key, URLEncoding::UriEncode(value, "-._~%"));
+    return addPair(key, engine::percentEncode(value, std::string(engine::kUnreservedMarks) + '%'));
 }
 
 RequestUrlMaker& RequestUrlMaker::addPair(std::string_view key, std::string_view value) {

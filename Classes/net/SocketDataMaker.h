@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/JsonObject.h"
+
 namespace baccarat {
 
 class SocketDataMaker {
@@ -12,12 +14,10 @@ public:
     SocketDataMaker& addDataInt(std::string_view key, int value);
 
     /// Empty until a member is added.
-    std::string getDataString() const { return members_.empty() ? "" : '{' + members_ + '}'; }
+    std::string getDataString() const { return data_.empty() ? "" : data_.text(); }
 
 private:
-    SocketDataMaker& addMember(std::string_view key, std::string_view json);
-
-    std::string members_;
+    engine::JsonObject data_;
 };
 
 }  // namespace baccarat

@@ -61,6 +61,20 @@ bool parseJson(std::string_view text, rapidjson::Document& document) {
     return parsed;
 }
 
+bool parseJsonObject(std::string_view text, rapidjson::Document& document) {
+    return parseJson(text, document) && document.IsObject();
+}
+
+const rapidjson::Value* memberOf(const rapidjson::Value& object, const char* name) {
+    if (!object.IsObject()) return nullptr;
+    const auto found = object.FindMember(name);
+    return found == object.MemberEnd() ? nullptr : &found->value;
+}
+
+std::string textOf(const rapidjson::Value& value) {
+    return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : toJson(value);
+}
+
 std::string toJson(const rapidjson::Value& value) {
     rapidjson::StringBuffer text;
     rapidjson::Writer writer(text);

@@ -7,7 +7,7 @@
 #include <rapidjson/document.h>
 
 #include "engine/base/JsonText.h"
-#include "engine/net/Url.h"
+#include "engine/base/UrlText.h"
 
 namespace engine {
 namespace {
@@ -18,25 +18,12 @@ using rapidjson::Value;
 constexpr std::string_view kSocketPath = "/socket.io/1/websocket/";
 constexpr std::string_view kSocketQuery = "?EIO=2&transport=websocket&sid=";
 
-std::string textOf(const Value& value) {
-    return value.IsString() ? std::string(value.GetString(), value.GetStringLength()) : toJson(value);
-}
-
-const Value* memberOf(const Value& object, const char* name) {
-    if (!object.IsObject()) return nullptr;
-    const auto found = object.FindMember(name);
-    return found == object.MemberEnd() ? nullptr : &found->value;
-}
-
 const Value* elementOf(const Value* array, rapidjson::SizeType index) {
     return array && array->IsArray() && index < array->Size() ? &(*array)[index] : nullptr;
 }
 
-/// Takes what stands before the next colon off `text`, and the colon.
 std::string_view takeField(std::string_view& text) {
-    const auto field = text.substr(0, text.find(':'));
-    text.remove_prefix(std::min(field.size() + 1, text.size()));
-    return field;
+    return takeUntil(text, ':');
 }
 
 SocketIoPacket eventPacket(const Value* name, const Value* argument) {
@@ -49,7 +36,7 @@ class Version09 final : public SocketIoDialect {
 public:
     std::string socketTarget(const std::string& sessionId) const override {
         // This server looks for the session in the path.
-        return fmt::format("{0}{2}{1}{2}", kSocketPath, kSocketQuery, escapeForUrl(sessionId));
+        return fmt::format("{0}{2}{1}{2}", kSocketPath, kSocketQuery, percentEncode(sessionId));
     }
 
     std::optional<std::string> greeting() const override { return std::nullopt; }
@@ -80,7 +67,7 @@ public:
 class Version1 final : public SocketIoDialect {
 public:
     std::string socketTarget(const std::string& sessionId) const override {
-        return fmt::format("{}{}{}", kSocketPath, kSocketQuery, escapeForUrl(sessionId));
+        return fmt::format("{}{}{}", kSocketPath, kSocketQuery, percentEncode(sessionId));
     }
 
     std::optional<std::string> greeting() const override { return "2probe"; }

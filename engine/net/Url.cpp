@@ -41,10 +41,4 @@ bool Url::isLoopback() const {
     return host == "localhost" || host == "::1";
 }
 
-std::string escapeForUrl(std::string_view text) {
-    // To libcurl a length of 0 means "measure it yourself".
-    if (text.empty()) return {};
-    return takeText(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
-}
-
 }  // namespace engine

@@ -1,9 +1,8 @@
-// Takes URLs apart, and makes text safe to put into one.
+// Takes URLs apart.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace engine {
 
@@ -16,8 +15,5 @@ struct Url {
 
     bool isLoopback() const;
 };
-
-/// Every byte other than a letter, a digit or one of "-._~" becomes "%" and two hexadecimal digits.
-std::string escapeForUrl(std::string_view text);
 
 }  // namespace engine

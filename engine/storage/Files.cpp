@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -74,13 +75,6 @@ bool writePrivateFile(const fs::path& file, std::string_view content) {
         if (!saved) ::unlink(draft.c_str());
     }
     return saved;
-}
-
-bool createPrivateDirectory(const fs::path& folder) {
-    std::error_code error;
-    if (fs::create_directories(folder, error)) fs::permissions(folder, fs::perms::owner_all, error);
-    if (error) log::error("Cannot create {}: {}", folder.string(), error.message());
-    return !error;
 }
 
 }  // namespace engine

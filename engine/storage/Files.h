@@ -38,7 +38,4 @@ std::optional<std::string> readFile(const std::filesystem::path& file);
 /// Replaces a file in one step with one that only its owner can read. Logs and returns false on failure.
 bool writePrivateFile(const std::filesystem::path& file, std::string_view content);
 
-/// Creates a folder, for its owner only, unless it exists. Logs and returns false on failure.
-bool createPrivateDirectory(const std::filesystem::path& folder);
-
 }  // namespace engine

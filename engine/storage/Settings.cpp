@@ -5,6 +5,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/prettywriter.h>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -47,7 +48,7 @@ bool Settings::load() {
         if (value.IsBool()) values_[key] = value.GetBool();
         if (value.IsInt64()) values_[key] = value.GetInt64();
         if (value.IsFloat()) values_[key] = value.GetFloat();
-        if (value.IsString()) values_[key] = std::string(value.GetString(), value.GetStringLength());
+        if (value.IsString()) values_[key] = textOf(value);
     }
     return true;
 }

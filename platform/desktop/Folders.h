@@ -1,4 +1,4 @@
-// Where the desktop's programs find the resources and keep their data.
+// Where the desktop's programs find the resources.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +7,5 @@ namespace baccarat {
 
 /// "resources", beside the folder that holds the running program.
 std::filesystem::path resourcesFolder();
-
-/// "baccarat" within the XDG data folder.
-std::filesystem::path defaultDataFolder();
 
 }  // namespace baccarat

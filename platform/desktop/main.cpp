@@ -7,8 +7,8 @@
 
 #include "Launch.h"
 #include "engine/Engine.h"
+#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
-#include "engine/storage/Files.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/Folders.h"
@@ -19,7 +19,7 @@ namespace {
 
 struct Arguments {
     std::string server;
-    std::string dataDir = defaultDataFolder();
+    std::string dataDir = engine::userDataFolder("baccarat");
     bool verbose = false;
 };
 

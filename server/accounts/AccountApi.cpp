@@ -15,9 +15,8 @@
 namespace baccarat::server {
 namespace {
 
-// Values of "why".
+/// The "why" of a login that the client can do nothing about.
 constexpr int kBadUserId = 1;
-constexpr int kServiceUnavailable = 9;
 
 constexpr std::size_t kLeaderBoardRows = 100;
 constexpr int kHistoryRows = 8;
@@ -117,7 +116,7 @@ JsonObject AccountApi::profile(const Player& player) const {
 
 JsonObject AccountApi::logIn(const Fields& query) {
     const auto userId = query.text("userid");
-    if (!inService_) return refused().add("why", kServiceUnavailable);
+    if (!inService_) return refused().add("why", wire::kOutOfService);
     if (!isUserId(userId)) return refused().add("why", kBadUserId);
 
     if (!accounts_.find(userId)) {
@@ -125,7 +124,7 @@ JsonObject AccountApi::logIn(const Fields& query) {
         accounts_.create(userId, nickname, dice_.pick(kThumbnailIds));
     }
     const auto player = accounts_.find(userId);
-    if (!player) return refused().add("why", kServiceUnavailable);
+    if (!player) return refused().add("why", wire::kOutOfService);
     return profile(*player)
         .add("remaintime_freebox", accounts_.secondsUntilBox(player->id, RequestRewardType::FreeBox))
         .add("remaintime_missionbox", accounts_.secondsUntilBox(player->id, RequestRewardType::MissionBox))

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "server/Fields.h"
-#include "server/JsonObject.h"
+#include "server/Messages.h"
 #include "server/accounts/Accounts.h"
 #include "server/rules/Dice.h"
 

@@ -6,20 +6,12 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "engine/base/DataFolder.h"
 #include "server/transport/SocketHost.h"
 
 namespace {
 
 using namespace baccarat::server;
-
-/// Apart from the game's own folder, whose accounts belong to the server within the game.
-std::filesystem::path defaultDataDir() {
-    constexpr char kFolder[] = "baccarat-server";
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / kFolder;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share" / kFolder;
-}
 
 /// Blocks the signals that end the program, also for the threads that start after this.
 sigset_t blockStopSignals() {
@@ -35,7 +27,8 @@ sigset_t blockStopSignals() {
 
 int main(int argc, char** argv) {
     SocketHost::Options options;
-    std::string dataDir = defaultDataDir();
+    // Apart from the game's own folder, whose accounts belong to the server within the game.
+    std::string dataDir = engine::userDataFolder("baccarat-server");
 
     CLI::App app("The Baccarat game server, for play money among people who trust each other.");
     app.add_option("--listen", options.address, "The IP address to listen on")

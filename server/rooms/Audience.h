@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "server/JsonObject.h"
+#include "server/Messages.h"
 #include "server/Player.h"
 
 namespace baccarat::server {

@@ -9,8 +9,7 @@ namespace {
 constexpr int kWatching = 0;
 constexpr int kPlaying = 1;
 
-// Values of "s".
-constexpr int kBoughtIn = 0;
+/// The "s" of a seat that only watches.
 constexpr int kNotBoughtIn = 1;
 
 JsonArray resultsOf(const DataResult& result) {
@@ -104,12 +103,12 @@ JsonObject Room::currentGame(PlayerId viewer) const {
             .add("t", seat.player.thumbnailId)
             .add("n", seat.player.nickname)
             .add("b", chips.value_or(0))
-            .add("s", chips ? kBoughtIn : kNotBoughtIn);
+            .add("s", chips ? wire::kBoughtIn : kNotBoughtIn);
     }
     const Progress progress = this->progress();
     const std::int64_t now = world_.unixSeconds();
     return aboutRoom()
-        .add("gamestat", 0)
+        .add("gamestat", wire::kRoomGoesOn)
         .add("isPlaying", chipsOf(viewer) ? kPlaying : kWatching)
         .add("tmentid", progress.tournamentId)
         .add("tt", progress.elapsedSeconds ? now - *progress.elapsedSeconds : 0)

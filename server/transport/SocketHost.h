@@ -14,8 +14,8 @@ class SocketHost {
 public:
     struct Options {
         std::string address = "127.0.0.1";
-        std::uint16_t port = kDefaultPort;  ///< 0 takes any free port.
-        GameServer::Options game;           ///< The host fills in `socketPort`.
+        std::uint16_t port = wire::kHttpPort;  ///< 0 takes any free port.
+        GameServer::Options game;              ///< The host fills in `socketPort`.
     };
 
     /// Listening by the time it returns. Null, with one line in `error` that says what to do, when the port

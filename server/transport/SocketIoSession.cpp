@@ -17,10 +17,6 @@ constexpr std::string_view kNoop = "6";
 constexpr std::string_view kConnect = "40";
 constexpr std::string_view kEvent = "42";
 
-std::string textOf(const rapidjson::Value& text) {
-    return {text.GetString(), text.GetStringLength()};
-}
-
 }  // namespace
 
 SocketIoSession::SocketIoSession(GameServer& server, Link link)
@@ -67,9 +63,8 @@ bool SocketIoSession::receiveEvent(std::string_view array) {
     if (!engine::parseJson(array, packet)) return false;
     if (!packet.IsArray() || packet.Empty() || !packet[0].IsString()) return false;
 
-    std::string argument;
-    if (packet.Size() > 1) argument = packet[1].IsString() ? textOf(packet[1]) : engine::toJson(packet[1]);
-    server_.receive(connection_, textOf(packet[0]), argument);
+    const std::string argument = packet.Size() > 1 ? engine::textOf(packet[1]) : "";
+    server_.receive(connection_, engine::textOf(packet[0]), argument);
     return true;
 }
 

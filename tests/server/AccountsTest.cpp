@@ -31,7 +31,7 @@ protected:
 
 TEST_F(AccountRequests, ALoginOpensOneAccount) {
     EXPECT_EQ(login_["balance"].number(), kStartingChips);
-    EXPECT_EQ(login_["port"].number(), kDefaultPort);
+    EXPECT_EQ(login_["port"].number(), wire::kHttpPort);
     EXPECT_EQ(login_["lastlogin"].number(), now_ / 1s);
     EXPECT_EQ(login_["remaintime_freebox"].number(), 0);
     EXPECT_EQ(logIn("ann")["code"].text(), login_["code"].text());

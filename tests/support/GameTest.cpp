@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <rapidjson/document.h>
+
 #include "core/AndroidHelper.h"
-#include "core/Json.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Random.h"
 
 namespace baccarat::test {
@@ -107,7 +109,7 @@ std::vector<std::string> GameTest::takeEmitted() {
         if (!frame.starts_with("42")) continue;
         rapidjson::Document event;
         event.Parse(frame.c_str() + 2);
-        events.push_back(jsonText(event[0]) + " " + jsonText(event[1]));
+        events.push_back(textOf(event[0]) + " " + textOf(event[1]));
     }
     return events;
 }

@@ -11,6 +11,7 @@
 #include "Launch.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/DataFolder.h"
 #include "engine/base/Random.h"
 #include "engine/base/WallClock.h"
 #include "engine/render/Graphics.h"

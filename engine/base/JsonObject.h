@@ -1,4 +1,4 @@
-// Builds the text of a JSON object, member by member.
+// Builds the text of a JSON object, member by member and without blanks.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace baccarat::server {
+namespace engine {
 
 class JsonObject {
 public:
@@ -14,6 +14,7 @@ public:
     JsonObject& add(std::string_view key, std::int64_t number);
     JsonObject& add(std::string_view key, const std::vector<JsonObject>& objects);
 
+    bool empty() const { return members_.empty(); }
     std::string text() const;
 
 private:
@@ -24,8 +25,4 @@ private:
 
 using JsonArray = std::vector<JsonObject>;
 
-/// The start of an answer that grants a request, and of one that refuses it.
-JsonObject accepted();
-JsonObject refused();
-
-}  // namespace baccarat::server
+}  // namespace engine

@@ -1,11 +1,11 @@
-#include "server/JsonObject.h"
+#include "engine/base/JsonObject.h"
 
 #include "engine/base/JsonText.h"
 
-namespace baccarat::server {
+namespace engine {
 
 JsonObject& JsonObject::add(std::string_view key, std::string_view text) {
-    return addMember(key, engine::quoteJson(text));
+    return addMember(key, quoteJson(text));
 }
 
 JsonObject& JsonObject::add(std::string_view key, std::int64_t number) {
@@ -27,16 +27,8 @@ std::string JsonObject::text() const {
 
 JsonObject& JsonObject::addMember(std::string_view key, std::string_view json) {
     if (!members_.empty()) members_ += ',';
-    members_.append(engine::quoteJson(key)).append(":").append(json);
+    members_.append(quoteJson(key)).append(":").append(json);
     return *this;
 }
 
-JsonObject accepted() {
-    return JsonObject().add("result", "ok");
-}
-
-JsonObject refused() {
-    return JsonObject().add("result", "error");
-}
-
-}  // namespace baccarat::server
+}  // namespace engine
