@@ -39,9 +39,13 @@ std::string_view idOf(Phrase phrase) {
 }  // namespace
 
 void Room::seatHousePlayer(Amount chips) {
-    std::vector<Player> elsewhere = housePlayers();
-    std::erase_if(elsewhere, [this](const Player& player) { return seats(player.id); });
-    addSeat(world_.dice.pick(elsewhere), chips);
+    // The house only joins a table with seats to spare, so some face is always left.
+    std::vector<Player> newFaces = housePlayers();
+    for (const Seat& seat : seats_) {
+        std::erase_if(newFaces,
+                      [&](const Player& player) { return player.thumbnailId == seat.player.thumbnailId; });
+    }
+    addSeat(world_.dice.pick(newFaces), chips);
 }
 
 void Room::dismissHousePlayer() {

@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <map>
+#include <set>
 
+#include "model/Channels.h"
+#include "model/Chat.h"
 #include "model/RoomId.h"
 #include "tests/server/Harness.h"
 
@@ -33,6 +37,20 @@ TEST_F(ClassicRooms, ALonePlayerFindsALivelyTable) {
     EXPECT_GT(bet.at - start, 2s);
     EXPECT_LT(bet.at - start, 16s);
     EXPECT_NE(ann.waitFor("sendemochat").json()["userid"].text(), "ann");
+}
+
+TEST_F(ClassicRooms, HousePlayersAtOneTableWearDifferentAvatars) {
+    Client ann(*this, "ann");
+    for (int visit = 0; visit < 20; ++visit) {
+        std::set<std::string> worn;
+        const Json table = ann.join(kClassicChannel);
+        for (const Json& user : table["users"].items()) {
+            const std::string avatar = user["t"].text();
+            EXPECT_EQ(std::ranges::count(kThumbnailIds, avatar), 1) << avatar;
+            EXPECT_TRUE(user["u"].text() == "ann" || worn.insert(avatar).second) << avatar;
+        }
+        ann.waitFor("startgame");
+    }
 }
 
 TEST_F(ClassicRooms, TheCurrentGameChangesAtTwentySeconds) {
