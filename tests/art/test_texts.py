@@ -37,7 +37,7 @@ BOXES = (
     ("lobby_*_roller", SANS, 30, 255, 1),
     ("ingame_?_score", SANS, 18, 24, 1),
     ("ingame_*_detail", SANS, 23, 62, 1),
-    ("tip_people", SANS, 25, 390, 2),
+    ("tip_people", SANS, 25, 330, 2),
     ("ingame_score_board", SANS, 17, 140, 1),
 )
 
