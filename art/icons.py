@@ -3,32 +3,19 @@ from functools import partial
 
 from kit.chips import blank_chip
 from kit.lettering import SANS, text, title
-from kit.materials import gloss, lacquer, metal, metal_face, sparkle, sphere
+from kit.materials import edged, gloss, lacquer, metal, metal_face, sphere, turned_metal
 from kit.palette import AMBER, AMETHYST, GOLD, INK, IVORY, JADE, NAVY, RUBY, SAPPHIRE, STEEL, WHITE, darken, mix
 from kit.picture import centred
-from kit.svg import across, arc, around, circle, clip, ellipse, line, linear, mirrored, path, place, rect, shadow, star
+from kit.svg import arc, around, circle, clip, ellipse, line, linear, mirrored, path, place, rect, shadow, star
 from kit.widgets import medallion
 
 DRAWN_RADIUS = 50
-GOLD_EDGE = darken(GOLD.dark, 0.45)
 CROWN = "M-21 11L-26-13L-12-2L0-21L12-2L26-13L21 11ZM-21 15H21V21H-21Z"
 SHIELD = "M0-49C14-39 28-37 42-37V-4C42 22 24 40 0 50C-24 40-42 22-42-4V-37C-28-37-14-39 0-49Z"
 
 
 def _sized(drawing, radius):
     return place(drawing, scale=radius / DRAWN_RADIUS)
-
-
-def turned_metal(tone=GOLD):
-    """Paint for an upright cylinder or cup."""
-    return across(
-        (0, tone.dark),
-        (0.14, tone.base),
-        (0.32, tone.light),
-        (0.55, tone.base),
-        (0.88, tone.dark),
-        (1, mix(tone.dark, tone.base, 0.5)),
-    )
 
 
 def embossed(shape, tone=GOLD):
@@ -53,12 +40,12 @@ def coin_face(radius):
 
 
 def gold(radius):
-    edge = circle(0, radius * 0.07, radius * 0.95, GOLD.dark, stroke=GOLD_EDGE, stroke_width=1)
+    edge = circle(0, radius * 0.07, radius * 0.95, GOLD.dark, **edged())
     return edge + place(coin_face(radius * 0.96), 0, -radius * 0.03)
 
 
 def double_item(radius):
-    burst = star(0, 0, 50, 41, 14, metal(), stroke=GOLD_EDGE, stroke_width=1.5)
+    burst = star(0, 0, 50, 41, 14, metal(), **edged(width=1.5))
     return _sized(burst + medallion(40, AMETHYST) + title("x2", 0, -2, 46, face=SANS, edge=AMETHYST.dark), radius)
 
 
@@ -66,11 +53,11 @@ def insurance_item(radius):
     shine = clip(ellipse(-8, -36, 58, 38, gloss(0.45)), path(SHIELD))
     face = place(path(SHIELD, sphere(JADE), stroke=darken(JADE.dark, 0.3), stroke_width=2) + shine, scale=0.84)
     figure = text("75", -9, -2, 33, WHITE, JADE.dark, 2.5, spacing=-1) + text("%", 21, 3, 19, GOLD.light, JADE.dark, 2)
-    return _sized(path(SHIELD, metal(), stroke=GOLD_EDGE, stroke_width=1.5) + face + figure, radius)
+    return _sized(path(SHIELD, metal(), **edged(width=1.5)) + face + figure, radius)
 
 
 def trophy(radius, tone=GOLD):
-    edge = {"stroke": darken(tone.dark, 0.45), "stroke_width": 1.5}
+    edge = edged(tone, 1.5)
     handle = "M26-33H44C46-10 34 1 18 4"
     cup = path("M-31-42H31C31-8 22 8 6 14V22L17 32H-17L-6 22V14C-22 8-31-8-31-42Z", turned_metal(tone), **edge)
     plinth = rect(-26, 31, 52, 17, 3, lacquer(RUBY), **edge) + rect(-13, 36, 26, 7, 1.5, metal_face(tone))
@@ -99,10 +86,6 @@ def clock(radius):
         + line("M0-24V0L18 12", NAVY.base, 8),
         radius,
     )
-
-
-def glint(x, y, radius):
-    return place(sparkle(radius), x, y)
 
 
 def icon(draw, side):

@@ -4,7 +4,7 @@ from typing import Callable, NamedTuple
 import icons
 from cast import face
 from cast.brush import disc, ink, solid, tone_of
-from kit.materials import light_pool, sphere
+from kit.materials import glint, light_pool, sphere
 from kit.palette import AMBER, GOLD, INK, RUBY, SAPPHIRE, WHITE
 from kit.svg import around, circle, ellipse, line, linear, mirrored, path, place, rect, star
 
@@ -115,7 +115,7 @@ def _fury():
 
 
 def _glints(*places):
-    return "".join(icons.glint(*each) for each in places)
+    return "".join(glint(*each) for each in places)
 
 
 def _stars(*places):

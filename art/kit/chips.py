@@ -21,7 +21,7 @@ from kit.svg import arc, around, circle, ellipse, linear, path, place, radial, r
 
 ONYX = Tone("#6a7080", "#262a35", "#0b0c12")
 CHIP_TONES = {
-    "10": Tone("#c9d6e6", "#74869f", "#38455a"),
+    "10": Tone("#d6e6fa", "#7f9cc4", "#34496c"),
     "50": RUBY,
     "100": ONYX,
     "500": AMETHYST,
@@ -71,10 +71,10 @@ def blank_chip(radius, tone, spots=IVORY, face=IVORY):
 
 
 def chip(radius, value):
-    """The chip of one of the values in CHIP_TONES."""
+    """The chip of one of the values in CHIP_TONES. It is coloured throughout, to be told apart in a heap."""
     tone = CHIP_TONES[value]
-    figure = text(value, 0, 0, 43, tone.dark, face=CONDENSED, fit=51)
-    return blank_chip(radius, tone) + place(figure, scale=radius / DRAWN_RADIUS)
+    figure = text(value, 0, 0, 43, WHITE, darken(tone.dark, 0.25), 1.8, face=CONDENSED, fit=50)
+    return blank_chip(radius, tone, face=mix(tone.base, tone.dark, 0.2)) + place(figure, scale=radius / DRAWN_RADIUS)
 
 
 def lying_chip(radius, tone, spots=IVORY, shift=0):

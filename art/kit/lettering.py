@@ -30,11 +30,6 @@ SERIF = Face("noto/NotoSerifCJK-Black.ttc", 372)
 CONDENSED = Face("bebas-neue/BebasNeue-Bold.otf", 350)  # Latin only; other characters fall back to SANS
 
 
-def display_face(language):
-    """The face for headings: kana are too thin in the serif to carry one."""
-    return SANS if language == "ja" else SERIF
-
-
 def words(en, zh, zht, ja):
     """One phrase in every language, indexed by language code."""
     return dict(zip(LANGUAGES, (en, zh, zht, ja)))
@@ -121,8 +116,10 @@ def text(string, x, y, size, fill=WHITE, edge=None, edge_width=2, opacity=None, 
     return edges + "".join(path(row, fill, opacity=opacity) for row in rows)
 
 
-def title(string, x, y, size, tone=GOLD, edge=None, face=SERIF, **layout):
+def title(string, x, y, size, tone=GOLD, edge=None, face=None, **layout):
     """Display lettering cast in metal, with a dark rim and some depth."""
+    # Kana are too thin in the serif to carry a heading.
+    face = face or (SANS if layout.get("language") == "ja" else SERIF)
     rows = text_outlines(string, x, y, size, face=face, **layout)
     whole, rim = "".join(rows), edge or darken(tone.dark, 0.55)
     rim_width, depth = 1.5 + size * 0.075, 0.5 + size * 0.04

@@ -4,9 +4,9 @@ from functools import cache
 import numpy
 from PIL import Image
 
-from kit.palette import GOLD, WHITE, lighten, mix
+from kit.palette import GOLD, WHITE, darken, lighten, mix
 from kit.picture import embedded
-from kit.svg import around, circle, ellipse, linear, path, pattern, polar, polygon, radial
+from kit.svg import across, around, circle, ellipse, line, linear, path, pattern, place, polar, polygon, radial, star
 
 GRAIN_TILE = 128
 
@@ -68,6 +68,40 @@ def felt(outline, tone, centre=(0.5, 0.42), radius=0.7):
     return path(outline, lit) + path(outline, grain())
 
 
+def turned_metal(tone=GOLD):
+    """Paint for an upright cylinder or cup."""
+    return across(
+        (0, tone.dark),
+        (0.14, tone.base),
+        (0.32, tone.light),
+        (0.55, tone.base),
+        (0.88, tone.dark),
+        (1, mix(tone.dark, tone.base, 0.5)),
+    )
+
+
+def polished(tone=GOLD):
+    """Paint for a long metal line, brightest in the middle."""
+    return across(tone.dark, tone.base, tone.light, tone.base, tone.dark)
+
+
+def fading(colour, opacity=1, solid=0.5):
+    """Paint that is clear at both ends and full from `solid` of the way in."""
+    return across((0, colour, 0), (solid, colour, opacity), (1 - solid, colour, opacity), (1, colour, 0))
+
+
+def lattice(colour, opacity, pitch=44):
+    """Paint of a quilted wall: diagonal seams with a stud at each crossing."""
+    half = pitch / 2
+    seams = line(f"M0 {half}L{half} 0L{pitch} {half}L{half} {pitch}Z", colour, 1, opacity=opacity)
+    return pattern(seams + star(half, half, pitch / 9, pitch / 28, 4, colour, opacity=opacity * 1.6), pitch, pitch)
+
+
+def edged(tone=GOLD, width=1):
+    """The style of the dark line round a piece of metal."""
+    return {"stroke": darken(tone.dark, 0.45), "stroke_width": width}
+
+
 def light_pool(x, y, radius_x, radius_y, colour, opacity=1):
     """A soft spot of light (or, in black, of shade) that needs no blur."""
     falloff = [
@@ -77,13 +111,13 @@ def light_pool(x, y, radius_x, radius_y, colour, opacity=1):
 
 
 def sparkle(radius, colour=GOLD.light):
-    """A four-pointed glint about the origin."""
-    waist = radius * 0.09
-    points = (
-        f"M0 {-radius}Q{waist} {-waist} {radius} 0Q{waist} {waist} 0 {radius}"
-        f"Q{-waist} {waist} {-radius} 0Q{-waist} {-waist} 0 {-radius}Z"
-    )
-    return light_pool(0, 0, radius * 0.75, radius * 0.75, colour, 0.8) + path(points, WHITE)
+    """A four-pointed glint about the origin: thin, so that it stays a star when its light is added to gold."""
+    spikes = star(0, 0, radius, radius * 0.13, 4, radial(WHITE, WHITE, colour))
+    return light_pool(0, 0, radius * 0.6, radius * 0.6, colour, 0.6) + place(spikes, scale=0.45, turn=45) + spikes
+
+
+def glint(x, y, radius):
+    return place(sparkle(radius), x, y)
 
 
 def rays(radius, colour=GOLD.light, count=12, opacity=0.8):

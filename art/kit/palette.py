@@ -48,6 +48,7 @@ AMBER = Tone("#ffd57a", "#f28c18", "#8c3f06")
 TEAL = Tone("#8ff0f0", "#10a0b0", "#064c5c")
 
 PLAYER, BANKER, TIE = SAPPHIRE, RUBY, JADE
+MEDAL_METALS = {1: GOLD, 2: SILVER, 3: BRONZE}
 
 
 class Channel(NamedTuple):
@@ -58,8 +59,8 @@ class Channel(NamedTuple):
 
 CHANNELS = (
     Channel("classic", Tone("#1c9a66", "#0c6443", "#04291e"), GOLD),
-    Channel("bronze", Tone("#9a5c30", "#633519", "#271208"), BRONZE),
-    Channel("silver", Tone("#5d7896", "#364a64", "#131d2c"), SILVER),
+    Channel("bronze", Tone("#b8622a", "#7a3314", "#2e0f08"), BRONZE),
+    Channel("silver", Tone("#5f86b4", "#335078", "#101d36"), SILVER),
     Channel("gold", Tone("#a52638", "#6a1224", "#29050e"), GOLD),
     Channel("diamond", Tone("#1789ab", "#0b5478", "#041f36"), DIAMOND),
     Channel("master", Tone("#6a38a8", "#3e1c70", "#160930"), GOLD),

@@ -7,7 +7,7 @@ import hashlib
 import math
 import re
 
-from kit.palette import BLACK, WHITE
+from kit.palette import BLACK
 
 # Gradients, filters and clips are named after their content, so equal ones are shared and none collide.
 _definitions = {}
@@ -217,15 +217,6 @@ def inner_edge(drawing, colour, radius, opacity=1, dx=0, dy=0):
         _soft_alpha(radius, dx, dy),
         _flood(colour, opacity, "out", "soft"),
         element("feComposite", in2="SourceAlpha", operator="in"),
-    )
-
-
-def bevel(drawing, depth=2, light=0.6, shade=0.45):
-    """Raises any drawing: lit along its upper edges, shaded along its lower ones."""
-    return (
-        drawing
-        + inner_edge(drawing, WHITE, depth / 2, light, dy=depth)
-        + inner_edge(drawing, BLACK, depth / 2, shade, dy=-depth)
     )
 
 

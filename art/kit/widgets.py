@@ -1,9 +1,9 @@
 """Panels, buttons and the small ornaments that the screens share."""
 from kit.lettering import text
-from kit.materials import gloss, lacquer, metal, metal_face, sphere
-from kit.palette import BLACK, GOLD, INK, NAVY, WHITE, darken, mix
+from kit.materials import gloss, lacquer, light_pool, metal, metal_face, rays, sphere
+from kit.palette import BLACK, GOLD, INK, NAVY, SAPPHIRE, WHITE, darken, mix
 from kit.picture import Picture
-from kit.svg import across, circle, ellipse, linear, place, rect, shadow, star
+from kit.svg import across, circle, clip, ellipse, linear, mirrored, place, rect, shadow, star
 
 BUTTON_MARGIN = 5
 
@@ -84,3 +84,18 @@ def divider(x, y, width, tone=GOLD):
     """A rule that fades towards both ends, with a lozenge at its centre (x, y)."""
     fade = across((0, tone.base, 0), (0.5, tone.light), (1, tone.base, 0))
     return rect(x - width / 2, y - 0.75, width, 1.5, 0, fade) + star(x, y, 6, 3.2, 4, metal_face(tone))
+
+
+def showcase(width, height, light_y, radius=30):
+    """A panel in a double gold frame, with a sunburst behind the point `light_y` below its centre."""
+    box = (-width / 2, -height / 2, width, height, radius)
+    burst = light_pool(0, 0, width * 0.55, width * 0.5, SAPPHIRE.base, 0.65) + rays(
+        width * 0.6, SAPPHIRE.light, 20, 0.3
+    )
+    stud = star(width / 2 - 29, 29 - height / 2, 8, 3, 4, metal_face())
+    return (
+        shadow(panel(*box, rim=7), 6, 6, 0.7, INK)
+        + clip(place(burst, 0, light_y), rect(*inset(*box, 8)))
+        + rect(*inset(*box, 14), stroke=GOLD.base, stroke_width=1.2, opacity=0.55)
+        + mirrored(stud)
+    )

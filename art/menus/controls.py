@@ -1,21 +1,20 @@
 """The lobby's counters and buttons, and the animations that play on them."""
 from functools import partial
 
+from crests import crest
 from icons import trophy
+from kit import motion
 from kit.lettering import SANS, in_every_language, text, title, words
 from kit.materials import lacquer, light_pool, metal, rays, sphere
 from kit.palette import AMBER, GOLD, INK, JADE, NAVY, RUBY, SAPPHIRE, WHITE, Tone
 from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, Skeleton, skeleton_path
-from kit.suits import SPADES, pip
 from kit.svg import around, circle, clip, line, place, radial, rect, shadow
 from kit.widgets import button, button_face, caption, inset
 from menus.forms import envelope, value_well
 from menus.frames import pale_plate, round_button, symbol
-from menus.lobby import CHANNEL_NAMES
+from menus.lobby import classic_hand
 from menus.treasure import COINS, FREE_BOX, MISSION_BOX, pouch, stacks
-from table.motion import add_glint, twinkle
-from tournament.regalia import add_glints, twinkle_in_turn
 
 TILE = (-54, -55, 108, 108, 14)
 TILE_PLATE = (-50, 25, 100, 25, 9)
@@ -27,7 +26,7 @@ CHEST_SCALE, CHEST_SEAM = 0.45, -15
 SHOP = words("SHOP", "商店", "商店", "ショップ")
 LEADERS = words("RANKING", "排行榜", "排行榜", "ランキング")
 PLAY = words("PLAY", "开始", "開始", "プレイ")
-FREE = words("FREE!", "免费领取", "免費領取", "無料！")
+FREE = words("FREE!", "免费领取", "免費領取", "無料!")
 OPEN = words("OPEN!", "开启", "開啟", "オープン")
 
 
@@ -82,7 +81,7 @@ def ready_box(chest, phrase):
         "leak", centred(100, 36, light_pool(0, 0, 50, 18, GOLD.light)), foot, y=seam + 3, additive=True
     )
     label = skeleton.part("label", lambda language: centred(104, 104, tile_label(phrase, JADE, language)))
-    sparkles = add_glints(skeleton, "root", ((34, 38, 0.5), (-38, 22, 0.5), (40, -4, 0.4)))
+    sparkles = motion.add_glints(skeleton, "root", ((34, 38, 0.5), (-38, 22, 0.5), (40, -4, 0.4)))
     for run in skeleton.localised("run"):
         run.show("contents", "body", label).hold(2)
         run.scale(
@@ -97,7 +96,7 @@ def ready_box(chest, phrase):
         run.move(foot, (0.2, 0, 0), (0.42, 0, 10, OUT), (0.62, 0, 0, IN))
         run.turn(lid, (0.25, 0), (0.46, 17, OUT), (0.66, 0, IN), (0.76, 5, OUT), (0.86, 0, IN))
         run.fade(leak, (0.25, 0), (0.46, 1, OUT), (1, 0))
-        twinkle_in_turn(run, sparkles, 0.4, 1.8)
+        motion.twinkle_in_turn(run, sparkles, 0.4, 1.8)
     return skeleton
 
 
@@ -134,13 +133,13 @@ def start_marquee():
         "word",
         lambda language: centred(130, 70, title(PLAY[language], 0, -2, 43, face=SANS, language=language, fit=108)),
     )
-    glint = add_glint(skeleton, "glint", 18, x=46, y=20)
+    glint = motion.add_glint(skeleton, "glint", 18, x=46, y=20)
     beat = 0.2
     for run in skeleton.localised("run"):
         for i, circuit in enumerate(circuits):
             run.fade(circuit, *((step * beat, 1 if step % 3 == i else 0.1) for step in range(10)))
         run.scale(word, (0, 1), (0.15, 0.95, SMOOTH), (0.4, 1.1, OUT), (1.1, 1, SMOOTH))
-        twinkle(run, glint, 0.35, 0.7)
+        motion.twinkle(run, glint, 0.35, 0.7)
     return skeleton
 
 
@@ -148,27 +147,29 @@ def start_marquee():
 
 
 def classic_key():
-    return button(196, 62, RESTING, radius=26)
+    return button(148, 70, SAPPHIRE, radius=30)
 
 
 def classic_sign():
-    """Its animations do not change with the language, so its one word stays in English."""
+    """Its animations do not change with the language, so it shows the classic channel's cards and chips."""
     skeleton = Skeleton()
     arrow = centred(20, 30, line("M4-9L-4 0L4 9", INK, 7, opacity=0.5), line("M4-9L-4 0L4 9", GOLD.light, 4.5))
-    arrows = [skeleton.part(f"arrow{i}", arrow, x=-57 - 12 * i, y=1) for i in range(2)]
-    word = skeleton.part("word", centred(140, 44, title(CHANNEL_NAMES[0]["en"], 0, -2, 29, fit=118)), x=18)
-    glint = add_glint(skeleton, "glint", 13, x=74, y=12)
+    arrows = [skeleton.part(f"arrow{i}", arrow, x=-35 - 12 * i, y=1) for i in range(2)]
+    hand = skeleton.part(
+        "hand", centred(110, 80, place(classic_hand(), 0, 0, 0.27), stacks(11, (30, 13, 5, RUBY))), x=12, y=2
+    )
+    glint = motion.add_glint(skeleton, "glint", 13, x=34, y=20)
     # At the table, "idle" marks the round plate of a classic room.
-    mark = centred(76, 64, pip(SPADES, 0, -15, 28, metal(GOLD)), title(CHANNEL_NAMES[0]["en"], 0, 12, 16, fit=64))
+    mark = centred(80, 80, place(crest(0), 0, -1, 0.66))
     skeleton.animation("idle").show(skeleton.part("mark", mark)).hold(1)
-    run = skeleton.animation("run").show(word).hold(1.8)
+    run = skeleton.animation("run").turn(hand, (0, 0), (0.9, 4, SMOOTH), (1.8, 0, SMOOTH))
     for i, part in enumerate(arrows):
         start = 0.14 * i
         run.move(
             part, (start, 0, 0), (start + 0.25, 3, 0, SMOOTH), (start + 0.5, -6, 0, OUT), (start + 1.1, 0, 0, SMOOTH)
         )
         run.fade(part, (start, 0.6), (start + 0.5, 1), (start + 1.3, 0.6))
-    twinkle(run, glint, 1, 0.7)
+    motion.twinkle(run, glint, 1, 0.7)
     return skeleton
 
 
@@ -185,7 +186,7 @@ def unread_dot():
 
 def outputs():
     buttons = {
-        "resource_bg": partial(value_well, 148, 46),
+        "resource_bg": partial(value_well, 152, 46),
         "go_shop": lambda: round_button(60, JADE, symbol("M-11 0H11M0-11V11", JADE, 6.5)),
         "inbox": lambda: round_button(62, SAPPHIRE, shadow(envelope(32), 1, 1.5)),
         "inbox_dot": unread_dot,
@@ -201,7 +202,7 @@ def outputs():
         **{f"ui/lobby/lobby_btn_{name}.png": maker for name, maker in buttons.items()},
         **in_every_language("ui/lobby/lobby_btn_shop@.png", shop_tile),
         **in_every_language("ui/lobby/lobby_btn_leader@.png", leaders_tile),
-        "ui/lobby/lobby_bg_trophy.png": partial(value_well, 176, 46),
+        "ui/lobby/lobby_bg_trophy.png": partial(value_well, 180, 46),
         skeleton_path("start_button"): start_marquee,
         skeleton_path("btn_free_box"): partial(ready_box, FREE_BOX, FREE),
         skeleton_path("btn_mission_box"): partial(ready_box, MISSION_BOX, OPEN),

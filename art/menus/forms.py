@@ -1,13 +1,13 @@
 """The plates, rows and buttons of the options, the inbox and the profile."""
 from functools import partial
 
-from icons import GOLD_EDGE, icon
-from kit.materials import light_pool, metal, metal_face, rays, sphere
+from icons import icon
+from kit.materials import edged, fading, lattice, light_pool, metal, metal_face, rays, sphere
 from kit.palette import AMBER, BLACK, GOLD, INK, IVORY, JADE, NAVY, RUBY, SAPPHIRE, SLATE, STEEL, WHITE, Tone, darken
 from kit.picture import Picture, centred
 from kit.svg import across, arc, circle, clip, line, linear, path, place, polygon, rect, shadow
 from kit.widgets import inset, panel, well
-from menus.frames import blank_button, fading, lattice, pale_plate, round_button, symbol
+from menus.frames import blank_button, pale_plate, round_button, symbol
 
 MENU_KEY = (340, 68)
 QUIET_KEY = Tone("#5f8fd0", "#2a5194", "#14284f")
@@ -41,10 +41,10 @@ def envelope(width, paper=IVORY, crease=GOLD.dark):
 
 
 def inbox_row(tone):
-    box = (3, 3, 514, 104, 14)
+    box = (6, 9, 508, 100, 14)
     niche = (
         rect(0, 0, 80, 110, 0, BLACK, opacity=0.35)
-        + place(rays(64, tone.light, 10, 0.8), 39, 53)
+        + place(rays(64, tone.light, 10, 0.8), 41, 55)
         + rect(80, 0, 1.5, 110, 0, GOLD.base, opacity=0.6)
     )
     weave = rect(80, 0, 440, 110, 0, lattice(WHITE, 0.05, 28))
@@ -52,7 +52,7 @@ def inbox_row(tone):
 
 
 def bell(radius):
-    edge = {"stroke": GOLD_EDGE, "stroke_width": 2}
+    edge = edged(width=2)
     body = path(
         "M-42 30C-26 18-34-38 0-38C34-38 26 18 42 30Z", across(GOLD.base, GOLD.light, GOLD.base, GOLD.dark), **edge
     )
@@ -86,12 +86,9 @@ def pencil(length):
 
 
 def value_well(width, height):
-    return Picture(
-        width,
-        height,
-        well(1, 1, width - 2, height - 2, height / 2)
-        + rect(1, 1, width - 2, height - 2, height / 2, stroke=metal(), stroke_width=1.5),
-    )
+    """Its corners are tight, because the game writes the value close to the right-hand end."""
+    box = (1, 1, width - 2, height - 2, 12)
+    return Picture(width, height, well(*box) + rect(*box, stroke=metal(), stroke_width=1.5))
 
 
 def name_box():
@@ -104,16 +101,19 @@ def trophy_plate():
 
 
 def statistics_panel():
-    """A light heading over six cases: the game writes a caption and a figure in each."""
-    box = (1, 1, 570, 362, 16)
-    band = rect(0, 0, 572, 72, 0, pale_plate()) + rect(0, 72, 572, 2, 0, GOLD.base)
+    """Six cases between light bands: the game writes a heading above, and its version and the user code below."""
+    box = (1, 1, 578, 408, 16)
+    bands = "".join(
+        rect(0, top, 580, height, 0, pale_plate()) + rect(0, rule, 580, 2, 0, GOLD.base)
+        for top, height, rule in ((0, 72, 72), (366, 44, 364))
+    )
     cases = "".join(
-        well(12 + column * 185, top, 178, 128, 12)
-        + rect(22 + column * 185, top + rule, 158, 1.5, 0, fading(GOLD.base, 0.7))
+        well(16 + column * 185, top, 178, 128, 12)
+        + rect(26 + column * 185, top + rule, 158, 1.5, 0, fading(GOLD.base, 0.7))
         for column in range(3)
         for top, rule in ((84, 66), (224, 58))
     )
-    return Picture(572, 384, panel(*box, rim=2) + clip(band, rect(*inset(*box, 2))) + cases)
+    return Picture(580, 436, place(panel(*box, rim=2) + clip(bands, rect(*inset(*box, 2))) + cases, 0, 26))
 
 
 def picker_foot():
@@ -149,8 +149,8 @@ def outputs():
         "btn_edit_name": lambda: centred(40, 40, pencil(36)),
         "btn_edit_thumbnail": lambda: round_button(56, SAPPHIRE, pencil(32)),
         "btn_history": partial(blank_button, 156, 60),
-        "btn_item_bg": partial(value_well, 206, 50),
-        "btn_resource_bg": partial(value_well, 206, 50),
+        "btn_item_bg": partial(value_well, 206, 58),
+        "btn_resource_bg": partial(value_well, 230, 58),
     }
     made = {"ui/join_table/join_table_item_bg.png": name_box, "ui/lobby/lobby_channel_page_dot.png": page_dot}
     for prefix, makers in (

@@ -1,34 +1,16 @@
 """What every screen shares: the popups' frames and buttons, toasts and speech balloons."""
 from functools import partial
 
-from kit.materials import light_pool, metal, metal_face
+from kit.materials import fading, lattice, light_pool, metal, metal_face, polished
 from kit.palette import BLACK, GOLD, INK, JADE, MIDNIGHT, NAVY, RUBY, STEEL, WHITE, darken
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture, centred
-from kit.svg import across, clip, line, linear, pattern, place, polygon, rect, shadow, star
+from kit.svg import clip, line, linear, place, polygon, rect, shadow, star
 from kit.widgets import button, inset, medallion
 
 TITLE_BAND = 96
-FOOTLIGHT = 120
 CORNER = 24
-CAPTION_DROP = 3
+CAPTION_DROP = 1
 BALLOON = "#fffdf6"
-
-
-def lattice(colour, opacity, pitch=44):
-    """Paint of a quilted wall: diagonal seams with a stud at each crossing."""
-    half = pitch / 2
-    seams = line(f"M0 {half}L{half} 0L{pitch} {half}L{half} {pitch}Z", colour, 1, opacity=opacity)
-    return pattern(seams + star(half, half, pitch / 9, pitch / 28, 4, colour, opacity=opacity * 1.6), pitch, pitch)
-
-
-def fading(colour, opacity=1, solid=0.5):
-    """Paint that is clear at both ends and full from `solid` of the way in."""
-    return across((0, colour, 0), (solid, colour, opacity), (1 - solid, colour, opacity), (1, colour, 0))
-
-
-def gold_rule():
-    """Paint for a long gold line, brightest in the middle."""
-    return across(GOLD.dark, GOLD.base, GOLD.light, GOLD.base, GOLD.dark)
 
 
 def pale_plate():
@@ -40,25 +22,18 @@ def _title_band(width):
     band = rect(0, 0, width, TITLE_BAND, 0, linear(NAVY.light, NAVY.base, NAVY.dark))
     ornament = rect(0, 0, width, TITLE_BAND, 0, lattice(STEEL.light, 0.07, 32))
     shade = rect(0, TITLE_BAND, width, 18, 0, linear((0, BLACK, 0.5), (1, BLACK, 0)))
-    rule = rect(0, TITLE_BAND - 2, width, 3, 0, gold_rule())
+    rule = rect(0, TITLE_BAND - 2, width, 3, 0, polished())
     jewel = star(width / 2, TITLE_BAND - 0.5, 9, 5, 4, metal_face(), stroke=GOLD.dark, stroke_width=0.6)
     return band + ornament + light_pool(width / 2, 0, width / 2, 70, "#5c93e6", 0.35) + shade + rule + jewel
 
 
-def _footlight(width, height):
-    """The glow along the foot against which the profile writes its version and user code."""
-    rising = linear((0, NAVY.light, 0), (0.35, NAVY.light, 0.7), (0.66, "#7495bf"), (1, STEEL.light))
-    return rect(0, height - FOOTLIGHT, width, FOOTLIGHT, 0, rising)
-
-
-def frame(width, height, foot=False):
+def frame(width, height):
     box = (0, 0, width, height, CORNER)
     face = (
         rect(0, 0, width, height, 0, linear("#16294f", "#0f1d3c", NAVY.dark))
         + light_pool(width / 2, TITLE_BAND + 90, width * 0.7, min(height * 0.5, 380), "#2d5aa8", 0.35)
         + rect(0, 0, width, height, 0, lattice(STEEL.light, 0.035))
         + _title_band(width)
-        + (_footlight(width, height) if foot else "")
     )
     return Picture(
         width,
@@ -112,7 +87,7 @@ def outputs():
     return {
         "ui/popup/popup_bg_small.png": partial(frame, 536, 400),
         "ui/popup/popup_bg_middle.png": partial(frame, 536, 770),
-        "ui/popup/popup_bg_full.png": partial(frame, 600, 1110, foot=True),
+        "ui/popup/popup_bg_full.png": partial(frame, 600, 1110),
         "ui/popup/popup_btn_close.png": lambda: round_button(64, RUBY, symbol("M-9-9L9 9M9-9L-9 9", RUBY, 6)),
         "ui/popup/popup_btn_ok.png": partial(blank_button, 264, 80, radius=20),
         "ui/common/common_btn_apply.png": partial(blank_button, 264, 78, radius=20),

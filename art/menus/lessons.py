@@ -10,6 +10,7 @@ from kit.cards import card_back
 from kit.chips import chip
 from kit.lettering import SANS, text, title, words
 from kit.materials import lacquer, light_pool, light_ring, metal, metal_face, rays
+from kit.ornaments import crown
 from kit.palette import AMBER, BANKER, CHANNELS, GOLD, NAVY, PLAYER, RUBY, SAPPHIRE, TIE, WHITE, Tone
 from kit.picture import centred, embedded
 from kit.suits import CLUBS, DIAMONDS, HEARTS, SPADES
@@ -21,7 +22,6 @@ from table import phrases
 from table.areas import AREAS, area_picture, odds_picture
 from table.controls import cross_sign, swap_sign
 from table.seats import portrait_ground
-from tournament.regalia import crown
 
 ODDS = {"player": "1", "banker": "0.95", "tie": "8", "player_pair": "11", "banker_pair": "11"}
 POINTING_HAND = (

@@ -1,10 +1,12 @@
 """The lobby's backdrop, channel pages and room cards."""
+import re
 from functools import partial
+from pathlib import Path
 
-from crests import crest, laurel
+from crests import crest
 from kit.chips import ONYX
 from kit.lettering import SANS, in_every_language, text, title, words
-from kit.materials import gloss, light_pool, metal, rays
+from kit.materials import gloss, lattice, light_pool, metal, polished, rays
 from kit.palette import (
     BANKER,
     BLACK,
@@ -25,17 +27,17 @@ from kit.palette import (
 )
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture, centred
 from kit.suits import DIAMONDS, SPADES, pip
-from kit.svg import across, circle, clip, line, linear, path, place, radial, rect, shadow
-from kit.widgets import inset, panel, well
-from menus.frames import fading, gold_rule, lattice
+from kit.svg import circle, clip, linear, path, place, radial, rect, shadow
+from kit.widgets import button_face, inset, panel, well
 from menus.scenery import MIDDLE, backdrop, bokeh, fan, table_edge, vignette, wall
 from menus.treasure import stacks
 
 HEADER_HEIGHT = 138
 DOCK_TOP = 1008
 CARD_WIDTH, CARD_HEIGHT = 512, 114
-ROAD_COLUMNS, ROAD_ROWS, ROAD_PITCH = 31, 6, 15
-ROOM_CARD = Tone("#3a62a4", "#1d3868", "#122447")
+CARD_BLEED = 10
+TAG = Tone(RUBY.base, "#9c1228", RUBY.dark)
+ROOM_CARD = Tone("#2f5494", "#1a3260", "#14284e")
 
 CHANNEL_NAMES = (
     words("CLASSIC", "经典场", "經典場", "クラシック"),
@@ -46,8 +48,13 @@ CHANNEL_NAMES = (
     words("MASTER", "大师赛", "大師賽", "マスター"),
 )
 MAX_PRIZE = words("MAX PRIZE", "最高奖金", "最高獎金", "最高賞金")
-# The last of each tier's six prizes in Classes/model.
-TOP_PRIZES = {1: 28_888, 2: 138_888, 3: 388_888, 4: 1_888_888, 5: 8_888_888}
+CHANNELS_HEADER = Path(__file__).parents[2] / "Classes/model/Channels.h"
+
+
+def _top_prize(number):
+    """The most that a tier pays, from the table by which the game pays it."""
+    table = re.search(r"kTournamentPrizes\{\{(.*?)\}\};", CHANNELS_HEADER.read_text(), re.DOTALL)[1]
+    return max(map(int, re.findall(r"\{(.*?)\}", table)[number].split(",")))
 
 
 def _bar(top, height, edge):
@@ -56,7 +63,7 @@ def _bar(top, height, edge):
         rect(0, edge - 16, SCREEN_WIDTH, 32, 0, linear((0, BLACK, 0), (0.5, BLACK, 0.8), (1, BLACK, 0)))
         + rect(0, top, SCREEN_WIDTH, height, 0, linear(NAVY.light, NAVY.base, MIDNIGHT))
         + rect(0, top, SCREEN_WIDTH, height, 0, lattice(STEEL.light, 0.06, 32))
-        + rect(0, edge - 1.5, SCREEN_WIDTH, 3, 0, gold_rule())
+        + rect(0, edge - 1.5, SCREEN_WIDTH, 3, 0, polished())
     )
 
 
@@ -83,7 +90,7 @@ def background():
 def channel_page():
     """The watermark shows where a channel has fewer than three rooms."""
     box = (1, 1, 518, 702, 16)
-    watermark = place(laurel(62) + pip(SPADES, 0, -4, 64, GOLD.base), 260, 594, opacity=0.2)
+    watermark = place(crest(0), 260, 594, 1.4, opacity=0.2)
     return Picture(
         520,
         704,
@@ -93,34 +100,40 @@ def channel_page():
     )
 
 
+def classic_hand():
+    return fan(((SPADES, 1), (DIAMONDS, 8)), 22)
+
+
 def _classic_display():
     return (
         place(rays(260, GOLD.light, 18, 0.3), CARD_WIDTH / 2, 57)
-        + place(fan(((SPADES, 1), (DIAMONDS, 8)), 22), 68, 72, 0.56)
+        + place(classic_hand(), 68, 72, 0.56)
         + stacks(22, (446, 80, 9, RUBY), (480, 96, 6, SAPPHIRE), (418, 98, 4, ONYX))
     )
 
 
 def _tier_display(number):
-    """Leaves room for the title, the buy-in and the word TOURNAMENT, which the game adds."""
+    """Leaves room for the title and the buy-in, which the game adds."""
     channel = CHANNELS[number]
-    foot = rect(0, 88, 112, 26, 0, across((0, BLACK, 0.6), (0.75, BLACK, 0.6), (1, BLACK, 0)))
-    buy_in = rect(112, 76, 210, 28, 0, fading(BLACK, 0.55, 0.2))
     prize = (
         well(342, 14, 160, 86, 12, channel.felt)
         + light_pool(422, 72, 80, 26, GOLD.base, 0.3)
         + rect(342, 14, 160, 86, 12, stroke=metal(channel.metal), stroke_width=1.5)
-        + title(f"{TOP_PRIZES[number]:,}", 422, 70, 34, face=SANS, fit=142)
+        + title(f"{_top_prize(number):,}", 422, 70, 34, face=SANS, fit=142)
     )
     return (
-        place(rays(190, channel.metal.light, 14, 0.55), 60, 46)
-        + light_pool(60, 46, 70, 56, channel.metal.light, 0.5)
+        place(rays(190, channel.metal.light, 14, 0.55), 58, 46)
+        + light_pool(58, 46, 70, 56, channel.metal.light, 0.5)
         + light_pool(217, 46, 170, 70, channel.felt.dark, 0.95)
-        + foot
-        + buy_in
-        + shadow(place(crest(number), 58, 49, 0.76), 2, 2)
+        + rect(132, 77, 170, 28, 14, BLACK, opacity=0.5)
+        + shadow(place(crest(number), 58, 47, 0.76), 2, 2)
         + prize
     )
+
+
+def _tournament_tag():
+    """The game writes TOURNAMENT so near the card's corner that its plate has to stand out over the frame."""
+    return shadow(button_face(-6, 88, 128, 26, 13, TAG, rim=1.8), 1.5, 1.5)
 
 
 def channel_card(number):
@@ -131,14 +144,14 @@ def channel_card(number):
         *inside, lattice(WHITE, 0.05, 28)
     )
     display = _tier_display(number) if number else _classic_display()
-    return Picture(
-        CARD_WIDTH,
-        CARD_HEIGHT,
+    card = (
         rect(*box, metal(channel.metal), stroke=INK)
         + cloth
         + clip(display, rect(*inside))
-        + rect(*inside, stroke=darken(channel.felt.dark, 0.4)),
+        + rect(*inside, stroke=darken(channel.felt.dark, 0.4))
+        + (_tournament_tag() if number else "")
     )
+    return Picture(CARD_WIDTH + 2 * CARD_BLEED, CARD_HEIGHT + 2 * CARD_BLEED, place(card, CARD_BLEED, CARD_BLEED))
 
 
 def channel_title(number, language):
@@ -160,7 +173,11 @@ def channel_title(number, language):
 
 
 def max_prize(language):
-    return centred(150, 28, text(MAX_PRIZE[language], 0, 0, 19, IVORY, INK, 1, language=language, spacing=1.5, fit=140))
+    """The game places it from the corner of the card's picture, which takes in the bleed."""
+    label = text(
+        MAX_PRIZE[language], -CARD_BLEED, CARD_BLEED, 19, IVORY, INK, 1, language=language, spacing=1.5, fit=140
+    )
+    return centred(170, 48, label)
 
 
 def room_card():
@@ -168,17 +185,7 @@ def room_card():
     return Picture(
         486,
         180,
-        panel(*box, ROOM_CARD, STEEL, 1.5) + rect(4, 4, 478, 20, 8, gloss(0.1)) + rect(8, 77.5, 470, 95, 4, metal()),
-    )
-
-
-def road_paper():
-    width, height = ROAD_COLUMNS * ROAD_PITCH + 1, ROAD_ROWS * ROAD_PITCH + 1
-    rules = "".join(f"M{column * ROAD_PITCH + 0.5} 0V{height}" for column in range(ROAD_COLUMNS + 1)) + "".join(
-        f"M0 {row * ROAD_PITCH + 0.5}H{width}" for row in range(ROAD_ROWS + 1)
-    )
-    return Picture(
-        width, height, rect(0, 0, width, height, 2, linear("#e6dec8", IVORY, IVORY, "#f0e8d4")) + line(rules, "#d9d0b8")
+        panel(*box, ROOM_CARD, STEEL, 1.5) + rect(4, 4, 478, 20, 8, gloss(0.1)) + rect(8.5, 78, 469, 94, 4, polished()),
     )
 
 
@@ -207,7 +214,6 @@ def outputs():
         "bg": background,
         "bg_big_channel_ui": channel_page,
         "bg_score_board_ui": room_card,
-        "bg_score_board": road_paper,
         "board_3colors_bg": win_counts,
         "room_number_bg": partial(room_tag, 72),
         "room_number_bg_big": partial(room_tag, 204),

@@ -1,18 +1,18 @@
 """The leaderboard and the tournament history: tabs, lists, rows and medals."""
 from functools import partial
 
-from kit.lettering import SERIF, in_every_language, text, words
-from kit.materials import gloss, lacquer, light_pool, metal, metal_face
-from kit.palette import BLACK, BRONZE, GOLD, INK, NAVY, RUBY, SAPPHIRE, SILVER, STEEL, WHITE, Tone, darken
+from kit.lettering import in_every_language, text, words
+from kit.materials import fading, gloss, lacquer, lattice, light_pool, metal, metal_face
+from kit.ornaments import medal
+from kit.palette import BLACK, BRONZE, GOLD, INK, MEDAL_METALS, NAVY, SAPPHIRE, STEEL, WHITE, Tone
 from kit.picture import Picture, centred
-from kit.svg import circle, clip, linear, mirrored, place, polygon, rect, shadow, star
+from kit.svg import circle, clip, linear, place, rect
 from kit.widgets import inset, panel, well
-from menus.frames import fading, lattice, pale_plate
+from menus.frames import pale_plate
 
 CHOSEN_TAB = Tone("#f0504a", "#b81c28", "#7c0f1e")
 IDLE_TAB = Tone("#4a1018", "#340a12", "#22060c")
 OWN_PLATE = Tone(SAPPHIRE.base, SAPPHIRE.dark, NAVY.dark)
-MEDAL_METALS = {1: GOLD, 2: SILVER, 3: BRONZE}
 SEATS = 9
 
 RANK = words("RANK", "名次", "名次", "順位")
@@ -67,16 +67,8 @@ def own_standing():
     )
 
 
-def medal(rank):
-    tone = MEDAL_METALS[rank]
-    tails = mirrored(polygon([(-19, 8), (-3, 16), (-11, 32), (-15, 25), (-25, 26)], lacquer(RUBY), stroke=RUBY.dark))
-    disc = star(0, 0, 27, 24, 16, metal(tone), stroke=darken(tone.dark, 0.4)) + circle(
-        0, 0, 19.5, metal_face(tone), stroke=tone.dark, stroke_width=1.2
-    )
-    figure = text(str(rank), 0, 1.2, 29, WHITE, face=SERIF) + text(
-        str(rank), 0, 0, 29, darken(tone.dark, 0.4), face=SERIF
-    )
-    return centred(60, 68, shadow(tails + place(disc + figure, 0, -3), 1, 1))
+def rank_medal(rank):
+    return centred(60, 68, place(medal(str(rank), MEDAL_METALS[rank]), 0, -3))
 
 
 def rank_plate():
@@ -85,13 +77,13 @@ def rank_plate():
 
 def history_badge(rank):
     if rank in MEDAL_METALS:
-        return medal(rank)
+        return rank_medal(rank)
     return centred(
         52,
         52,
         circle(0, 0, 23, metal(STEEL)),
         circle(0, 0, 20.5, lacquer(NAVY)),
-        text(str(rank), 0, 0, 27, STEEL.light, face=SERIF),
+        text(str(rank), 0, 0, 27, STEEL.light),
     )
 
 
@@ -107,7 +99,7 @@ def outputs():
         "ui/leaders/leaders_bg_small.png": partial(row, 550, 68),
         "ui/leaders/leaders_tab_season_on.png": partial(season_tab, CHOSEN_TAB, GOLD),
         "ui/leaders/leaders_tab_season_off.png": partial(season_tab, IDLE_TAB, BRONZE),
-        **{f"ui/leaders/leaders_icon_rank_{rank}.png": partial(medal, rank) for rank in MEDAL_METALS},
+        **{f"ui/leaders/leaders_icon_rank_{rank}.png": partial(rank_medal, rank) for rank in MEDAL_METALS},
         **in_every_language("ui/leaders/leaders_icon_rank@.png", column_heading, RANK, 72),
         **in_every_language("ui/leaders/leaders_icon_nick_name@.png", column_heading, NICKNAME, 140),
         "ui/history/history_bg_big.png": partial(list_panel, 586, 674, 58, OWN_PLATE),

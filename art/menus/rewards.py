@@ -5,16 +5,17 @@ from functools import partial
 from operator import methodcaller
 
 from icons import chip, double_item, gold, icon, insurance_item
+from kit import motion
 from kit.lettering import title, words
-from kit.materials import lacquer, light_pool, light_ring, metal_face, rays, sparkle
+from kit.materials import edged, lacquer, light_pool, light_ring, metal_face, rays, sparkle
+from kit.ornaments import ribbon
 from kit.palette import AMBER, BLACK, GOLD, NAVY, RUBY, SAPPHIRE
 from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, STEP, WIND_UP, Skeleton, skeleton_path
 from kit.suits import SUITS, pip
 from kit.svg import arc, circle, line, mirrored, path, place, polar, rect
 from kit.widgets import panel
-from menus.treasure import FREE_BOX, GILT, MISSION_BOX, tumbling
-from tournament.regalia import add_glints, ribbon, twinkle_in_turn
+from menus.treasure import FREE_BOX, MISSION_BOX, tumbling
 
 BOXES = {
     "free_box": (FREE_BOX, words("FREE BOX", "免费宝箱", "免費寶箱", "無料ボックス")),
@@ -152,7 +153,7 @@ def box_opening():
         "glare", centred(340, 220, light_pool(0, 0, 170, 110, GOLD.light)), "chest", y=CHEST_HEIGHT + 14, additive=True
     )
     pieces = add_spray(skeleton, 24, 21, mouth + 30)
-    sparkles = add_glints(skeleton, "root", BOX_GLINTS)
+    sparkles = motion.add_glints(skeleton, "root", BOX_GLINTS)
     banner = skeleton.part("banner", {name: partial(_box_banner, *box) for name, box in BOXES.items()}, y=380)
     for name in BOXES:
         for opening in skeleton.localised(name):
@@ -163,7 +164,7 @@ def box_opening():
             spray(opening, pieces[:12], BOX_OPENS)
             for i, at in enumerate(LATER_REWARDS):
                 spray(opening, pieces[12 + 4 * i : 16 + 4 * i], at - 0.1)
-            twinkle_in_turn(opening, sparkles, BOX_OPENS, BOX_ENDS, 0.9)
+            motion.twinkle_in_turn(opening, sparkles, BOX_OPENS, BOX_ENDS, 0.9)
     return skeleton
 
 
@@ -188,17 +189,19 @@ def reward_tag():
 
 
 def _gift_box():
-    return rect(-46, -20, 92, 72, 5, lacquer(RUBY), stroke=RUBY.dark) + rect(-10, -20, 20, 72, 0, metal_face(), **GILT)
+    return rect(-46, -20, 92, 72, 5, lacquer(RUBY), stroke=RUBY.dark) + rect(
+        -10, -20, 20, 72, 0, metal_face(), **edged()
+    )
 
 
 def _gift_lid():
-    bow = mirrored(path("M0-36C14-70 50-60 36-42Q26-34 0-36Z", metal_face(), **GILT)) + circle(
-        0, -38, 8, metal_face(), **GILT
+    bow = mirrored(path("M0-36C14-70 50-60 36-42Q26-34 0-36Z", metal_face(), **edged())) + circle(
+        0, -38, 8, metal_face(), **edged()
     )
     return (
         bow
         + rect(-53, -36, 106, 24, 5, lacquer(RUBY), stroke=RUBY.dark)
-        + rect(-11, -36, 22, 24, 0, metal_face(), **GILT)
+        + rect(-11, -36, 22, 24, 0, metal_face(), **edged())
     )
 
 
@@ -213,7 +216,7 @@ def present():
     box, lid = (
         skeleton.part(name, centred(120, 130, draw()), gift) for name, draw in (("box", _gift_box), ("lid", _gift_lid))
     )
-    sparkles = add_glints(skeleton, "root", ((-52, 56, 1), (62, 24, 0.9), (-40, -30, 0.8)))
+    sparkles = motion.add_glints(skeleton, "root", ((-52, 56, 1), (62, 24, 0.9), (-40, -30, 0.8)))
     opens, leaves = PRESENT_OPENS, PRESENT_ENDS - 0.25
     for name in kinds:
         giving = skeleton.animation(name).swap(prize, (0, name))
@@ -225,7 +228,7 @@ def present():
         play_burst(giving, opens, PRESENT_ENDS)
         giving.fade("rays", (leaves, 1), (PRESENT_ENDS, 0))
         spray(giving, pieces, opens)
-        twinkle_in_turn(giving, sparkles, opens + 0.25, leaves, 0.6)
+        motion.twinkle_in_turn(giving, sparkles, opens + 0.25, leaves, 0.6)
     return skeleton
 
 

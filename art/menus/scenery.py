@@ -1,19 +1,16 @@
 """The room behind the menus, and the splash that first shows it."""
 import random
 
-from crests import laurel
-from icons import glint
 from kit.cards import card_face, card_shape
 from kit.chips import ONYX, chip
 from kit.lettering import SERIF, in_every_language, text, title, words
-from kit.materials import felt, light_pool, metal_face, rays
+from kit.materials import fading, felt, glint, lattice, light_pool, metal_face, polished, rays
+from kit.ornaments import crown, laurel
 from kit.palette import AMBER, AMETHYST, BLACK, CHANNELS, GOLD, JADE, MIDNIGHT, NAVY, RUBY, SAPPHIRE, STEEL
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture, centred
 from kit.suits import HEARTS, SPADES, SUITS, pip
 from kit.svg import across, around, circle, line, linear, mirrored, path, place, radial, rect
-from menus.frames import fading, gold_rule, lattice
 from menus.treasure import stacks, tumbling
-from tournament.regalia import crown
 
 MIDDLE = SCREEN_WIDTH / 2
 NAME = words("BACCARAT", "百家乐", "百家樂", "バカラ")
@@ -67,7 +64,7 @@ def table_edge(y, rise, lamp):
             (6, fading(STEEL.light, 0.6), 3),
         )
     )
-    piping = line(_sweep(y + 15, rise) + _sweep(y - 15, rise), gold_rule(), 3)
+    piping = line(_sweep(y + 15, rise) + _sweep(y - 15, rise), polished(), 3)
     return cloth + shade + leather + piping + line(_sweep(y + 40, rise), GOLD.base, 1.2, opacity=0.45)
 
 

@@ -1,15 +1,14 @@
 """The shop's ribbons and product cells. The game writes amounts and prices over them."""
 from functools import partial
 
-from icons import glint
 from kit.lettering import SANS, in_every_language, text, title, words
-from kit.materials import light_pool, metal, rays
+from kit.materials import glint, light_pool, metal, rays
+from kit.ornaments import ribbon
 from kit.palette import AMBER, AMETHYST, BLACK, GOLD, INK, JADE, NAVY, RUBY, SAPPHIRE, Tone, darken
 from kit.picture import Picture, centred
 from kit.svg import clip, line, linear, mirrored, place, radial, rect, shadow
 from kit.widgets import button_face, inset, well
 from menus.treasure import CHIPS, COINS, barrel, bucket, mountain, pouch, stacks, tumbling, wagon
-from tournament.regalia import ribbon
 
 PACK_SIZE = (176, 196)
 ITEM_SIZE = (266, 136)
@@ -60,7 +59,7 @@ def pack(shelf, goods, richness):
     )
     shade = rect(0, 0, PACK_SIZE[0], 58, 0, linear((0, BLACK, 0.5), (1, BLACK, 0)))
     display = burst + shade + place(goods(), 88, 131, 0.9) + "".join(glint(*each) for each in glints[:richness])
-    return cell(PACK_SIZE, shelf, display, (14, 138, 148, 44))
+    return cell(PACK_SIZE, shelf, display, (14, 136, 148, 44))
 
 
 def fistful():
@@ -81,7 +80,7 @@ def item_cell():
         + well(152, 28, 90, 36, 18, NAVY)
         + line("M128 40l12 12m0-12l-12 12", GOLD.light, 3.5)
     )
-    return cell(ITEM_SIZE, ITEM_SHELF, display, (56, 78, 154, 44))
+    return cell(ITEM_SIZE, ITEM_SHELF, display, (56, 76, 154, 44))
 
 
 def dollar_sign():

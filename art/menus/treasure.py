@@ -3,9 +3,9 @@ import math
 import random
 from typing import NamedTuple
 
-from icons import GOLD_EDGE, chip, coin_face, turned_metal
+from icons import chip, coin_face
 from kit.chips import chip_stack
-from kit.materials import gloss, lacquer, light_pool, metal, metal_face, sphere
+from kit.materials import edged, gloss, lacquer, light_pool, metal, metal_face, sphere, turned_metal
 from kit.palette import AMBER, AMETHYST, BLACK, BRONZE, GOLD, INK, JADE, RUBY, SAPPHIRE, SILVER, SLATE, Tone, darken
 from kit.svg import across, around, circle, ellipse, line, linear, mirrored, path, place, polygon, radial, rect, star
 
@@ -13,7 +13,6 @@ WOOD = Tone("#d08a4a", "#8c4c20", "#40200c")
 COIN_EDGE = Tone(GOLD.light, "#f0b42c", AMBER.dark)
 FORESHORTENING = 0.46
 CYLINDER_SHADE = across((0, BLACK, 0.5), (0.3, BLACK, 0), (0.5, BLACK, 0), (1, BLACK, 0.6))
-GILT = {"stroke": GOLD_EDGE, "stroke_width": 1}
 
 # A hoard is the tones its pieces come in: gold ones are coins, all others chips.
 COINS = (GOLD,)
@@ -88,7 +87,9 @@ def pouch(hoard, cloth):
     sack = path("M-19-50C-46-34-52 2-24 2H24C52 2 46-34 19-50Z", sphere(cloth), stroke=darken(cloth.dark, 0.3))
     folds = mirrored(line("M-12-48C-24-38-29-26-28-16", cloth.dark, 2, opacity=0.55))
     collar = path("M-18-48L-32-66Q-22-58-13-62Q0-55 13-62Q22-58 32-66L18-48Z", lacquer(cloth), stroke=cloth.dark)
-    cord = rect(-22, -52, 44, 6, 3, metal_face(), **GILT) + line("M14-48Q27-42 25-30M14-48Q18-40 15-34", GOLD.base, 2.5)
+    cord = rect(-22, -52, 44, 6, 3, metal_face(), **edged()) + line(
+        "M14-48Q27-42 25-30M14-48Q18-40 15-34", GOLD.base, 2.5
+    )
     return (
         contact_shadow(44)
         + ellipse(0, -65, 32, 8, cloth.dark)
@@ -116,7 +117,7 @@ def bucket(hoard):
         + _hoop(-52, 38, GOLD)
         + _hoop(-4, 29, GOLD, 4)
         + handle
-        + mirrored(circle(-37, -42, 4, sphere(GOLD), **GILT))
+        + mirrored(circle(-37, -42, 4, sphere(GOLD), **edged()))
     )
 
 
@@ -137,9 +138,9 @@ def barrel(hoard):
 def wagon(hoard):
     box = polygon([(-60, -52), (60, -52), (50, -13), (-50, -13)], lacquer(WOOD), stroke=WOOD.dark)
     planks = line("M-56-38H56M-53-26H53", WOOD.dark, 1.2)
-    straps = mirrored(polygon([(-60, -52), (-51, -52), (-42, -13), (-50, -13)], metal(), **GILT))
+    straps = mirrored(polygon([(-60, -52), (-51, -52), (-42, -13), (-50, -13)], metal(), **edged()))
     wheel = (
-        circle(0, 0, 14, INK, stroke=GOLD_EDGE, stroke_width=6)
+        circle(0, 0, 14, INK, **edged(width=6))
         + around(line("M0 0V-13", BRONZE.base, 2.2), 8)
         + circle(0, 0, 14, stroke=metal(), stroke_width=4)
         + circle(0, 0, 4.5, sphere(GOLD))
@@ -150,14 +151,14 @@ def wagon(hoard):
         + box
         + planks
         + straps
-        + rect(-64, -56, 128, 8, 3, metal_face(), **GILT)
+        + rect(-64, -56, 128, 8, 3, metal_face(), **edged())
         + mirrored(place(wheel, -28, -12))
     )
 
 
 def ingot():
-    return polygon([(-19, -13), (19, -13), (24, 0), (-24, 0)], linear("#ffd24a", AMBER.base), **GILT) + polygon(
-        [(-14, -20), (20, -20), (19, -13), (-19, -13)], GOLD.light, **GILT
+    return polygon([(-19, -13), (19, -13), (24, 0), (-24, 0)], linear("#ffd24a", AMBER.base), **edged()) + polygon(
+        [(-14, -20), (20, -20), (19, -13), (-19, -13)], GOLD.light, **edged()
     )
 
 
@@ -180,10 +181,10 @@ class Chest(NamedTuple):
     def body(self):
         shell = "M-82 0H82L75 72H-75Z"
         planks = line("M-80 25H80M-78 48H78", self.wood.dark, 2, opacity=0.7)
-        straps = mirrored(path("M-60 0H-42L-39 72H-56Z", turned_metal(), **GILT) + _rivets((-50, 24), (-49, 48)))
+        straps = mirrored(path("M-60 0H-42L-39 72H-56Z", turned_metal(), **edged()) + _rivets((-50, 24), (-49, 48)))
         lock = (
-            path("M-19-6H19V24Q19 38 0 46Q-19 38-19 24Z", metal_face(), **GILT)
-            + circle(0, 17, 11, sphere(self.gem), stroke=GOLD_EDGE, stroke_width=2)
+            path("M-19-6H19V24Q19 38 0 46Q-19 38-19 24Z", metal_face(), **edged())
+            + circle(0, 17, 11, sphere(self.gem), **edged(width=2))
             + ellipse(-2, 12, 6, 4, gloss(0.9))
         )
         return (
@@ -191,8 +192,8 @@ class Chest(NamedTuple):
             + planks
             + path(shell, CYLINDER_SHADE)
             + straps
-            + rect(-80, 63, 160, 14, 4, metal_face(), **GILT)
-            + rect(-86, -1, 172, 12, 4, metal_face(), **GILT)
+            + rect(-80, 63, 160, 14, 4, metal_face(), **edged())
+            + rect(-86, -1, 172, 12, 4, metal_face(), **edged())
             + lock
         )
 
@@ -200,7 +201,7 @@ class Chest(NamedTuple):
         dome = "M-82 0C-84-40-74-62-54-62H54C74-62 84-40 82 0Z"
         planks = line("M-80-27H80M-74-47H74", self.wood.dark, 2, opacity=0.6)
         straps = mirrored(
-            path("M-60 0C-61-34-56-56-46-64H-30C-39-54-43-32-42 0Z", turned_metal(), **GILT)
+            path("M-60 0C-61-34-56-56-46-64H-30C-39-54-43-32-42 0Z", turned_metal(), **edged())
             + _rivets((-51, -24), (-46, -46))
         )
         return (
@@ -209,17 +210,17 @@ class Chest(NamedTuple):
             + path(dome, CYLINDER_SHADE)
             + rect(-58, -57, 116, 14, 7, gloss(0.5))
             + straps
-            + rect(-86, -12, 172, 12, 4, metal_face(), **GILT)
-            + rect(-13, -22, 26, 22, 5, metal_face(), **GILT)
+            + rect(-86, -12, 172, 12, 4, metal_face(), **edged())
+            + rect(-13, -22, 26, 22, 5, metal_face(), **edged())
         )
 
     def raised_lid(self):
         lining = radial(GOLD.light, self.wood.base, self.wood.dark, centre=(0.5, 1), radius=0.95)
         inside = "M-72-6L-84-78Q-84-92-66-96Q0-108 66-96Q84-92 84-78L72-6Z"
         return (
-            path(inside, stroke=GOLD_EDGE, stroke_width=13)
+            path(inside, **edged(width=13))
             + path(inside, lining, stroke=metal(), stroke_width=10)
-            + rect(-13, -114, 26, 20, 5, metal_face(), **GILT)
+            + rect(-13, -114, 26, 20, 5, metal_face(), **edged())
         )
 
     def contents(self):

@@ -1,7 +1,7 @@
 """The tutorial's pages and controls. The lessons themselves are in lessons.py."""
-from icons import glint
 from kit.lettering import SANS_MEDIUM, in_every_language, measure, text, title, words
-from kit.materials import felt, light_pool, metal, sphere
+from kit.materials import felt, glint, light_pool, metal, sphere
+from kit.ornaments import ribbon
 from kit.palette import AMBER, GOLD, IVORY, JADE, SAPPHIRE, STEEL
 from kit.picture import Picture, centred
 from kit.svg import clip, path, place, rect
@@ -9,14 +9,13 @@ from kit.widgets import caption, panel, well
 from menus.frames import round_button, symbol
 from menus.lessons import LESSONS
 from menus.scenery import backdrop, vignette, wall
-from tournament.regalia import ribbon
 
 PAGE_WIDTH, PAGE_HEIGHT = 560, 944
 SCENE = "M30 16H530Q544 16 544 30V358Q544 372 530 372H30Q16 372 16 358V30Q16 16 30 16Z"
 # The game puts the two arrows on the page at this height, so only the heading stands between them.
 ARROWS_Y = 434
 POINTS_TOP, POINT_PITCH = 500, 145
-TEXT_LEFT, TEXT_WIDTH, TEXT_SIZE = 168, 364, 25
+TEXT_LEFT, TEXT_WIDTH, TEXT_SIZE = 166, 358, 25
 
 HOW_TO_PLAY = words("HOW TO PLAY", "玩法介绍", "玩法介紹", "遊び方")
 PLAY_NOW = words("PLAY\nNOW", "开始\n游戏", "開始\n遊戲", "今すぐ\nプレイ")
@@ -62,7 +61,7 @@ def banner(language):
 
 
 def play_now(language):
-    return round_button(116, JADE, caption(PLAY_NOW[language], 0, 0, 25, JADE, language=language, fit=76))
+    return round_button(104, JADE, caption(PLAY_NOW[language], 0, 0, 23, JADE, language=language, fit=68))
 
 
 def page_mark(tone, glow):
@@ -75,7 +74,7 @@ def outputs():
         "ui/tutorial/tutorial_bar.png": lambda: page_mark(STEEL, 0),
         "ui/tutorial/tutorial_bar_circle.png": lambda: page_mark(GOLD, 1),
         "ui/tutorial/tutorial_btn_next.png": lambda: round_button(
-            88, SAPPHIRE, symbol("M-6-15L9 0L-6 15", SAPPHIRE, 8)
+            76, SAPPHIRE, symbol("M-5-13L8 0L-5 13", SAPPHIRE, 7)
         ),
         **in_every_language("ui/tutorial/tutorial_how_to_play@.png", banner),
         **in_every_language("ui/tutorial/tutorial_btn_play_now@.png", play_now),

@@ -2,7 +2,7 @@
 from functools import partial
 from typing import NamedTuple
 
-from kit.lettering import display_face, in_every_language, text, title
+from kit.lettering import in_every_language, text, title
 from kit.materials import grain, metal, metal_face
 from kit.palette import BANKER, BLACK, GOLD, INK, PEARL, PLAYER, SLATE, TIE, WHITE, Tone, darken, lighten, mix
 from kit.picture import centred
@@ -82,11 +82,11 @@ def _watermark(area, colour):
     if is_pair(area):
         suit = CLUBS if area.tone == PLAYER else DIAMONDS
         card = rect(-13, -18, 26, 36, 4, stroke=colour, stroke_width=1.6) + pip(suit, 0, 0, 16, colour)
-        return place(mirrored(place(card, 17, 0, turn=12)), area.odds_x, 48, 0.9)
+        return place(mirrored(place(card, 17, 0, turn=12)), area.odds_x, 35, 0.8)
     if area.name == "tie":
-        return place(_wreathed(rect(-15, -10, 30, 7, 2, colour) + rect(-15, 3, 30, 7, 2, colour), colour), 0, 52)
+        return place(_wreathed(rect(-15, -10, 30, 7, 2, colour) + rect(-15, 3, 30, 7, 2, colour), colour), 0, 42)
     side, suit = (1, SPADES) if area.name == "player" else (-1, HEARTS)
-    return place(_wreathed(pip(suit, 0, 0, 32, colour), colour), 40 * side, 46)
+    return place(_wreathed(pip(suit, 0, 0, 32, colour), colour), 44 * side, 34)
 
 
 def _name(area, language):
@@ -96,7 +96,7 @@ def _name(area, language):
         below_top, size = (54, 46) if chinese else (42, 23)
     else:
         below_top, size = (62, 54) if chinese else (47, 32)
-    layout = {"face": display_face(language), "language": language, "fit": 152 if is_pair(area) else 164}
+    layout = {"language": language, "fit": 152 if is_pair(area) else 164}
     y, edge = below_top - area.size[1] / 2, darken(area.tone.dark, 0.5)
     return title(area.words[language], area.odds_x, y, size, PEARL, edge, spacing=int(language == "en"), **layout)
 
@@ -110,10 +110,13 @@ def _inlay(area, trim):
         centre=(0.5, 0.25),
         radius=0.85,
     )
+    # The game writes the player's own stake at the foot in green, which needs a dark ground.
+    foot = linear((0.55, INK, 0), (1, INK, 0.6))
     border = line(area.outline, tone.light, 15, opacity=0.4) + line(area.outline, darken(tone.dark, 0.15), 13)
     return (
         line(area.outline, BLACK, 6, opacity=0.35)
         + path(area.outline, cloth, opacity=0.94)
+        + path(area.outline, foot)
         + path(area.outline, grain())
         + clip(border, path(area.outline))
         + group(_watermark(area, tone.light), opacity=0.24)

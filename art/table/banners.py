@@ -1,14 +1,15 @@
 """The announcements of a round: its number, the call for bets, the countdown, naturals and pairs."""
 from functools import partial
 
-from kit.lettering import CONDENSED, display_face, text, title
+from kit import motion
+from kit.lettering import CONDENSED, text, title
 from kit.materials import gloss, light_pool, metal, metal_face
 from kit.palette import AMBER, AMETHYST, GOLD, INK, MIDNIGHT, NAVY, PEARL, RUBY, TEAL, WHITE, Tone, darken, mix
 from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, WIND_UP, Skeleton, skeleton_path
 from kit.svg import clip, linear, mirrored, polygon, rect, shadow, star
 from kit.widgets import medallion
-from table import motion, phrases
+from table import phrases
 
 ROUNDS = range(1, 9)
 FINAL_ROUND = 6
@@ -50,7 +51,6 @@ def headline(words, size, width, tone=GOLD):
             -1,
             size,
             tone,
-            face=display_face(language),
             language=language,
             fit=width,
             spacing=size * 0.15 if language.startswith("zh") else 0,
@@ -133,8 +133,7 @@ def timer_number():
     for seconds in COUNTDOWN:
         urgent = seconds <= URGENT_SECONDS
         tick = skeleton.animation(f"{seconds:02}").swap(figure, (0, seconds))
-        tick.scale(figure, (0, 1.9 if urgent else 1.3), (0.25, 1, OVERSHOOT), (0.85, 1), (1, 0.75, IN))
-        tick.fade(figure, (0, 0.3), (0.08, 1), (0.88, 1), (1, 0))
+        tick.scale(figure, (0, 1.9 if urgent else 1.3), (0.25, 1, OVERSHOOT), (1, 0.94))
         if urgent:
             motion.flash(tick, flare, 0, 0.9)
     return skeleton

@@ -2,40 +2,46 @@
 from functools import partial
 
 from kit.cards import card_back
-from kit.lettering import display_face, in_every_language, text, title
-from kit.materials import gloss, metal, metal_face
-from kit.palette import BANKER, BLACK, GOLD, INK, MIDNIGHT, NAVY, PEARL, PLAYER, WHITE
+from kit.lettering import in_every_language, text, title
+from kit.materials import gloss, lacquer, metal, metal_face
+from kit.ornaments import crown
+from kit.palette import BANKER, BLACK, GOLD, INK, MIDNIGHT, NAVY, PEARL, PLAYER, RUBY, WHITE, Tone
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture, centred
-from kit.svg import across, around, linear, mirrored, path, place, radial, rect, shadow, star
+from kit.svg import across, around, clip, linear, mirrored, path, place, radial, rect, shadow, star
 from kit.widgets import medallion, panel
 from table import phrases
 
+MAHOGANY = Tone("#d8384a", "#8a1226", "#3c0610")
 SIDES = (("player", phrases.PLAYER_HAND, PLAYER, 1), ("banker", phrases.BANKER_HAND, BANKER, -1))
 
 
 def spotlight():
-    shade = radial((0, MIDNIGHT, 0.08), (0.45, MIDNIGHT, 0.3), (1, MIDNIGHT, 0.55), centre=(0.5, 0.62), radius=0.55)
+    shade = radial((0, MIDNIGHT, 0), (0.5, MIDNIGHT, 0.12), (1, MIDNIGHT, 0.36), centre=(0.5, 0.62), radius=0.55)
     return Picture(SCREEN_WIDTH, SCREEN_HEIGHT, rect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, 0, shade))
 
 
 def shoe():
-    """Seen from above: the deck stands on edge at the back, and the next card shows at the mouth."""
-    deck = "".join(rect(-43, y, 86, 2.2, 1, "#f4ecd8" if y % 4 else "#cfc5ab") for y in range(-86, -56, 2))
-    lip = path(
-        "M-56-62H56V52Q56 60 48 60H42V6Q42-26 0-26Q-42-26-42 6V60H-48Q-56 60-56 52Z",
-        linear(NAVY.light, NAVY.base, NAVY.dark),
-        stroke=metal(GOLD),
-        stroke_width=2.2,
+    """Seen from above: the decks stand on edge behind the cut card, and the next card shows at the mouth."""
+    decks = "".join(rect(-43, y, 86, 2.2, 1, "#f4ecd8" if y % 4 else "#bdb296") for y in range(-88, -62, 2))
+    lid = (
+        "M-52-66H52Q57-66 57-60L62 58Q62 68 52 68H44V22Q44-14 0-14"
+        "Q-44-14-44 22V68H-52Q-62 68-62 58L-57-60Q-57-66-52-66Z"
     )
-    badge = star(0, -44, 11, 4.5, 4, metal_face(GOLD)) + mirrored(rect(16, -45, 28, 1.5, 1, GOLD.base))
-    body = panel(-58, -96, 116, 168, 14) + rect(-47, -88, 94, 34, 3, BLACK) + deck
+    body = (
+        panel(-56, -98, 112, 160, 12, MAHOGANY)
+        + rect(-47, -90, 94, 30, 3, BLACK)
+        + decks
+        + rect(-45, -80, 90, 3, 1, RUBY.base)
+    )
+    polish = rect(-62, -66, 124, 24, 0, gloss(0.3))
+    badge = place(crown(), 0, -40, 0.3) + mirrored(star(40, -38, 6, 2.4, 4, metal_face()))
     return centred(
-        144,
-        208,
+        152,
+        216,
         shadow(body, 4, 5),
-        place(card_back(), 0, 3, 0.8),
-        shadow(lip, 2, 3),
-        rect(-52, -60, 104, 14, 3, gloss(0.18)),
+        shadow(place(card_back(), 0, 16, 0.8), 2, 3),
+        shadow(path(lid, lacquer(MAHOGANY), stroke=metal(), stroke_width=3), 2, 3),
+        clip(polish, path(lid)),
         badge,
     )
 
@@ -48,7 +54,7 @@ def card_area(tone=NAVY):
         268,
         192,
         16,
-        radial((0, tone.dark, 0.25), (1, BLACK, 0.5), radius=0.75),
+        radial((0, tone.dark, 0.1), (1, BLACK, 0.36), radius=0.75),
         stroke=metal(GOLD),
         stroke_width=2,
     )
@@ -70,18 +76,16 @@ def card_area_band():
 def side_title(words, tone, inward, language):
     """A band that runs from under the points box and fades towards the screen's edge."""
 
-    def fading(colour):
+    def trailing(colour):
         return across((0.12, colour, 0), (0.36, colour, 0.9), (1, colour))
 
     band = (
-        rect(-112, -20, 212, 40, 0, fading(tone.dark))
-        + rect(-112, -20, 212, 22, 0, fading(tone.base), opacity=0.6)
-        + rect(-112, -21, 212, 2, 0, fading(GOLD.base))
-        + rect(-112, 19, 212, 2, 0, fading(GOLD.base))
+        rect(-112, -20, 212, 40, 0, trailing(tone.dark))
+        + rect(-112, -20, 212, 22, 0, trailing(tone.base), opacity=0.6)
+        + rect(-112, -21, 212, 2, 0, trailing(GOLD.base))
+        + rect(-112, 19, 212, 2, 0, trailing(GOLD.base))
     )
-    name = title(
-        words[language], -3 * inward, 0, 26, PEARL, INK, face=display_face(language), language=language, fit=120
-    )
+    name = title(words[language], -3 * inward, 0, 26, PEARL, INK, language=language, fit=120)
     return centred(228, 46, place(band, scale=(inward, 1)), name)
 
 

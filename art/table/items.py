@@ -2,13 +2,13 @@
 from functools import partial
 
 from icons import double_item, gold, icon, insurance_item
+from kit import motion
 from kit.materials import light_ring, sparkle
 from kit.palette import AMETHYST, BLACK, JADE, WHITE
 from kit.picture import centred
 from kit.skeleton import OUT, OVERSHOOT, SMOOTH, Skeleton, skeleton_path
 from kit.svg import arc, around, greyed, line, linear, mask, place, rect, shadow
 from kit.widgets import medallion
-from table import motion
 
 ITEMS = {1: (double_item, AMETHYST), 2: (insurance_item, JADE)}
 

@@ -1,12 +1,13 @@
 """What the bet areas do when a chip lands, when they win, and when the house takes their chips."""
 from functools import partial
 
+from kit import motion
 from kit.materials import metal
 from kit.palette import AMBER, BLACK, CHANNELS, WHITE, darken
 from kit.picture import centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, WIND_UP, Skeleton, skeleton_path
 from kit.svg import around, blur, circle, line, path, radial, shadow
-from table import motion, phrases
+from table import phrases
 from table.areas import AREAS, is_pair
 from table.banners import headline
 
@@ -53,7 +54,14 @@ def pit_picture(channel):
 def whirl_picture(channel):
     blade = path(
         "M0-28C16-26 18-6 4-3C12-10 9-21-8-26Z",
-        radial((0, channel.felt.light, 0), (1, channel.felt.light), centre=(0, 0), radius=28, absolute=True),
+        radial(
+            (0, channel.metal.dark, 0),
+            (0.6, channel.metal.base),
+            (1, channel.metal.light),
+            centre=(0, 0),
+            radius=28,
+            absolute=True,
+        ),
     )
     return centred(60, 60, around(blade, 6))
 

@@ -1,10 +1,11 @@
 """The score board, the roads' grids and their marks. Sizes are even, so that every line falls on a pixel."""
 from functools import partial
 
-from kit.materials import gloss, lacquer, metal, sphere
+from crests import crest
+from kit.materials import gloss, lacquer, light_pool, metal, sphere
 from kit.palette import BANKER, GOLD, MIDNIGHT, PLAYER, STEEL, TIE, WHITE, mix
 from kit.picture import Picture, centred
-from kit.svg import circle, line, linear, rect
+from kit.svg import circle, line, linear, place, rect
 from kit.widgets import panel
 
 ROWS = 6
@@ -47,6 +48,17 @@ def big_road():
 def strip():
     counts = "".join(count_plate(2, y, 68, 27, tone) for y, tone in STRIP_COUNT_ROWS)
     return Picture(434, 92, rect(0, 0, 434, 92, 2, GLASS) + grid(24, 15, RULE, left=72) + counts)
+
+
+def lobby_road():
+    return Picture(
+        466,
+        91,
+        rect(0, 0, 466, 91, 2, GLASS)
+        + light_pool(233, 0, 300, 110, PLAYER.base, 0.25)
+        + grid(31, 15, RULE)
+        + place(crest(0), 412, 46, 0.78, opacity=0.2),
+    )
 
 
 def small_road():
@@ -102,4 +114,7 @@ def outputs():
     }
     for colour, tone in COLOURS.items():
         made |= {f"2_icon_{colour}": partial(bead, tone), f"1_icon_{colour}_s": partial(dot, tone)}
-    return {f"ui/score_board/score_board_{name}.png": draw for name, draw in made.items()}
+    return {
+        "ui/lobby/lobby_bg_score_board.png": lobby_road,
+        **{f"ui/score_board/score_board_{name}.png": draw for name, draw in made.items()},
+    }

@@ -1,29 +1,13 @@
 """The table in its room, once for each channel, and the bare cloth that hides the bet areas."""
 from functools import partial
 
-from crests import crest, laurel
+from crests import crest
 from kit.lettering import SERIF, text
-from kit.materials import felt, grain, light_pool, metal, metal_face
+from kit.materials import felt, grain, light_pool, metal, polished
 from kit.palette import BLACK, CHANNELS, MIDNIGHT, NAVY, WHITE, darken, mix
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture
-from kit.suits import SPADES, SUITS, pip
-from kit.svg import (
-    across,
-    around,
-    blur,
-    circle,
-    ellipse,
-    group,
-    line,
-    linear,
-    mask,
-    mirrored,
-    path,
-    pattern,
-    place,
-    rect,
-    star,
-)
+from kit.suits import SUITS, pip
+from kit.svg import around, blur, circle, ellipse, group, line, linear, mask, path, pattern, place, rect
 from kit.widgets import divider
 from table.areas import AREAS
 
@@ -36,10 +20,7 @@ RAIL_WIDTH = 34
 LEATHER = "#1c2238"
 HEADER_HEIGHT = 102
 COVER_HEIGHT = 696
-
-
-def _polished(tone):
-    return across(tone.dark, tone.base, tone.light, tone.base, tone.dark)
+SHOE_Y = 434
 
 
 def _carpet(channel):
@@ -57,22 +38,18 @@ def _carpet(channel):
     )
 
 
-def _emblem(channel):
-    number = CHANNELS.index(channel)
-    return crest(number) if number else laurel(43) + pip(SPADES, 0, -2, 48, metal_face(channel.metal))
-
-
 def _house_mark(channel):
-    """The game's name and the channel's emblem, printed on the cloth between the seats."""
+    """The game's name, and a rosette round the place of the shoe, printed on the cloth."""
     ink = channel.metal.light
-    guilloche = around(ellipse(0, -58, 13, 11, stroke=ink, stroke_width=0.7), 36)
-    guilloche += circle(0, 0, 71, stroke=ink, stroke_width=1.2)
-    suits = "".join(pip(suit, (number - 1.5) * 22, 0, 13, ink) for number, suit in enumerate(SUITS))
+    rosette = around(ellipse(0, -116, 17, 10, stroke=ink, stroke_width=0.8), 60) + "".join(
+        circle(0, 0, radius, stroke=ink, stroke_width=width) for radius, width in ((103, 1), (129, 1.8))
+    )
+    suits = "".join(pip(suit, (number - 1.5) * 22, 0, 12, ink) for number, suit in enumerate(SUITS))
     return (
-        place(guilloche, MIDDLE, 385, opacity=0.16)
-        + place(_emblem(channel), MIDDLE, 385, 0.95, opacity=0.6)
-        + group(text("BACCARAT", MIDDLE, 297, 22, ink, face=SERIF, spacing=5), place(suits, MIDDLE, 272), opacity=0.42)
-        + group(mirrored(line("M140 385H240", ink, 1) + star(134, 385, 6, 2.5, 4, ink), MIDDLE), opacity=0.25)
+        light_pool(MIDDLE, SHOE_Y, 230, 210, channel.felt.light, 0.45)
+        + place(rosette, MIDDLE, SHOE_Y, opacity=0.26)
+        + place(crest(CHANNELS.index(channel)), MIDDLE, 385, 0.8, opacity=0.6)
+        + group(text("BACCARAT", MIDDLE, 289, 21, ink, face=SERIF, spacing=5), place(suits, MIDDLE, 268), opacity=0.5)
     )
 
 
@@ -110,9 +87,9 @@ def _bare_table(channel):
 def _header(channel):
     """The bar behind the lobby button, the road and the round, with shade for the figures under it."""
     return (
-        rect(0, HEADER_HEIGHT, SCREEN_WIDTH, 70, 0, linear((0, BLACK, 0.85), (0.55, BLACK, 0.6), (1, BLACK, 0)))
+        rect(0, HEADER_HEIGHT, SCREEN_WIDTH, 88, 0, linear((0, BLACK, 0.92), (0.6, BLACK, 0.85), (1, BLACK, 0)))
         + rect(0, 0, SCREEN_WIDTH, HEADER_HEIGHT - 2, 0, linear(NAVY.light, NAVY.base, NAVY.dark))
-        + rect(0, HEADER_HEIGHT - 3, SCREEN_WIDTH, 2, 0, _polished(channel.metal))
+        + rect(0, HEADER_HEIGHT - 3, SCREEN_WIDTH, 2, 0, polished(channel.metal))
         + rect(99, 2, 438, 96, 4, metal(channel.metal))
     )
 
@@ -121,7 +98,7 @@ def _chip_tray(channel):
     groove = "M207 999Q348 964 489 999"
     return (
         light_pool(348, 1000, 260, 100, channel.felt.light, 0.3)
-        + line(groove, _polished(channel.metal), 102)
+        + line(groove, polished(channel.metal), 102)
         + line(groove, linear(BLACK, MIDNIGHT, NAVY.base), 98)
         + divider(349, 1122, 340, channel.metal)
     )

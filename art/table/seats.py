@@ -61,7 +61,14 @@ def big_bet_mark(language):
     """Drawn above the picture's centre, to keep clear of the name."""
     seal = star(0, 0, 23, 19, 14, metal_face(GOLD), stroke=GOLD.dark, stroke_width=1) + circle(0, 0, 17, lacquer(RUBY))
     words = text(
-        phrases.BIG_BET[language], 0, 0, 11 if language == "en" else 14.5, WHITE, RUBY.dark, 0.8, language=language
+        phrases.BIG_BET[language],
+        0,
+        0,
+        14.5 if language.startswith("zh") else 11,
+        WHITE,
+        RUBY.dark,
+        0.8,
+        language=language,
     )
     return centred(64, 92, place(shadow(seal, 1.2, 1) + words, 6, -19))
 

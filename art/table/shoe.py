@@ -1,7 +1,7 @@
 """A new shoe: the shuffle, and the glint on each mark as the road is redrawn."""
+from kit import motion
 from kit.palette import GOLD
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, WIND_UP, Skeleton, skeleton_path
-from table import motion
 from table.cards import back
 
 CARD_COUNT = 14

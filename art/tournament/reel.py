@@ -2,14 +2,15 @@
 import random
 
 import icons
+from kit import motion
 from kit.lettering import title, words
-from kit.materials import lacquer, light_pool, metal, metal_face, sphere
+from kit.materials import edged, lacquer, light_pool, metal, metal_face, sphere
+from kit.ornaments import crown, ribbon
 from kit.palette import AMBER, BLACK, GOLD, INK, IVORY, RUBY, WHITE, Tone, darken
 from kit.picture import Picture, centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, STEP, Skeleton, skeleton_path
 from kit.svg import across, circle, linear, mask, mirrored, path, polar, rect, shadow, star
 from kit.widgets import inset
-from tournament import regalia
 
 HEADING = words("TOURNAMENT PRIZE", "锦标赛奖金", "錦標賽獎金", "トーナメント賞金")
 
@@ -50,14 +51,14 @@ def _cabinet():
     unlit = sphere(Tone(AMBER.light, "#b9741c", "#5a2c08"))
     sockets = "".join(circle(x, y, 9.5, metal(), stroke=RUBY.dark) + circle(x, y, 7, unlit) for x, y in _bulb_places())
     body = (
-        shadow(rect(*inset(*_WINDOW, -54), metal(), **regalia.GILT_EDGE), 6, 6, 0.7)
+        shadow(rect(*inset(*_WINDOW, -54), metal(), **edged(width=1.5)), 6, 6, 0.7)
         + rect(
             *inset(*_WINDOW, -46),
             lacquer(Tone(RUBY.base, "#8f1026", "#4a0614")),
             stroke=darken(RUBY.dark, 0.4),
             stroke_width=2,
         )
-        + rect(*inset(*_WINDOW, -9), metal(), **regalia.GILT_EDGE)
+        + rect(*inset(*_WINDOW, -9), metal(), **edged(width=1.5))
         + sockets
     )
     opening = rect(*inset(*_WINDOW, -80), WHITE) + rect(*inset(*_WINDOW, 2), BLACK)
@@ -83,9 +84,7 @@ def _pointer():
 
 def _heading(language):
     stars = mirrored(star(203, 0, 10, 4.5, 5, GOLD.light))
-    return centred(
-        580, 120, regalia.ribbon(456, 72) + stars + title(HEADING[language], 0, -1, 42, language=language, fit=364)
-    )
+    return centred(580, 120, ribbon(456, 72) + stars + title(HEADING[language], 0, -1, 42, language=language, fit=364))
 
 
 def _pay_line():
@@ -116,11 +115,9 @@ class _Machine:
             skeleton.part(f"pointer_{side}", _pointer(), self._body, side * 246, scale=(-side, 1), offset=(8, 0))
             for side in (-1, 1)
         ]
-        self._crown = skeleton.part(
-            "crown", centred(190, 140, shadow(regalia.crown())), self._body, y=272, offset=(0, 44)
-        )
+        self._crown = skeleton.part("crown", centred(190, 140, shadow(crown())), self._body, y=272, offset=(0, 44))
         self._heading = skeleton.part("heading", _heading, self._body, y=234)
-        self._glints = regalia.add_glints(
+        self._glints = motion.add_glints(
             skeleton,
             self._body,
             ((-215, 62, 1.2), (190, -62, 1), (40, 345, 1), (222, 60, 1.3), (-170, -64, 0.9), (-190, 262, 0.9)),
@@ -175,7 +172,7 @@ class _Machine:
         animation.move(self._crown, (0, 0, 0), (0.25, 0, 26, OUT), (0.5, 0, 0, IN), (0.62, 0, 7, OUT), (0.74, 0, 0, IN))
         for side, pointer in zip((-1, 1), self._pointers):
             animation.move(pointer, (0, 0, 0), (0.3, side * 14, 0, OUT))
-        regalia.twinkle_in_turn(animation, self._glints, 0.1, SHINING)
+        motion.twinkle_in_turn(animation, self._glints, 0.1, SHINING)
 
     def _end(self, animation):
         animation.show(self._pay_line, *self._bulbs).scale(self._body, (0, 1), (END, 0))
@@ -192,11 +189,8 @@ def _throw(animation, part, degrees, rng):
 
 def shine():
     skeleton, rng = Skeleton(), random.Random(3)
-    burst = skeleton.part("burst", regalia.sunburst(400, 18, 1), scale=1.3, additive=True)
     run = skeleton.animation("run")
-    run.scale(burst, (0, 0.4), (0.4, 1, OUT)).spin(burst, 0, SHINING, -35).fade(
-        burst, (0, 0), (0.15, 1), (1.3, 1), (SHINING, 0)
-    )
+    motion.shine_behind(run, motion.add_sunburst(skeleton, 260, parent=skeleton.bone("light", scale=1.9)), 0, SHINING)
     riches = [icons.icon(draw, 60) for draw in (icons.gold, icons.gold, icons.chip)]
     for number, degrees in enumerate((*range(-52, 53, 4), *range(135, 226, 9))):
         _throw(

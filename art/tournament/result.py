@@ -3,16 +3,15 @@ import random
 from functools import partial
 
 import icons
-from crests import laurel
+from kit import motion
 from kit.lettering import SANS, in_every_language, text, title, words
-from kit.materials import light_pool, metal, metal_face, rays, sparkle, sphere
+from kit.materials import edged, lattice, light_pool, metal, metal_face, rays, sparkle, sphere
+from kit.ornaments import crown, laurel, ribbon
 from kit.palette import AMBER, AMETHYST, GOLD, INK, JADE, RUBY, SAPPHIRE, SILVER, STEEL, WHITE
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, centred
 from kit.skeleton import SMOOTH, STEP, Skeleton, skeleton_path
 from kit.svg import around, circle, clip, linear, mirrored, path, place, polar, rect, shadow, star
-from kit.widgets import divider, medallion, panel
-from table import motion
-from tournament import regalia
+from kit.widgets import divider, inset, panel, showcase
 
 WINNER = words("CHAMPION", "锦标赛冠军", "錦標賽冠軍", "チャンピオン")
 NO_WINNER = words("NO WINNER", "本场无人获胜", "本場無人獲勝", "優勝者なし")
@@ -28,41 +27,50 @@ def winner_box():
     stars = star(0, -112, 20, 9, 5, metal_face()) + mirrored(
         star(44, -108, 13, 6, 5, metal_face()) + star(76, -106, 9, 4, 5, metal_face())
     )
-    return centred(500, 490, place(regalia.plaque(460, 396, light_y=-10), 0, 22) + stars + divider(0, 190, 300))
+    return centred(448, 490, place(showcase(408, 396, light_y=-10), 0, 22) + stars + divider(0, 190, 300))
 
 
 def winner_title(language):
     return centred(
-        540, 112, regalia.ribbon(420, 64) + title(WINNER[language], 0, -1, 46, language=language, fit=350, spacing=2)
+        540, 112, ribbon(384, 64) + title(WINNER[language], 0, -1, 46, language=language, fit=330, spacing=2)
     )
 
 
 def winner_circle():
     face = circle(0, 0, 53, sphere(AMETHYST)) + clip(rays(70, WHITE, 14, 0.6), circle(0, 0, 53))
-    ring = circle(0, 0, 63, metal(), **regalia.GILT_EDGE) + around(
+    ring = circle(0, 0, 63, metal(), **edged(width=1.5)) + around(
         circle(0, -58, 1.7, GOLD.light, stroke=GOLD.dark, stroke_width=0.6), 32
     )
-    return centred(240, 220, shadow(laurel(77, leaves=6) + ring + face + circle(0, 0, 53, **regalia.GILT_EDGE)))
+    return centred(240, 220, shadow(laurel(77, leaves=6) + ring + face + circle(0, 0, 53, **edged(width=1.5))))
 
 
 def name_window():
-    return centred(330, 68, regalia.ribbon(264, 34, SAPPHIRE._replace(base="#1747a8")))
+    return centred(330, 68, ribbon(264, 34, SAPPHIRE._replace(base="#1747a8")))
 
 
 def no_winner(language):
     return centred(
         420,
         120,
-        title(NO_WINNER[language], 0, -10, 44, SILVER, language=language, fit=370)
+        title(NO_WINNER[language], 0, -10, 44, SILVER, language=language, fit=340)
         + text(NEXT_TIME[language], 0, 36, 21, STEEL.light, language=language, face=SANS, fit=340),
     )
 
 
 def own_box():
     """It stands beside the player's seat and points at it."""
-    tail = path("M-204 -20L-232 0L-204 20Z", metal_face(), **regalia.GILT_EDGE)
-    badge = place(medallion(20, RUBY) + star(0, 1, 13, 5.5, 5, metal_face()), -176, 0)
-    return centred(484, 176, shadow(tail + panel(-208, -72, 440, 144, 22, rim=4), 3, 4, 0.7) + badge)
+    tail = path("M-204 -20L-232 0L-204 20Z", metal_face(), **edged(width=1.5))
+    box = (-208, -72, 440, 144, 22)
+    weave = rect(*inset(*box, 10), lattice(STEEL.light, 0.06, 32), stroke=GOLD.base, stroke_opacity=0.4)
+    studs = place(mirrored(star(195, -47, 8, 3, 4, metal_face())), 12)
+    return centred(
+        484,
+        176,
+        shadow(tail + panel(*box, rim=4), 3, 4, 0.7),
+        weave,
+        light_pool(12, -20, 200, 48, SAPPHIRE.base, 0.4),
+        studs,
+    )
 
 
 def halo():
@@ -78,21 +86,21 @@ def halo():
 
 
 def turning_rays():
-    return regalia.sunburst(420, 16, 1)
+    return centred(840, 840, rays(420, AMBER.light, 16, 1))
 
 
-def crown():
+def floating_crown():
     skeleton = Skeleton()
     light = motion.add_flare(skeleton, "light", 110, 110, AMBER.base, y=20)
-    body = skeleton.part("crown", centred(190, 140, shadow(regalia.crown(), 3, 4, 0.6, INK)), y=-32, offset=(0, 50))
-    glints = regalia.add_glints(
+    body = skeleton.part("crown", centred(190, 140, shadow(crown(), 3, 4, 0.6, INK)), y=-32, offset=(0, 50))
+    glints = motion.add_glints(
         skeleton, body, ((-76, 77, 0.8), (4, 48, 0.7), (76, 77, 0.8), (-38, 91, 0.6), (0, 103, 1))
     )
     run, half = skeleton.animation("run"), _CROWN_SECONDS / 2
     run.move(body, (0, 0, 0), (half, 0, 7, SMOOTH), (_CROWN_SECONDS, 0, 0, SMOOTH))
     run.turn(body, (0, -2), (half, 2, SMOOTH), (_CROWN_SECONDS, -2, SMOOTH))
     motion.breathe(run, light, _CROWN_SECONDS, 1.3)
-    regalia.twinkle_in_turn(run, glints, 0, _CROWN_SECONDS, 0.7)
+    motion.twinkle_in_turn(run, glints, 0, _CROWN_SECONDS, 0.7)
     return skeleton
 
 
@@ -151,6 +159,6 @@ def outputs():
         **{f"ui/result/result_{name}.png": maker for name, maker in images.items()},
         **in_every_language("ui/result/result_tournament_winner_text@.png", winner_title),
         **in_every_language("ui/result/result_nullity@.png", no_winner),
-        skeleton_path("tournament_winner_crown"): crown,
+        skeleton_path("tournament_winner_crown"): floating_crown,
         skeleton_path("result_powder"): confetti,
     }

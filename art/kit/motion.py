@@ -1,4 +1,4 @@
-"""The lights and movements that the table's animations share."""
+"""The lights and movements that the animations share."""
 import random
 
 from kit.materials import light_pool, light_ring, rays, sparkle
@@ -34,6 +34,14 @@ def add_sparks(skeleton, count, radius=14, parent="root"):
     return [add_glint(skeleton, f"spark_{number}", radius, parent) for number in range(count)]
 
 
+def add_glints(skeleton, parent, places):
+    """Adds a glint at each (x, y, size) and returns their names."""
+    return [
+        add_glint(skeleton, f"glint_{number}", round(26 * size), parent, x, y)
+        for number, (x, y, size) in enumerate(places)
+    ]
+
+
 def scatter(animation, sparks, start, reach_x, reach_y, seconds=0.7):
     """Throws sparks out from the middle, to die on an ellipse."""
     luck = random.Random(len(sparks))
@@ -48,6 +56,11 @@ def scatter(animation, sparks, start, reach_x, reach_y, seconds=0.7):
 def twinkle(animation, glint, start, seconds=0.5):
     animation.scale(glint, (start, 0), (start + seconds * 0.4, 1, OUT), (start + seconds, 0, IN))
     animation.turn(glint, (start, 0), (start + seconds, -90))
+
+
+def twinkle_in_turn(animation, glints, start, end, length=0.5):
+    for number, glint in enumerate(glints):
+        twinkle(animation, glint, start + (end - start - length) * number / (len(glints) - 1), length)
 
 
 def ripple(animation, wave, start, seconds=0.5):
