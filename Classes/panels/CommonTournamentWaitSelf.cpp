@@ -18,9 +18,7 @@ void CommonTournamentWaitSelf::removeSelf() {
 }
 
 void CommonTournamentWaitSelf::init() {
-    Sprite* box = sprite(kSelfBoxImage);
-    setSize(box->size());
-    add(box, centre());
+    addBackground(*this, kSelfBoxImage);
     add(text("desc_ingame_waiting", {.size = 27, .color = {245, 213, 97}, .align = Align::Centre}),
         centre() + Vec2{9, 0});
 }

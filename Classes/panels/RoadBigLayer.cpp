@@ -79,7 +79,7 @@ void RoadBigLayer::addResult(const DataResult& result, bool shine) {
 void RoadBigLayer::addMark(RoadColor winner) {
     marks_->addMark(winner);
     runs_.add(winner);
-    for (const RoadType type : kRoadTypes) distributeRoad(type);
+    distributeRoads();
 }
 
 void RoadBigLayer::addPairDots(const DataResult& result) {
@@ -96,6 +96,10 @@ void RoadBigLayer::runEffectShine() {
     add(oneShot("animation_score_board_shine", "run"), marks_->positionOf(cell))->setName(name);
 }
 
+void RoadBigLayer::distributeRoads() {
+    for (const RoadType type : kRoadTypes) distributeRoad(type);
+}
+
 void RoadBigLayer::distributeRoad(RoadType type) {
     RoadLayer* road = derivedRoad(type);
     if (!road) return;
@@ -105,7 +109,7 @@ void RoadBigLayer::distributeRoad(RoadType type) {
 
 void RoadBigLayer::reset() {
     if (!marks_) return;
-    counts_ = {};
+    resetCounts();
     updateCountLabels();
     runs_ = {};
     pattern_ = {};

@@ -40,10 +40,12 @@ public:
 private:
     void init() override;
     void setupLabels();
+    void resetCounts() { counts_ = {}; }
     void updateCountLabels();
     void addMark(RoadColor winner);
     void addPairDots(const DataResult& result);
     void runEffectShine();
+    void distributeRoads();
     void distributeRoad(RoadType type);
     RoadLayer*& derivedRoad(RoadType type) { return derivedRoads_[static_cast<std::size_t>(type) - 1]; }
 

@@ -6,17 +6,19 @@ namespace baccarat {
 namespace {
 
 struct DotLook {
-    std::string_view name;
     std::string_view image;
     Vec2 corner;
 };
 
 /// In the order of `RoadDot`.
 constexpr std::array<DotLook, 3> kDots{{
-    {"tie", "1_icon_green_s", {1, 1}},
-    {"playerPair", "1_icon_blue_s", {1, -1}},
-    {"bankerPair", "1_icon_red_s", {-1, 1}},
+    {"1_icon_green_s", {1, 1}},
+    {"1_icon_blue_s", {1, -1}},
+    {"1_icon_red_s", {-1, 1}},
 }};
+
+/// More than a real shoe puts on one mark. It keeps an absurd history from making nodes without end.
+constexpr std::size_t kMostDots = 16;
 
 }  // namespace
 
@@ -32,9 +34,9 @@ void setupSmallRoadBg(Node* road, std::string_view imageName) {
 }
 
 void addRoadDot(Node* mark, RoadDot dot, float offset) {
+    if (mark->children().size() == kMostDots) return;
     const DotLook& look = kDots[static_cast<std::size_t>(dot)];
-    if (mark->child(look.name)) return;
-    mark->add(sprite(roadImage(look.image)), mark->centre() + look.corner * offset)->setName(look.name);
+    mark->add(sprite(roadImage(look.image)), mark->centre() + look.corner * offset);
 }
 
 }  // namespace baccarat

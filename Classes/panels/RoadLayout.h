@@ -33,7 +33,7 @@ void setupSmallRoadBg(Node* road, std::string_view imageName);
 
 enum class RoadDot { Tie, PlayerPair, BankerPair };
 
-/// Puts a dot in its own corner of a mark, `offset` from the centre, unless that dot is there already.
+/// Puts a dot in its own corner of a mark, `offset` from the centre.
 void addRoadDot(Node* mark, RoadDot dot, float offset);
 
 }  // namespace baccarat

@@ -11,10 +11,21 @@ constexpr float kHopHeight = 6;
 constexpr float kRiseSeconds = 0.15f;
 constexpr float kHopInterval = 0.2f;
 
+// A lap of the hop lasts this long for each mark, and then pauses.
+constexpr double kLapSecondsPerMark = 0.8;
+constexpr double kLapPause = 0.5;
+
+/// A cell is named after what it holds.
+std::string_view getNameWithWinType(RoadColor color) {
+    if (color == RoadColor::None) return "init";
+    return color == RoadColor::Blue ? "blue" : "red";
+}
+
 void clear(std::span<Sprite* const> cells) {
     for (Sprite* cell : cells) {
         if (!cell) continue;
         cell->removeAllChildren();
+        cell->setName(getNameWithWinType(RoadColor::None));
         cell->setVisible(false);
     }
 }
@@ -39,8 +50,8 @@ void RoadMarks::addMark(RoadColor color) {
     placed_.push_back(cell);
 
     Sprite* mark = lastMark();
-    const std::string& image = color == RoadColor::Blue ? blueImage_ : redImage_;
-    if (mark->image() != image) mark->setImage(image);
+    if (mark->image() != getMarkPath(color)) mark->setImage(getMarkPath(color));
+    mark->setName(getNameWithWinType(color));
     mark->setVisible(true);
 }
 
@@ -54,11 +65,18 @@ void RoadMarks::reset() {
 Sprite* RoadMarks::lastMark() {
     const int cell = grid_.lastCell();
     Sprite*& mark = cells_[static_cast<std::size_t>(cell)];
-    if (!mark) {
-        const bool isBlue = grid_.colorAt(cell) == RoadColor::Blue;
-        mark = add(hidden(sprite(isBlue ? blueImage_ : redImage_)), positionOf(cell));
-    }
+    if (!mark) mark = makeMark(cell);
     return mark;
+}
+
+Sprite* RoadMarks::makeMark(int cell) {
+    Sprite* mark = add(hidden(sprite(getMarkPath(grid_.colorAt(cell)))), positionOf(cell));
+    mark->setName(getNameWithWinType(RoadColor::None));
+    return mark;
+}
+
+const std::string& RoadMarks::getMarkPath(RoadColor color) const {
+    return color == RoadColor::Blue ? blueImage_ : redImage_;
 }
 
 // The first column's sprites come back, empty, as the last.
@@ -87,7 +105,7 @@ void RoadMarks::hop(int count) {
 
 // The marks are posed from the clock and run no actions, so restarting the hop at every hand costs nothing.
 void RoadMarks::update(float seconds) {
-    const double period = 0.8 * hopCount_ + 0.5;
+    const double period = kLapSecondsPerMark * hopCount_ + kLapPause;
     hopSeconds_ += seconds;
     const auto intoLap = static_cast<float>(std::fmod(hopSeconds_, period));
     int turn = hopCount_;

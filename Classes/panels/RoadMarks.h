@@ -33,6 +33,8 @@ public:
     void resetPosCellMarks() { hop(0); }
 
 private:
+    Sprite* makeMark(int cell);
+    const std::string& getMarkPath(RoadColor color) const;
     void shift();
     void placeCells();
     void update(float seconds) override;

@@ -26,9 +26,13 @@ constexpr std::array<CountRow, 5> kCountRows{{
 
 void ScoreBoardLayer::init() {
     setImage(roadImage("base"));
-    arrow_ = add(sprite(roadImage("base_arrow")), {centre().x + 75, 17});
+    setupMarkShow();
     setupRoards();
     setupLabels();
+}
+
+void ScoreBoardLayer::setupMarkShow() {
+    arrow_ = add(sprite(roadImage("base_arrow")), {centre().x + 75, 17});
 }
 
 void ScoreBoardLayer::setupRoards() {
@@ -67,7 +71,7 @@ void ScoreBoardLayer::addResult(const DataResult& result) {
 }
 
 void ScoreBoardLayer::resetScoreBoard() {
-    counts_ = {};
+    resetCounts();
     updateCountLabels();
     beadRoad_->reset();
     bigRoad_->reset();

@@ -30,8 +30,10 @@ public:
 
 private:
     void init() override;
+    void setupMarkShow();
     void setupRoards();
     void setupLabels();
+    void resetCounts() { counts_ = {}; }
     void updateCountLabels();
 
     ShoeCounts counts_;

@@ -12,6 +12,9 @@
 namespace baccarat {
 namespace {
 
+constexpr int kShineZ = 100;
+constexpr int kReelZ = 200;
+
 constexpr float kCellPitch = 130;
 constexpr std::size_t kFirstCell = 1;
 constexpr std::size_t kWonCell = 10;
@@ -84,22 +87,31 @@ SlotPrizeLayer* SlotPrizeLayer::show(int channel, Amount prize, int elapsedSecon
 }
 
 void SlotPrizeLayer::init() {
-    Button* dark = stillButton(kDarkImage);
-    setSize(dark->size());
-    add(dark, centre());
+    setupBg();
     setupStencil();
-    frame_ = add(skeleton("animation_slot"), centre(), 200);
+    setupAnimationSlot();
     runEffectAnimStart();
 }
 
+void SlotPrizeLayer::setupBg() {
+    Button* dark = stillButton(kDarkImage);
+    setSize(dark->size());
+    add(dark, centre());
+}
+
 void SlotPrizeLayer::setupStencil() {
-    window_ = add(scaled(0, make<ClippingNode>(sprite("ui/slot/slot_box_masking.png"), 0.f)), centre(), 200);
+    window_ =
+        add(scaled(0, make<ClippingNode>(sprite("ui/slot/slot_box_masking.png"), 0.f)), centre(), kReelZ);
     strip_ = window_->add(make<Node>(), showing(kFirstCell));
     const std::vector<Figure> figures = stripFigures(channel_, prize_);
     for (std::size_t i = 0; i < figures.size(); ++i) {
         const Sprite* cell = strip_->add(makePrizeCell(figures[i]), -showing(i));
         if (i == kWonCell) wonFigure_ = cell->childOfType<BitmapLabel>();
     }
+}
+
+void SlotPrizeLayer::setupAnimationSlot() {
+    frame_ = add(skeleton("animation_slot"), centre(), kReelZ);
 }
 
 void SlotPrizeLayer::runEffectAnimStart() {
@@ -138,9 +150,10 @@ void SlotPrizeLayer::spin() {
                          moveTo(1.5f, showing(kFirstCell + 4), Ease::QuinticInOut), delay(1),
                          moveTo(3.5f, showing(kWonCell) - Vec2{0, 10}, Ease::QuadraticOut),
                          moveTo(0.1f, showing(kWonCell))));
-    for (int i = 0; i < 10; ++i) {
+    constexpr int kSlowingSteps = 10;
+    for (int i = 0; i < kSlowingSteps; ++i) {
         const auto step = static_cast<float>(i);
-        run(after(2.5f + 0.31f * step, [this, step] { frame_->setTimeScale(1 - step / 10); }));
+        run(after(2.5f + 0.31f * step, [this, step] { frame_->setTimeScale(1 - step / kSlowingSteps); }));
     }
 }
 
@@ -149,7 +162,7 @@ void SlotPrizeLayer::shine() {
     frame_->setAnimation(localisedAnimation("shining"));
     wonFigure_->run(
         sequence(scaleTo(0.3f, 1.2f, Ease::QuarticInOut), scaleTo(0.3f, 1.1f, Ease::QuarticInOut)));
-    add(skeleton("animation_slot_effect_shine", "run"), centre(), 100);
+    add(skeleton("animation_slot_effect_shine", "run"), centre(), kShineZ);
 }
 
 void SlotPrizeLayer::close(float seconds) {

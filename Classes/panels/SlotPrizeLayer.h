@@ -16,7 +16,9 @@ public:
 
 private:
     void init() override;
+    void setupBg();
     void setupStencil();
+    void setupAnimationSlot();
     void runEffectAnimStart();
     void open(float seconds);
     void spin();

@@ -44,10 +44,8 @@ const DataTournamentResult* TournamentResultPopup::ownResult() const {
 
 void TournamentResultPopup::init() {
     game().playAudioBg(BgmType::End);
-    setSize(kDesignSize);
-    add(stillButton(kDarkImage), centre())->setOpacity(63);
-    winnerShine_ = add(scaled(0, sprite(resultImage("circle_shine"))), {320, 572});
-    turningShine_ = add(scaled(0, sprite(resultImage("circle_shine_2"))), {320, 540});
+    setupBg();
+    setupEffectShine();
     winnerBox_ = add(scaled(0, sprite(resultImage("winner_box"))), {320, 559});
     if (const auto* first = winner()) {
         setupWinnerLayer(*first);
@@ -56,6 +54,16 @@ void TournamentResultPopup::init() {
     }
     if (const auto* own = ownResult()) setupSelfInfoLayer(*own);
     runEffectTotal();
+}
+
+void TournamentResultPopup::setupBg() {
+    setSize(kDesignSize);
+    add(stillButton(kDarkImage), centre())->setOpacity(63);
+}
+
+void TournamentResultPopup::setupEffectShine() {
+    winnerShine_ = add(scaled(0, sprite(resultImage("circle_shine"))), {320, 572});
+    turningShine_ = add(scaled(0, sprite(resultImage("circle_shine_2"))), {320, 540});
 }
 
 void TournamentResultPopup::setupWinnerLayer(const DataTournamentResult& first) {
@@ -83,18 +91,20 @@ void TournamentResultPopup::setupNoWinnerLayer() {
 void TournamentResultPopup::setupSelfInfoLayer(const DataTournamentResult& own) {
     selfBox_ = add(scaled(0, sprite(kSelfBoxImage)), kSelfBoxPosition);
     const Vec2 middle = selfBox_->centre();
+    selfBox_->add(scaled(0.6f, sprite(kChipIcon)), middle + Vec2{66, -30});
+    selfBox_->add(scaled(0.6f, sprite(kTrophyIcon)), middle + Vec2{-127, -30});
+    selfBox_->add(scaled(0.9f, sprite(resultImage("icon_mission_point"))), middle + Vec2{-30, -30});
+
     const std::string rank = game().getDesc("desc_ingame_ranking", "%d", KvUtils::toString(own.rank));
     selfBox_->add(anchored(kAnchorLeft, label(rank, {.size = 36})), middle + Vec2{-128, 35});
-
-    const auto addGain = [&](Sprite* icon, float iconX, Amount amount, float amountX) {
-        selfBox_->add(icon, middle + Vec2{iconX, -30});
-        Label* figure =
-            anchored(kAnchorLeft, scaled(0, label(KvUtils::toString1000Digit(amount), {.size = 24})));
-        gainLabels_.push_back(selfBox_->add(figure, middle + Vec2{amountX, -30}, 1));
+    const auto addGain = [&](Amount amount, float x) {
+        Label* figure = label(KvUtils::toString1000Digit(amount), {.size = 24});
+        return selfBox_->add(anchored(kAnchorLeft, scaled(0, figure)), middle + Vec2{x, -30});
     };
-    addGain(scaled(0.6f, sprite(kTrophyIcon)), -127, own.trophyChange, -93);
-    addGain(scaled(0.9f, sprite(resultImage("icon_mission_point"))), -30, own.missionPoints, -2);
-    addGain(scaled(0.6f, sprite(kChipIcon)), 66, own.prize, 94);
+    Label* prize = addGain(own.prize, 94);
+    Label* trophies = addGain(own.trophyChange, -93);
+    Label* missionPoints = addGain(own.missionPoints, -2);
+    gainLabels_ = {trophies, missionPoints, prize};
 }
 
 void TournamentResultPopup::runEffectTotal() {

@@ -19,6 +19,8 @@ public:
 
 private:
     void init() override;
+    void setupBg();
+    void setupEffectShine();
     void setupWinnerLayer(const DataTournamentResult& first);
     void setupNoWinnerLayer();
     void setupSelfInfoLayer(const DataTournamentResult& own);

@@ -1,5 +1,8 @@
 #include "panels/UserLayer.h"
 
+#include <array>
+#include <optional>
+
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
 #include "engine/base/Utf8.h"
@@ -27,6 +30,15 @@ std::string frameImage(BetSide side) {
     return {};
 }
 
+/// Nothing for the local player, whose seat holds still.
+std::optional<MoveType> moveTypeOf(int seatId) {
+    using enum MoveType;
+    constexpr std::array kBySeat{FromLeft, FromLeft,  FromLeft,  FromTop,
+                                 FromTop,  FromRight, FromRight, FromRight};
+    if (seatId < 0 || seatId >= std::ssize(kBySeat)) return std::nullopt;
+    return kBySeat[static_cast<std::size_t>(seatId)];
+}
+
 Amount startingBuyIn(const DataUser& user) {
     switch (game().getGameTypeCurrent()) {
         case GameType::Classic: return user.balance;
@@ -41,8 +53,13 @@ Amount startingBuyIn(const DataUser& user) {
 void UserLayer::init() {
     buyIn_ = startingBuyIn(dataUser_);
     setupBg();
-    setupLabels();
-    setupMarks();
+    setupThumbnail();
+    setupNickname();
+    setupLabelBetAmount();
+    setupLabelBuyIn();
+    setupMarkBigBetter();
+    setupMarkAllIn();
+    setupMarkTournamentGrade();
     updateBetAmount(true);
 }
 
@@ -55,26 +72,40 @@ void UserLayer::setupBg() {
     setSize(bg_->size());
     add(bg_, centre());
     frame_ = add(sprite(frameImage(BetSide::None)), frameRest());
-    face_ = frame_->add(sprite(avatarImage(dataUser_.thumbnailId)), frame_->centre() + Vec2{0, 16}, 10);
     nameBox_ = add(make<Sprite>(), {centre().x, 38});
 }
 
-void UserLayer::setupLabels() {
-    const float x = centre().x;
-    nicknameLabel_ =
-        add(label("", {.font = Font::Regular, .size = isSelf() ? 14.f : 25.f, .color = kBlack}), {x, 58});
+void UserLayer::setupThumbnail() {
+    face_ = frame_->add(sprite(avatarImage(dataUser_.thumbnailId)), frame_->centre() + Vec2{0, 16}, 10);
+}
+
+void UserLayer::setupNickname() {
+    const TextStyle style{.font = Font::Regular, .size = isSelf() ? 14.f : 25.f, .color = kBlack};
+    nicknameLabel_ = add(label("", style), {centre().x, 58});
     if (isSelf()) {
         nicknameLabel_->setText(std::string(utf8::prefix(dataUser_.nickname, kNicknameCharacters)));
     } else {
         updateLabelNickname();
     }
-    betLabel_ = add(label("", {.size = 25, .color = {70, 0, 170}}), {x, 58});
-    buyInLabel_ = add(label("", {.size = 30, .outline = {kBlack, 1}}), {x, 26});
 }
 
-void UserLayer::setupMarks() {
+void UserLayer::setupLabelBetAmount() {
+    betLabel_ = add(label("", {.size = 25, .color = {70, 0, 170}}), {centre().x, 58});
+}
+
+void UserLayer::setupLabelBuyIn() {
+    buyInLabel_ = add(label("", {.size = 30, .outline = {kBlack, 1}}), {centre().x, 26});
+}
+
+void UserLayer::setupMarkBigBetter() {
     bigBetterMark_ = add(hidden(sprite(localised(seatImage("icon_big_bet")))), {centre().x - 57, 71});
+}
+
+void UserLayer::setupMarkAllIn() {
     allInMark_ = add(hidden(sprite(localised(seatImage("all_in")))), {centre().x, 26});
+}
+
+void UserLayer::setupMarkTournamentGrade() {
     gradeMark_ = add(hidden(skeleton("animation_user_grade")), centre() + Vec2{45, 65}, 100);
 }
 
@@ -136,7 +167,7 @@ void UserLayer::addBetAmount(BetSide side, Amount amount) {
         updateBetSideMark(side);
     }
     updateBetAmount(betAmount_ == 0);
-    runEffectBet();
+    if (const auto move = moveTypeOf(seatId_)) runEffectBet(*move);
 }
 
 void UserLayer::addPayAmount(Amount amount, bool withEffect) {

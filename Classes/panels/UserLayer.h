@@ -9,6 +9,9 @@
 
 namespace baccarat {
 
+/// The side of the table from which a seat leans in when its player bets.
+enum class MoveType { FromLeft, FromTop, FromRight };
+
 /// UserLayer.cpp holds the layout and the state, UserLayerEffects.cpp the animations.
 class UserLayer : public Node {
 public:
@@ -50,9 +53,12 @@ public:
     void updateBetAmount(bool showNickname);
     void setMarkBigBetterVisible(bool visible) { bigBetterMark_->setVisible(visible); }
     void updateThumbnailByBuyIn();
+    void updateLabelNickname();
     void updateUserForForeground(const std::string& thumbnailId, Amount buyIn, const std::string& nickname);
 
+    void runEffectBet(MoveType move);
     void runEffectPayChip();
+    void runEffectWin();
     void runEffectWinBackLight();
     void runEffectThumbnail(bool isWin);
     void runEffectEmoticon(const std::string& emoticonId);
@@ -66,9 +72,13 @@ private:
     void onEnter() override;
 
     void setupBg();
-    void setupLabels();
-    void setupMarks();
-    void updateLabelNickname();
+    void setupThumbnail();
+    void setupNickname();
+    void setupLabelBetAmount();
+    void setupLabelBuyIn();
+    void setupMarkBigBetter();
+    void setupMarkAllIn();
+    void setupMarkTournamentGrade();
     void bust();
 
     bool isSelf() const;
@@ -79,8 +89,6 @@ private:
     void setFace(Face face);
 
     void runEffectAllIn();
-    void runEffectBet();
-    void runEffectWin();
 
     DataUser dataUser_;
     int seatId_;

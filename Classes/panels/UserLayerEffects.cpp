@@ -1,5 +1,3 @@
-#include <array>
-
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
 #include "model/Products.h"
@@ -11,9 +9,15 @@ namespace {
 constexpr std::string_view kBalloonName = "chatBalloon";
 constexpr std::string_view kItemCircleName = "itemCircle";
 
-/// For each seat, the way towards the middle of the table.
-constexpr std::array<Vec2, 8> kBetBumps{
-    {{5, -5}, {5, -5}, {5, -5}, {0, -7}, {0, -7}, {-5, -5}, {-5, -5}, {-5, -5}}};
+Vec2 bumpOffset(MoveType move) {
+    switch (move) {
+        case MoveType::FromLeft: return {5, -5};
+        case MoveType::FromTop: return {0, -7};
+        case MoveType::FromRight: return {-5, -5};
+    }
+    log::assertFailed("Bad move type!!!");
+    return {};
+}
 
 /// "in" and the first place give "in_1".
 std::string gradeAnimation(const std::string& phase, TournamentGrade grade) {
@@ -31,11 +35,9 @@ std::string itemAnimation(const std::string& itemId) {
 
 }  // namespace
 
-void UserLayer::runEffectBet() {
-    const auto seat = static_cast<std::size_t>(seatId_);
-    if (seat >= kBetBumps.size()) return;
+void UserLayer::runEffectBet(MoveType move) {
     restFrame();
-    frame_->run(sequence(moveTo(0.08f, frameRest() + kBetBumps[seat]), moveTo(0.08f, frameRest())));
+    frame_->run(sequence(moveTo(0.08f, frameRest() + bumpOffset(move)), moveTo(0.08f, frameRest())));
 }
 
 void UserLayer::runEffectPayChip() {

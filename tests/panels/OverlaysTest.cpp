@@ -177,7 +177,9 @@ TEST_F(TournamentResult, RevealsTheWinnerAndThenThePlayersOwnGains) {
     EXPECT_THAT(shownTexts(), IsSupersetOf<std::string>({"Nbob", "12,000", rank, "6,000", "30", "2"}));
     const Node* winnerBox = shownImage("result_winner_box");
     const Node* selfBox = shownImage("result_me_box");
-    const Node* prize = selfBox->children().back().get();
+    const Node* prize = std::ranges::find(selfBox->children(), "6,000", [](const auto& child) {
+                            return child->content().text;
+                        })->get();
 
     for (const auto& [node, seconds] : {std::pair{winnerBox, 1.f}, {selfBox, 0.65f}, {prize, 0.6f}}) {
         step(seconds - 0.05f);

@@ -81,6 +81,13 @@ TEST_F(Roads, TheStripShowsMarksTiesAndCountsUntilItIsReset) {
     EXPECT_EQ(std::ranges::count(shownTexts(), "0"), 2);
 }
 
+TEST_F(Roads, AMarkIsNamedAfterItsColourAndTakesADotForEachTie) {
+    RoadBigLayer* strip = bigRoad(RoadMode::TableStrip, "PTTB");
+    EXPECT_THAT(places(strip, "green_s"), ElementsAre(Vec2{83, -5}, Vec2{83, -5}));
+    EXPECT_EQ(shownImage("modern_icon_blue")->name(), "blue");
+    EXPECT_EQ(shownImage("modern_icon_red")->name(), "red");
+}
+
 TEST_F(Roads, AFullRoadDropsItsFirstColumnWithItsDots) {
     RoadBigLayer* strip = bigRoad(RoadMode::TableStrip, "PTPB" + repeated("PB", 11) + "PT");
     EXPECT_THAT(places(strip, "icon_red"),
@@ -119,7 +126,8 @@ TEST_F(Roads, HandsWithoutAMarkOnTheRoadKeepTheirTurnsInAHop) {
 TEST_F(Roads, AnEndlessShoeMakesABoundedNumberOfNodes) {
     RoadBigLayer* road = bigRoad(RoadMode::RoomCell, "");
     const int before = Node::aliveCount();
-    for (const char hand : repeated("PTTB", 500) + repeated("B", 500)) road->addResult(handOf(hand), true);
+    for (const char hand : repeated("PTTB", 500) + repeated("B", 500) + repeated("T", 1000))
+        road->addResult(handOf(hand), true);
     step();
     EXPECT_TRUE(shownImage("animation_score_board_shine"));
     EXPECT_LT(Node::aliveCount() - before, 3 * 31 * 6);

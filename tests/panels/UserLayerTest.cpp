@@ -56,6 +56,21 @@ TEST_F(Seat, BetsMoveChipsUpToAllInAndBack) {
     EXPECT_EQ(face(), faceOf(Face::Calm));
 }
 
+TEST_F(Seat, ABetLeansTheFrameTowardsTheMiddleOfTheTable) {
+    const std::pair<int, Vec2> cases[]{
+        {UserLayer::kSelfSeatId, {}}, {2, {5, -5}}, {3, {0, -7}}, {4, {0, -7}}, {5, {-5, -5}}, {8, {}}};
+    for (const auto& [seatId, lean] : cases) {
+        UserLayer* seat =
+            runningScene()->add(UserLayer::create({.userId = "bob", .balance = 1000}, seatId), {});
+        const Node* frame = shownImage("user_bg_green");
+        const Vec2 rest = frame->position();
+        seat->addBetAmount(BetSide::None, 100);
+        step(0.08f);
+        EXPECT_NEAR(frame->position().x, rest.x + lean.x, 0.5f) << seatId;
+        EXPECT_NEAR(frame->position().y, rest.y + lean.y, 0.5f) << seatId;
+    }
+}
+
 TEST_F(Seat, PayoutsReachOnlyAPlayerInTheRoundAndOnlyOnce) {
     UserLayer* seat = sit();
     seat->addPayAmount(500, true);
