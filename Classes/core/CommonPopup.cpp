@@ -12,10 +12,16 @@ Node* dealer() {
 }  // namespace
 
 void CommonPopup::init() {
-    setupFrame(message_.size);
+    setupBg();
     setupTitle();
     setupContents();
     setupButtons();
+}
+
+void CommonPopup::setupBg() {
+    const bool known = message_.size >= PopupSize::Small && message_.size <= PopupSize::Full;
+    if (!known) log::assertFailed("Bad Popup Size!!!");
+    setupFrame(message_.size);
 }
 
 void CommonPopup::setupTitle() {
@@ -42,13 +48,21 @@ void CommonPopup::setupContents() {
 }
 
 void CommonPopup::setupButtons() {
-    if (message_.hasCloseButton) setupCloseButton()->setZoom(0.1f);
+    if (message_.hasCloseButton) {
+        Button* close = setupCloseButton();
+        close->setZoom(Button::kUsualZoom);
+        answerWith(close, message_.onClose);
+    }
     if (message_.caption.empty()) return;
     Button* ok = add(button("ui/popup/popup_btn_ok.png"), {width() / 2, 60});
     ok->setTitle(message_.caption, TextStyle{.size = 39, .color = {40, 40, 40}});
-    ok->onPress([this] {
+    answerWith(ok, message_.onOk);
+}
+
+void CommonPopup::answerWith(Button* choice, Listener<> action) {
+    choice->onPress([this, action = std::move(action)] {
         playClick();
-        answer(message_.onOk);
+        answer(action);
     });
 }
 

@@ -33,12 +33,13 @@ public:
 
 private:
     void init() override;
+    void setupBg();
     void setupTitle();
     void setupContents();
     void setupButtons();
 
     void onBackgroundPressed() override;
-    void onClosePressed() override { answer(message_.onClose); }
+    void answerWith(Button* choice, Listener<> action);
     void answer(const Listener<>& action);
 
     Message message_;

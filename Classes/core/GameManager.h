@@ -146,6 +146,14 @@ public:
     void setLeaderBoard(LeaderBoardType season, LeaderBoard board) {
         leaderBoards_[seasonIndex(season)] = std::move(board);
     }
+    void addDataLeaderBoardUsersCurrent(DataUser user) {
+        usersOf(LeaderBoardType::CurrentSeason).push_back(std::move(user));
+    }
+    void addDataLeaderBoardUsersLast(DataUser user) {
+        usersOf(LeaderBoardType::LastSeason).push_back(std::move(user));
+    }
+    void clearDataLeaderBoardUsersCurrent() { usersOf(LeaderBoardType::CurrentSeason).clear(); }
+    void clearDataLeaderBoardUsersLast() { usersOf(LeaderBoardType::LastSeason).clear(); }
     const std::vector<DataTournamentHistory>& getDataTournamentHistorys() const {
         return tournamentHistorys_;
     }
@@ -245,6 +253,10 @@ public:
 
 private:
     struct BoxCountdown {
+        // Each says whether the box's label is out of date afterwards.
+        bool start(int seconds, std::function<void()> everySecond);
+        bool tick();
+
         int remaining = 0;
         engine::Timer timer;
     };
@@ -254,11 +266,19 @@ private:
     static std::size_t seasonIndex(LeaderBoardType season) {
         return season == LeaderBoardType::LastSeason ? 1 : 0;
     }
-    static void startCountdown(BoxCountdown& box, int seconds, void (*updateLabel)());
+    std::vector<DataUser>& usersOf(LeaderBoardType season) {
+        return leaderBoards_[seasonIndex(season)].users;
+    }
 
     void parseDescriptions();
     void setupGameTips();
     void setupEmoChatText();
+
+    // What the timers call.
+    void countDownFreeBox();
+    void countDownMissionBox();
+    void goToLogInSceneSchedule();
+    void reLogInSequenceForWatchDog();
     void stopCommonProgress();
 
     void resumeSocket();

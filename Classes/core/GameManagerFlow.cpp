@@ -40,8 +40,7 @@ constexpr std::array<Ceiling, 5> kCeilings{{
     {PropertyType::Gold, &DataUser::gold, 999'999'999},
 }};
 
-template <void (LobbyView::*update)()>
-void tellLobby() {
+void tellLobby(void (LobbyView::*update)()) {
     if (auto* lobby = runningScene<LobbyView>()) (lobby->*update)();
 }
 
@@ -63,7 +62,12 @@ void GameManager::goToLobbySceneAfterExitRoom() const {
 void GameManager::reLogInSequence() {
     CommonToast::showDesc(kUnstableKey);
     // Further failures within the wait do not put the new login off.
-    if (!reLogIn_.isArmed()) reLogIn_.startOnce(kReLogInSeconds, [this] { goToLogInScene(); });
+    if (!reLogIn_.isArmed()) reLogIn_.startOnce(kReLogInSeconds, [this] { goToLogInSceneSchedule(); });
+}
+
+void GameManager::goToLogInSceneSchedule() {
+    reLogIn_.stop();
+    goToLogInScene();
 }
 
 void GameManager::killApp() {
@@ -72,7 +76,13 @@ void GameManager::killApp() {
 
 void GameManager::startWatchDog() {
     network().emitIsAlive();
-    watchDog_.startOnce(kWatchDogSeconds, [] { CommonToast::showDesc(kUnstableKey); });
+    watchDog_.startOnce(kWatchDogSeconds, [this] { reLogInSequenceForWatchDog(); });
+}
+
+// Only a warning: play goes on, and a connection that is really lost starts the new login by closing.
+void GameManager::reLogInSequenceForWatchDog() {
+    stopWatchDog();
+    CommonToast::showDesc(kUnstableKey);
 }
 
 void GameManager::startCommonProgressForAutoStop() {
@@ -84,24 +94,35 @@ void GameManager::stopCommonProgress() {
     CommonProgress::stop();
 }
 
+bool GameManager::BoxCountdown::start(int seconds, std::function<void()> everySecond) {
+    // A box opens at exactly 0, so neither the server nor a countdown left running may take it below that.
+    remaining = std::max(seconds, 0);
+    timer.stop();
+    if (remaining > 0) timer.startRepeating(1, std::move(everySecond));
+    return remaining > 0;
+}
+
+bool GameManager::BoxCountdown::tick() {
+    const bool minuteChanged = remaining % kSecondsPerMinute == 0;
+    if (--remaining == 0) timer.stop();
+    return minuteChanged || remaining == 0;
+}
+
 void GameManager::setRemainTimeFreeBox(int seconds) {
-    startCountdown(freeBox_, seconds, tellLobby<&LobbyView::updateLabelFreeBox>);
+    if (freeBox_.start(seconds, [this] { countDownFreeBox(); })) tellLobby(&LobbyView::updateLabelFreeBox);
 }
 
 void GameManager::setRemainTimeMissionBox(int seconds) {
-    startCountdown(missionBox_, seconds, tellLobby<&LobbyView::updateLabelMissionBox>);
+    if (missionBox_.start(seconds, [this] { countDownMissionBox(); }))
+        tellLobby(&LobbyView::updateLabelMissionBox);
 }
 
-void GameManager::startCountdown(BoxCountdown& box, int seconds, void (*updateLabel)()) {
-    // A box opens at exactly 0, so neither the server nor a countdown left running may take it below that.
-    box.remaining = std::max(seconds, 0);
-    if (box.remaining == 0) return box.timer.stop();
-    box.timer.startRepeating(1, [&box, updateLabel] {
-        const bool minuteChanged = box.remaining % kSecondsPerMinute == 0;
-        if (--box.remaining == 0) box.timer.stop();
-        if (minuteChanged || box.remaining == 0) updateLabel();
-    });
-    updateLabel();
+void GameManager::countDownFreeBox() {
+    if (freeBox_.tick()) tellLobby(&LobbyView::updateLabelFreeBox);
+}
+
+void GameManager::countDownMissionBox() {
+    if (missionBox_.tick()) tellLobby(&LobbyView::updateLabelMissionBox);
 }
 
 void GameManager::addPropertyAmountForEffect(PropertyType type, Amount amount) {

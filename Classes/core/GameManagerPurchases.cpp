@@ -93,9 +93,10 @@ void GameManager::buyItem(const std::string& productId) {
 
 void GameManager::parseIapResultAndroid(const std::string& text) {
     PurchaseResult purchase = readPurchaseResult(text);
-    log::debug(
-        R"(iap 결과를 Gamemanager가 수신: {{"result":"{0}","productid":"{1}","purchasedata":"{2}","sig":"{2}"}})",
-        purchase.result, purchase.productId, log::kMasked);
+    log::debug(R"(iap 결과를 Gamemanager가 수신: {{"result":"{}","productid":"{}","orderid":"{}",)"
+               R"("purchasedata":"{}","sig":"{}","purchasetime":"{}"}})",
+               purchase.result, purchase.productId, purchase.orderId, log::kMasked, log::kMasked,
+               purchase.time);
     log::debug("iap 결과: {}", purchase.result);
     if (purchase.result != "success") return log::debug("ipa 결과: 실패");
     log::debug("iap 결과: 성공");

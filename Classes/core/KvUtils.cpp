@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace baccarat {
 namespace {
@@ -21,18 +23,17 @@ struct TailPlace {
     float rotation = 0;
 };
 
-TailPlace tailPlace(BallonType type, Size box) {
+std::optional<TailPlace> tailPlace(BallonType type, Size box) {
     const auto [w, h] = box;
     switch (type) {
-        case BallonType::TopCentre: return {{w / 2, h}};
-        case BallonType::TopLeft: return {{w / 3, h}};
-        case BallonType::TopRight: return {{w - w / 3, h}};
-        case BallonType::BottomLeft: return {{w / 3, 0}, 180};
-        case BallonType::BottomRight: return {{w - w / 3, 0}, 180};
-        case BallonType::BottomFarRight: return {{w - w / 9, 0}, 180};
+        case BallonType::TopCentre: return TailPlace{{w / 2, h}};
+        case BallonType::TopLeft: return TailPlace{{w / 3, h}};
+        case BallonType::TopRight: return TailPlace{{w - w / 3, h}};
+        case BallonType::BottomLeft: return TailPlace{{w / 3, 0}, 180};
+        case BallonType::BottomRight: return TailPlace{{w - w / 3, 0}, 180};
+        case BallonType::BottomFarRight: return TailPlace{{w - w / 9, 0}, 180};
     }
-    log::assertFailed("Bad balloon type!!!");
-    return {};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -88,7 +89,9 @@ Button* KvUtils::getBtnScale9(const std::string& message, float fontSize, Ballon
     Label* words = label(message, {.font = font, .size = fontSize, .color = kBlack});
     Button* balloon = stillButton(folder + "common_box_text.png");
     balloon->stretchTo({words->width() + 28, words->height() + 10});
-    const TailPlace tail = tailPlace(type, balloon->size());
+    const auto place = tailPlace(type, balloon->size());
+    if (!place) log::assertFailed("Bad balloon type!!!");
+    const TailPlace tail = place.value_or(TailPlace{});
     balloon->add(sprite(folder + "common_box_tail.png"), tail.position)->setRotation(tail.rotation);
     balloon->add(words, balloon->centre());
     return balloon;

@@ -11,7 +11,6 @@ std::string frameImage(PopupSize size) {
         case PopupSize::Middle: return "ui/popup/popup_bg_middle.png";
         case PopupSize::Full: return "ui/popup/popup_bg_full.png";
     }
-    log::assertFailed("Bad Popup Size!!!");
     return {};
 }
 

@@ -4,6 +4,11 @@
 
 namespace baccarat {
 
+const URLEncoding& URLEncoding::getInstance() {
+    static constexpr URLEncoding kInstance;
+    return kInstance;
+}
+
 std::string URLEncoding::UriEncode(std::string_view text) {
     return engine::percentEncode(text, "");
 }

@@ -8,7 +8,8 @@ namespace baccarat {
 
 class URLEncoding {
 public:
-    URLEncoding() = delete;
+    /// The encoder holds no state, so its operations can as well be called on the class.
+    static const URLEncoding& getInstance();
 
     static std::string UriEncode(std::string_view text);
 

@@ -16,6 +16,8 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 /// hears nothing. Its colour and opacity apply to its image and title.
 class Button : public Node {
 public:
+    static constexpr float kUsualZoom = 0.1f;
+
     explicit Button(const std::string& image = {});
 
     /// The button takes the size of each image that it is given.
@@ -30,7 +32,7 @@ public:
     /// Null until a title is set.
     Label* title() const { return title_.get(); }
 
-    /// How much the button and its children grow while it is pressed: a tenth at first.
+    /// How much the button and its children grow while it is pressed.
     void setZoom(float zoom) { zoom_ = zoom; }
 
     void setEnabled(bool enabled) { enabled_ = enabled; }
@@ -62,7 +64,7 @@ private:
     std::shared_ptr<Sprite> face_;
     std::shared_ptr<Label> title_;
     std::function<void(TouchPhase)> handler_;
-    float zoom_ = 0.1f;
+    float zoom_ = kUsualZoom;
     float pressDepth_ = 0;  ///< From 0, at rest, to 1, fully zoomed.
     bool pressed_ = false;
     bool enabled_ = true;

@@ -38,6 +38,24 @@ TEST_F(Widgets, APopupsBackgroundActsAsItsCloseButtonOrElseAsOk) {
     EXPECT_TRUE(sounds_.empty());
 }
 
+TEST_F(Widgets, APopupsCloseButtonClicksBeforeItAnswers) {
+    CommonPopup::show({.hasCloseButton = true, .onClose = [] { playEffect("game_slot"); }});
+    tap(shownImage("popup_btn_close"));
+    EXPECT_THAT(sounds_, ElementsAre("sound/effect_button_click.mp3", "sound/effect_game_slot.mp3"));
+    EXPECT_FALSE(game().isExistPopUp());
+}
+
+TEST_F(Widgets, BadKindsAreReportedByTheStepThatMeetsThem) {
+    CommonPopup::show(
+        {.text = "Text", .size = static_cast<PopupSize>(3), .teller = static_cast<TellerType>(3)});
+    CommonTextBalloon::show("Hello", static_cast<BallonType>(6), kAnchorCentre, kScreenCentre, nullptr);
+    for (const char* part : {"Bad Popup Size!!!", "function:setupBg", "Bad teller type!!!",
+                             "function:setupContents", "Bad balloon type!!!", "function:getBtnScale9"}) {
+        EXPECT_TRUE(logged(part)) << part;
+    }
+    EXPECT_THAT(shownTexts(), ElementsAre("Text", "Hello"));
+}
+
 TEST_F(Widgets, APopupThatOkOpensOutlivesTheFirst) {
     CommonPopup::show({.text = "First", .caption = "Go", .onOk = [this] { showPopup(true); }});
     EXPECT_THAT(shownTexts(), ElementsAre("First", "Go"));
