@@ -15,12 +15,6 @@ namespace {
 
 constexpr float kStoreSeconds = 0.4f;
 
-/// 128 bits from the system, not from the game's seedable source: a device id is a credential.
-std::string randomId() {
-    std::random_device system;
-    return fmt::format("{:08x}{:08x}{:08x}{:08x}", system(), system(), system(), system());
-}
-
 std::string environmentLocale() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
@@ -29,16 +23,23 @@ std::string environmentLocale() {
     return {};
 }
 
-std::string sandboxReceipt(const std::string& productId) {
+std::string sandboxReceipt(const std::string& productId, const std::string& orderId) {
     return fmt::format(
         R"({{"result":"success","productid":"{0}","orderid":"{1}","purchasetime":"{2}000","sig":"sandbox",)"
         R"("purchasedata":"{{\"orderId\":\"{1}\",\"productId\":\"{0}\",\"sandbox\":true}}"}})",
-        productId, "sandbox-" + randomId(), engine::wallclock::now());
+        productId, orderId, engine::wallclock::now());
 }
 
 }  // namespace
 
-std::string DesktopBridge::keptId(std::string& id, const char* fileName) const {
+std::string DesktopBridge::newId() {
+    if (options_.seed) return fmt::format("{:016x}{:016x}", idsMade_++, *options_.seed);
+    // 128 bits from the system, not from the game's seedable source: a device id is a credential.
+    std::random_device system;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", system(), system(), system(), system());
+}
+
+std::string DesktopBridge::keptId(std::string& id, const char* fileName) {
     const bool keeps = !options_.dataDir.empty();
     const auto file = options_.dataDir / fileName;
     if (id.empty() && keeps) {
@@ -46,7 +47,7 @@ std::string DesktopBridge::keptId(std::string& id, const char* fileName) const {
         id.erase(id.find_last_not_of(" \r\n") + 1);
     }
     if (id.empty()) {
-        id = randomId();
+        id = newId();
         if (keeps) engine::writePrivateFile(file, id + "\n");
     }
     return id;
@@ -65,8 +66,9 @@ std::string DesktopBridge::languageCode() {
 void DesktopBridge::purchase(const std::string& productId) {
     // Like a real store it serves one purchase at a time.
     if (store_.isArmed()) return;
-    store_.startOnce(kStoreSeconds,
-                     [productId] { AndroidHelper::deliverPurchaseResult(sandboxReceipt(productId)); });
+    store_.startOnce(kStoreSeconds, [this, productId] {
+        AndroidHelper::deliverPurchaseResult(sandboxReceipt(productId, "sandbox-" + newId()));
+    });
 }
 
 }  // namespace baccarat

@@ -1,3 +1,4 @@
+#include "core/AndroidHelper.h"
 #include "tests/journeys/Journey.h"
 #include "tools/drive/Commands.h"
 
@@ -37,11 +38,14 @@ TEST_F(DriverCommands, ASeedRepeatsARunExactly) {
     const auto play = [this](std::uint32_t seed) {
         launch({.seed = seed});
         reachLobby();
+        AndroidHelper::purchase("gold_099");
+        driver_->step(1);
         tapImage("lobby_btn_start");
         driver_->step(60);
-        return run("tree");
+        return run("tree") + run("effects");
     };
     const std::string first = play(7);
+    EXPECT_THAT(first, HasSubstr("trackPurchase"));
     EXPECT_TRUE(play(7) == first);
     EXPECT_FALSE(play(8) == first);
 }

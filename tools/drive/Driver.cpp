@@ -6,7 +6,6 @@
 #include <thread>
 
 #include <cxxabi.h>
-#include <fmt/core.h>
 
 #include "Launch.h"
 #include "engine/Engine.h"
@@ -58,7 +57,7 @@ struct Driver::Game {
                  platform),
           bridge({.dataDir = options.dataDir,
                   .locale = options.language,
-                  .deviceId = isRepeatable(options) ? fmt::format("{:032x}", *options.seed) : ""}) {}
+                  .seed = isRepeatable(options) ? options.seed : std::nullopt}) {}
 
     Engine engine;
     DesktopBridge bridge;

@@ -109,8 +109,10 @@ private:
 
     Options options_;
     double startTime_;  ///< Seconds since the Unix epoch at launch.
-    double elapsed_ =
-        0;  ///< What the wall clock has gained since; with an outside server, only by going away.
+
+    /// What the wall clock has gained since; with an outside server, only by going away.
+    double elapsed_ = 0;
+
     Effects effects_;
     std::unique_ptr<server::GameServer> server_;
     std::shared_ptr<LocalNetwork> network_;
