@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include <SDL_image.h>
+#include <png.h>
 
 namespace engine {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Color meanOf(const Bitmap& bitmap, const PixelRect& block) {
     const int count = block.width * block.height;
@@ -35,15 +33,27 @@ Bitmap::Bitmap(int columns, int rows)
     : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, Color{0, 0, 0, 0}) {}
 
 Bitmap Bitmap::decode(const std::filesystem::path& file) {
-    Surface surface(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) return {};
-    Bitmap bitmap(surface->w, surface->h);
-    const auto* straight = static_cast<const Color*>(surface->pixels);
-    std::transform(straight, straight + bitmap.pixels.size(), bitmap.pixels.begin(),
-                   [](Color pixel) { return pixel.a == 255 ? pixel : premultiplied(pixel); });
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return {};
+    if (std::max(png.width, png.height) > Image::kLongestSide) {
+        png_image_free(&png);
+        return {};
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) return {};
+    for (Color& pixel : bitmap.pixels) {
+        if (pixel.a != 255) pixel = premultiplied(pixel);
+    }
     return bitmap;
+}
+
+bool Bitmap::save(const std::filesystem::path& file) const {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA};
+    return png_image_write_to_file(&png, file.c_str(), /*convert_to_8bit=*/0, pixels.data(), 0, nullptr) != 0;
 }
 
 bool Bitmap::holds(const PixelRect& area) const {

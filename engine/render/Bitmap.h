@@ -19,6 +19,9 @@ struct Bitmap {
     /// Empty when the file is missing or damaged.
     static Bitmap decode(const std::filesystem::path& file);
 
+    /// As a PNG, with the pixels as they are. False on failure.
+    bool save(const std::filesystem::path& file) const;
+
     Color* row(int y) { return pixels.data() + std::ptrdiff_t{y} * width; }
     const Color* row(int y) const { return pixels.data() + std::ptrdiff_t{y} * width; }
 

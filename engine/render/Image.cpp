@@ -8,7 +8,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kPngOpening{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
-constexpr std::uint32_t kLongestSide = 4000;
 
 std::uint32_t readBigEndian(std::istream& stream) {
     std::uint32_t value = 0;

@@ -36,6 +36,9 @@ public:
     /// Full size, a half, a quarter and an eighth.
     static constexpr int kLevels = 4;
 
+    /// A larger file counts as damaged.
+    static constexpr std::uint32_t kLongestSide = 4000;
+
     /// Reads only the file's header. Null when that is missing or damaged.
     static std::unique_ptr<Image> load(Files& files, const std::string& path);
 

@@ -17,10 +17,9 @@ constexpr int kPageHeight = 3072;
 constexpr int kSparePageSide = 1024;
 
 constexpr int kLongestSharedSide = kSparePageSide - 2;
-constexpr int kLargestSharedArea = 400 * 400;
 
-/// From here on, not blending an opaque picture saves more than its own draw call costs.
-constexpr int kLargestSharedOpaqueArea = 256 * 256;
+/// A larger picture costs more in pixels than in its draw call, and on its own it can be dropped when idle.
+constexpr int kLargestSharedArea = 256 * 256;
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 constexpr std::size_t kLargePictureBytesKept = 24 * kMegabyte;
@@ -110,14 +109,13 @@ Patch TextureCache::makePatch(const Image& image, int level) {
     if (shown.width == 0) return {};
     const Rect bounds{{shown.x - area.x, area.y + area.height - shown.y - shown.height}, shown.size()};
 
-    // Fresh memory for a copy of a large file costs as much as decoding it.
-    const bool isLargeFile =
-        area.size() == Size{file.width, file.height} && area.width * area.height > kLargestSharedArea;
-    Bitmap bitmap = isLargeFile && factor == 1 ? takeDecoded(shown) : file.reduce(shown, factor);
+    // Fresh memory for a copy costs as much as decoding, and only a sheet has more to give.
+    const bool isWholeFile = area.size() == Size{file.width, file.height};
+    Bitmap bitmap = isWholeFile && factor == 1 ? takeDecoded(shown) : file.reduce(shown, factor);
     const bool opaque = bitmap.isOpaque();
     const PixelRect texels{0, 0, bitmap.width, bitmap.height};
     if (std::max(texels.width, texels.height) <= kLongestSharedSide &&
-        texels.width * texels.height <= (opaque ? kLargestSharedOpaqueArea : kLargestSharedArea))
+        texels.width * texels.height <= kLargestSharedArea)
         return share(bitmap, bounds);
 
     largePictures_.push_back({std::make_unique<Texture>(texels.width, texels.height), &image.levels_[level]});

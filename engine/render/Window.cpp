@@ -4,7 +4,8 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "engine/render/Bitmap.h"
 
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
@@ -120,14 +121,9 @@ std::vector<Color> Window::readPixels() const {
 }
 
 bool Window::savePng(const std::filesystem::path& file) const {
-    std::vector<Color> pixels = readPixels();
-    const auto width = static_cast<int>(pixelSize().width);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, static_cast<int>(pixelSize().height), 32,
-                                           width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return saved;
+    Bitmap frame(static_cast<int>(pixelSize().width), static_cast<int>(pixelSize().height));
+    frame.pixels = readPixels();
+    return frame.save(file);
 }
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include <SDL_image.h>
+#include "engine/render/Bitmap.h"
 
 namespace engine::test {
 
@@ -25,14 +25,11 @@ std::string EngineTest::write(const std::string& path, std::string_view content)
 
 std::string EngineTest::image(const std::string& path, Size size,
                               const std::function<Color(int, int)>& paint) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, static_cast<int>(size.width), static_cast<int>(size.height), 32, SDL_PIXELFORMAT_RGBA32);
-    auto* pixel = static_cast<Color*>(surface->pixels);
-    for (int y = surface->h - 1; y >= 0; --y) {
-        for (int x = 0; x < surface->w; ++x) *pixel++ = paint(x, y);
+    Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) bitmap.row(bitmap.height - 1 - y)[x] = paint(x, y);
     }
-    EXPECT_EQ(IMG_SavePNG(surface, (resources_.path() / write(path, "")).c_str()), 0);
-    SDL_FreeSurface(surface);
+    EXPECT_TRUE(bitmap.save(resources_.path() / write(path, "")));
     return path;
 }
 

@@ -5,7 +5,7 @@
 
 namespace baccarat::bench {
 
-/// Lives in the current GL context, whose viewport is `pixels` large.
+/// Lives in the current GL context. Its texture is `pixels` large.
 class Quads {
 public:
     explicit Quads(engine::Size pixels);

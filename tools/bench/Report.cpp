@@ -97,7 +97,7 @@ void printMemory(const Measure& measure, const Figures& busy) {
     row("at the busy table", busy.at("memory") - bare, kMegabytes, 100);
     row("the same after a tournament and every popup", measure("tour", 1).at("memory") - bare, kMegabytes,
         100);
-    row("the bare context", bare, kMegabytes);
+    row("the bare context, once it has drawn a quad", bare, kMegabytes);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "tools/bench/Scenarios.h"
 
-#include <GLES2/gl2.h>
-
 #include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
 #include "lobby/RoomCell.h"
@@ -34,8 +32,8 @@ Figures playBareContext(const Conditions&) {
     std::string error;
     const auto window = Window::open("baccarat-bench", kDesignSize, {8, 8, 8, 8, 24, 8}, true, error);
     require(window != nullptr, "a GL context: " + error);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glFinish();
+    // A driver loads much of itself, such as its shader compiler, only when it first draws.
+    Quads({1, 1}).draw();
     return {{"memory", residentMegabytes()}};
 }
 
