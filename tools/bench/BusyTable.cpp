@@ -14,8 +14,6 @@
 namespace baccarat::bench {
 namespace {
 
-using server::JsonObject;
-
 constexpr Amount kGuestPurse = 100'000'000;
 
 /// The server closes a connection that sends much more within a second.

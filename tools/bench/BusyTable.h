@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "server/JsonObject.h"
+#include "engine/base/JsonObject.h"
 #include "tools/bench/Game.h"
 
 namespace baccarat::bench {
@@ -29,7 +29,7 @@ private:
     };
 
     void seatGuest(int number);
-    void send(const Guest& guest, std::string_view event, server::JsonObject argument);
+    void send(const Guest& guest, std::string_view event, engine::JsonObject argument);
     void waitForRound();
     void bet(int chips);
 

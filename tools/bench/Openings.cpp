@@ -14,6 +14,7 @@
 #include "profile/ThumbnailEditPopup.h"
 #include "profile/TournamentHistoryPopup.h"
 #include "profile/UserInfoPopup.h"
+#include "server/Messages.h"
 #include "table/GameScene.h"
 #include "table/TableLayout.h"
 #include "tools/bench/BusyTable.h"
@@ -47,7 +48,7 @@ void stay(Game&) {}
 
 /// The local server knows too few players to fill a leaderboard.
 void fillLeaderBoard(Game& game) {
-    server::JsonArray users(kLeaderBoardRows);
+    JsonArray users(kLeaderBoardRows);
     for (int row = 0; row < kLeaderBoardRows; ++row) {
         users[row]
             .add("userid", fmt::format("#{}", row))
