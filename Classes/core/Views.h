@@ -51,7 +51,8 @@ public:
     // Bets.
     virtual bool getIsExistBetAmountSelfTotal() const = 0;
     virtual BetSide getBetSide(const std::string& userId) const = 0;
-    virtual void updateUserBetInfo(const std::string& userId, BetType type, Amount amount, bool applyOwn) = 0;
+    virtual void updateUserBetInfo(const std::string& userId, BetType type, Amount amount,
+                                   bool includeSelf) = 0;
     virtual void clearUsersBetting() = 0;
     virtual void updateChipAllInBalanceForForeground() = 0;
 
@@ -61,7 +62,7 @@ public:
     virtual void updateCountCard(int cardsLeft) = 0;
     virtual void clearGameBoard() = 0;
     virtual void reStartGameByNetwork(const DataResult& result, int round) = 0;
-    virtual void reStartGameInBettingTime(int remainingSeconds, const DataResult& result, bool resumed) = 0;
+    virtual void reStartGameInBettingTime(int remainingSeconds, const DataResult& result, bool isResume) = 0;
     virtual void endBetting(const DataResult& result, int elapsedSeconds, bool dealNow) = 0;
 
     // Score boards.

@@ -7,9 +7,9 @@ ChipSelection::ChipSelection(GameType gameType, const ChipValues& values, int re
 
 void ChipSelection::setBalance(Amount balance) {
     balance_ = balance;
-    if (selected_ && isEnabled(*selected_)) return;
+    if (selected_ && getIsEnableChip(*selected_)) return;
 
-    if (!isEnabled(0)) {
+    if (!getIsEnableChip(0)) {
         selected_.reset();
     } else if (selected_) {
         select(dearestAffordable());
@@ -19,7 +19,7 @@ void ChipSelection::setBalance(Amount balance) {
 }
 
 bool ChipSelection::select(int position) {
-    if (!isEnabled(position)) return false;
+    if (!getIsEnableChip(position)) return false;
     selected_ = remembered_ = position;
     return true;
 }
@@ -28,18 +28,18 @@ ChipType ChipSelection::typeAt(int position) const {
     return isAllIn(position) ? ChipType::AllIn : static_cast<ChipType>(position);
 }
 
-bool ChipSelection::isEnabled(int position) const {
+bool ChipSelection::getIsEnableChip(int position) const {
     return balance_ > 0 && balance_ >= chipPrice(values_, typeAt(position));
 }
 
-Amount ChipSelection::amountPerTap() const {
+Amount ChipSelection::getBetAmountPerTap() const {
     if (!selected_) return 0;
     return isAllIn(*selected_) ? balance_ : chipPrice(values_, typeAt(*selected_));
 }
 
 int ChipSelection::dearestAffordable() const {
     int position = kLast;
-    while (isAllIn(position) || !isEnabled(position)) --position;
+    while (isAllIn(position) || !getIsEnableChip(position)) --position;
     return position;
 }
 

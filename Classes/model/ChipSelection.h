@@ -21,11 +21,11 @@ public:
     bool select(int position);
 
     ChipType typeAt(int position) const;
-    bool isEnabled(int position) const;
+    bool getIsEnableChip(int position) const;
     std::optional<int> selected() const { return selected_; }
 
     /// 0 while no chip is selected.
-    Amount amountPerTap() const;
+    Amount getBetAmountPerTap() const;
 
 private:
     static constexpr int kLast = kPositions - 1;

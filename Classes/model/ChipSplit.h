@@ -19,9 +19,10 @@ struct ChipShare {
 
 inline constexpr std::size_t kMostChipsPerBet = 200;
 
-/// 0 for the all-in chip.
+/// 0 for a chip that has no column, such as the all-in chip.
 constexpr Amount chipPrice(const ChipValues& values, ChipType type) {
-    return type == ChipType::AllIn ? 0 : values[static_cast<std::size_t>(type)];
+    const auto column = static_cast<std::size_t>(type);
+    return column < values.size() ? values[column] : 0;
 }
 
 /// The largest chips first, and no more than `kMostChipsPerBet`. The last one also stands for whatever is

@@ -10,7 +10,7 @@ class DealPace {
 public:
     static constexpr float kStep = 0.17f;
 
-    constexpr explicit DealPace(int elapsedSeconds = 0) : elapsed_(elapsedSeconds) {}
+    constexpr explicit DealPace(int elapsedSeconds = 0) : elapsedSecond_(elapsedSeconds) {}
 
     constexpr float firstCards() const { return stepUntil(0); }
     constexpr float secondCardsOpening() const { return stepUntil(1); }
@@ -22,9 +22,9 @@ public:
     }
 
 private:
-    constexpr float stepUntil(int lastSecond) const { return elapsed_ > lastSecond ? 0 : kStep; }
+    constexpr float stepUntil(int lastSecond) const { return elapsedSecond_ > lastSecond ? 0 : kStep; }
 
-    int elapsed_;
+    int elapsedSecond_;
 };
 
 }  // namespace baccarat

@@ -14,12 +14,13 @@ public:
     /// Takes a seat, filling the table from the top outwards, either side at random. None when it is full.
     std::optional<int> getSeatId();
 
+    bool isSeatEnable() const { return !isSeated_.all(); }
     void clearSeatId(int seatId);
-    void resetSeatIds() { taken_.reset(); }
-    int getSeatedNum() const { return static_cast<int>(taken_.count()); }
+    void resetSeatIds() { isSeated_.reset(); }
+    int getSeatedNum() const { return static_cast<int>(isSeated_.count()); }
 
 private:
-    std::bitset<kSeats> taken_;
+    std::bitset<kSeats> isSeated_;
 };
 
 }  // namespace baccarat

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <iterator>
 
 #include "core/GameManager.h"
 #include "core/Language.h"
@@ -32,12 +32,19 @@ constexpr std::array<ZoneFacts, kBetTypes.size()> kZones{{
 constexpr float kOddsBelowShortTitle = -74;
 
 const ZoneFacts& factsOf(BetType type) {
-    return kZones[betIndex(type)];
+    static constexpr ZoneFacts kNoZone{};
+    if (betIndex(type) < kZones.size()) return kZones[betIndex(type)];
+    log::assertFailed("Bad zone type!!");
+    return kNoZone;
 }
 
 std::string areaImage(BetType type, bool enabled) {
     return localised(
         table::image(fmt::format("effect_area_{}{}", factsOf(type).name, enabled ? "" : "_disable")));
+}
+
+std::string oddsImage(std::string_view odds) {
+    return table::image(fmt::format("effect_area_{}", odds));
 }
 
 Vec2 oddsOffset(BetType type) {
@@ -55,38 +62,47 @@ Vec2 randomPointIn(const Rect& area) {
 }  // namespace
 
 void BetZone::init() {
+    setupBg();
+    setupAnimationWin();
+    setTouchMode(TouchMode::Share);
+}
+
+void BetZone::setupBg() {
     areaImage_ = sprite(areaImage(betType_, true));
     setSize(areaImage_->size());
     setAnchor(kAnchorCentre);
     add(areaImage_, centre());
     winRateImage_ = add(make<Sprite>(), Vec2{width() / 2, height()} + oddsOffset(betType_));
     changeWinRate(WinRateType::Normal);
-    animationWin_ =
-        add(hidden(skeleton(fmt::format("animation_betting_area_{}", factsOf(betType_).name))), centre());
-    setTouchMode(TouchMode::Share);
 }
 
-std::vector<Rect> BetZone::touchAreas() const {
-    const Vec2 corner = boundingBox().origin;
-    if (betSideOf(betType_) == BetSide::None) return {{corner + Vec2{10, 10}, {width() - 20, height() - 20}}};
+void BetZone::setupAnimationWin() {
+    animationWin_ =
+        add(hidden(skeleton(fmt::format("animation_betting_area_{}", factsOf(betType_).name))), centre());
+}
 
+void BetZone::setupBoundingBoxes() {
+    const Vec2 corner = boundingBox().origin;
+    if (betSideOf(betType_) == BetSide::None) {
+        touchAreas_ = {{corner + Vec2{10, 10}, {width() - 20, height() - 20}}};
+        return;
+    }
     // The table's rim cuts off the lower outer corner, which leaves an L.
     const bool isPlayer = betType_ == BetType::Player;
-    return {{corner + Vec2{isPlayer ? 100 : 10, 30}, {width() - 110, height() - 40}},
-            {corner + Vec2{isPlayer ? 10 : 100, 80}, {width() - 110, height() - 90}}};
+    touchAreas_ = {{corner + Vec2{isPlayer ? 100 : 10, 30}, {width() - 110, height() - 40}},
+                   {corner + Vec2{isPlayer ? 10 : 100, 80}, {width() - 110, height() - 90}}};
 }
 
 bool BetZone::onTouchBegan(const Touch& touch) {
     const Vec2 point = touch.location - parent()->position();
-    if (std::ranges::none_of(touchAreas(), [point](const Rect& area) { return area.contains(point); }))
+    if (std::ranges::none_of(touchAreas_, [point](const Rect& area) { return area.contains(point); }))
         return false;
     notify(betMoneyListener_, point);
     return true;
 }
 
 Vec2 BetZone::getBettingEnablePoint() const {
-    const std::vector<Rect> areas = touchAreas();
-    const Vec2 point = randomPointIn(areas[random::next() % areas.size()]);
+    const Vec2 point = randomPointIn(touchAreas_[random::next() % touchAreas_.size()]);
     return {std::trunc(point.x), std::trunc(point.y)};
 }
 
@@ -113,27 +129,27 @@ Amount BetZone::getWinMoney() const {
     return toAmount(std::int64_t{betMoneySelfTotal_} * (100 + factsOf(betType_).winPercent) / 100);
 }
 
-void BetZone::moveBetMoneySelfTo(BetZone& opposite) {
-    for (Chip* chip : chipEffects_) {
-        if (!chip->getIsSelf()) continue;
-        chip->mirror();
-        opposite.addChipEffect(chip);
-    }
-    std::erase_if(chipEffects_, [](const Chip* chip) { return chip->getIsSelf(); });
-    std::swap(betMoneySelfTotal_, opposite.betMoneySelfTotal_);
+std::vector<Chip*> BetZone::getChipEffectsSelf() const {
+    std::vector<Chip*> own;
+    std::ranges::copy_if(chipEffects_, std::back_inserter(own), &Chip::getIsSelf);
+    return own;
+}
+
+void BetZone::removeChipEffects(const std::vector<Chip*>& chips) {
+    for (Chip* chip : chips) std::erase(chipEffects_, chip);
 }
 
 Amount BetZone::getBetMoneyOf(const std::string& userId) const {
     Amount sum = 0;
     for (const Chip* chip : chipEffects_) {
-        if (chip->getStake().userId == userId) sum = addAmounts(sum, chip->getStake().betAmount);
+        if (chip->getUserId() == userId) sum = addAmounts(sum, chip->getBetAmount());
     }
     return sum;
 }
 
 void BetZone::raiseLastChipOf(const std::string& userId, Amount amount) {
     const auto last = std::find_if(chipEffects_.rbegin(), chipEffects_.rend(),
-                                   [&userId](const Chip* chip) { return chip->getStake().userId == userId; });
+                                   [&userId](const Chip* chip) { return chip->getUserId() == userId; });
     if (last != chipEffects_.rend()) (*last)->addBetAmount(amount);
 }
 
@@ -151,7 +167,7 @@ void BetZone::removeChipEffectOne(const Chip* chip) {
 }
 
 void BetZone::clearBetMoney(const std::string& userId) {
-    removeChipsIf([&userId](const Chip* chip) { return chip->getStake().userId == userId; });
+    removeChipsIf([&userId](const Chip* chip) { return chip->getUserId() == userId; });
 }
 
 void BetZone::clearBetMoneySelf() {
@@ -166,8 +182,11 @@ void BetZone::clearBetMoneyAll() {
 
 void BetZone::changeWinRate(WinRateType type) {
     const ZoneFacts& facts = factsOf(betType_);
-    const std::string_view odds = type == WinRateType::Doubled ? facts.doubledOdds : facts.odds;
-    winRateImage_->setImage(table::image(fmt::format("effect_area_{}", odds)));
+    switch (type) {
+        case WinRateType::Normal: return winRateImage_->setImage(oddsImage(facts.odds));
+        case WinRateType::Doubled: return winRateImage_->setImage(oddsImage(facts.doubledOdds));
+    }
+    log::assertFailed("Bad win rate type!!!");
 }
 
 float BetZone::runEffectWin() {

@@ -32,19 +32,21 @@ public:
     // The local player's stake.
 
     Amount getBetMoneySelfTotal() const { return betMoneySelfTotal_; }
+    void setBetMoneySelfTotal(Amount amount) { betMoneySelfTotal_ = amount; }
     void addBetMoney(Amount amount);
 
     /// What the stake brings back if the area wins, the stake included.
     Amount getWinMoney() const;
 
-    /// Hands the stake and its chips to the area on the table's other half.
-    void moveBetMoneySelfTo(BetZone& opposite);
-
     // The chips.
 
     const std::vector<Chip*>& getChipEffects() const { return chipEffects_; }
+    std::vector<Chip*> getChipEffectsSelf() const;
     void addChipEffect(Chip* chip) { chipEffects_.push_back(chip); }
     void removeChipEffectOne(const Chip* chip);
+
+    /// Only takes the chips off the list, for another area to list them.
+    void removeChipEffects(const std::vector<Chip*>& chips);
 
     /// What a player's chips on the area stand for.
     Amount getBetMoneyOf(const std::string& userId) const;
@@ -83,9 +85,12 @@ public:
 
 private:
     void init() override;
+    void onEnter() override { setupBoundingBoxes(); }
     bool onTouchBegan(const Touch& touch) override;
 
-    std::vector<Rect> touchAreas() const;
+    void setupBg();
+    void setupAnimationWin();
+    void setupBoundingBoxes();
 
     template <class Predicate>
     void removeChipsIf(Predicate goes);
@@ -96,6 +101,7 @@ private:
     Listener<Vec2> betMoneyListener_;
     Amount betMoneySelfTotal_ = 0;
     std::vector<Chip*> chipEffects_;
+    std::vector<Rect> touchAreas_;  ///< Known once the area has its place in the running scene.
     Sprite* areaImage_ = nullptr;
     Sprite* winRateImage_ = nullptr;
     Skeleton* animationWin_ = nullptr;

@@ -43,7 +43,7 @@ void Card::openCardWithRotation(bool immediate) {
 }
 
 void Card::openCardImmediate() {
-    setTurnY(0);
+    rotateToFront();
     setVisibleCardImage();
 }
 

@@ -23,6 +23,7 @@ public:
     void openCardWithRotation(bool immediate);
     void openCardImmediate();
     void rotateToBack() { setTurnY(-180); }
+    void rotateToFront() { setTurnY(0); }
     void runFadeOut(float seconds) { cardImage_->run(fadeOut(seconds)); }
 
     void setVisible(bool visible) override;

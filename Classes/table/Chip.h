@@ -25,8 +25,11 @@ public:
 
     ChipType getChipType() const { return chipType_; }
 
-    const ChipStake& getStake() const { return stake_; }
     void setStake(ChipStake stake) { stake_ = std::move(stake); }
+    const std::string& getUserId() const { return stake_.userId; }
+    Amount getBetAmount() const { return stake_.betAmount; }
+    Vec2 getPosZone() const { return stake_.posZone; }
+    Vec2 getPosDestin() const { return stake_.posDestin; }
     void addBetAmount(Amount amount) { stake_.betAmount = addAmounts(stake_.betAmount, amount); }
     bool getIsSelf() const;
 

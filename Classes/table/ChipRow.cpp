@@ -26,7 +26,7 @@ void ChipRow::init() {
     updateChips();
 }
 
-void ChipRow::setBalance(Amount balance) {
+void ChipRow::updateChipEnableAndSelectChip(Amount balance) {
     selection_.setBalance(balance);
     updateChips();
 }
@@ -44,7 +44,7 @@ void ChipRow::onChipTapped(int position) {
 void ChipRow::updateChips() {
     const auto selected = selection_.selected();
     for (int position = 0; position < ChipSelection::kPositions; ++position) {
-        chipButtons_[position]->setIsEnableChip(selection_.isEnabled(position));
+        chipButtons_[position]->setIsEnableChip(selection_.getIsEnableChip(position));
         chipButtons_[position]->runEffectSelected(selected == position);
     }
     if (selected) settings().set(setting::kChipIdSelected, *selected);

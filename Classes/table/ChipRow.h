@@ -14,11 +14,11 @@ public:
     ChipRow();
 
     /// Greys the chips that are too dear and moves the selection off them.
-    void setBalance(Amount balance);
+    void updateChipEnableAndSelectChip(Amount balance);
     void updateChipAllInBalance(Amount balance);
 
     /// 0 while no chip is selected.
-    Amount getBetAmountPerTap() const { return selection_.amountPerTap(); }
+    Amount getBetAmountPerTap() const { return selection_.getBetAmountPerTap(); }
     ChipType getSelectedChipType() const { return selection_.typeAt(selection_.selected().value_or(0)); }
 
 private:

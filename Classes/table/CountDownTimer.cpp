@@ -11,7 +11,7 @@ constexpr float kHalfCircle = 50;
 
 }  // namespace
 
-void CountDownTimer::init() {
+void CountDownTimer::setupBg() {
     clockBar_ = sprite(table::image("clock_bar"));
     setSize(clockBar_->size());
     setAnchor(kAnchorCentre);
@@ -23,7 +23,7 @@ void CountDownTimer::init() {
 }
 
 void CountDownTimer::startProgressWithTime(float seconds) {
-    clockBar_->stopAllActions();
+    // A tint under way goes on: a round that is resumed in the second of the alert has just started it.
     clockBar_->setColor(kCalm);
     clockProgress_->stopAllActions();
     clockProgress_->setPercentage(0);

@@ -14,7 +14,8 @@ public:
     void runEffectBgColorForAlert();
 
 private:
-    void init() override;
+    void init() override { setupBg(); }
+    void setupBg();
 
     Sprite* clockBar_ = nullptr;
     ProgressTimer* clockProgress_ = nullptr;

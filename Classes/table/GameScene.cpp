@@ -7,14 +7,12 @@
 #include "core/SettingKeys.h"
 #include "net/NetworkManager.h"
 #include "panels/UserLayer.h"
-#include "table/ChipRow.h"
-#include "table/CountDownTimer.h"
-#include "table/TableLayout.h"
 
 namespace baccarat {
 namespace {
 
 constexpr char kOneShotName[] = "oneShot";
+constexpr float kPresentDelaySeconds = 2;
 
 }  // namespace
 
@@ -30,25 +28,24 @@ void GameScene::init() {
     setupLabelBetAmount();
     setupCardsForResult();
     setupScoreBg();
-    chipRow_ = bg_->add(make<ChipRow>(), {140, 30}, table::kFrontZ);
-    updateChipAllInBalanceForForeground();
+    setupButtonChips();
     setupButtonControl();
     setupButtonItem();
     setupButtonUI();
-    countDownTimer_ = bg_->add(hidden(CountDownTimer::create()), {320, 778});
+    setupCountDownTimer();
     setupLabelCountTournament();
+    setupAnimationRoundCurrent();
     setupAnimationSandClocks();
     setupGameTipRandom();
-    bgCover_ = bg_->add(hidden(sprite(table::coverImage(game().getChannelCurrent()))), table::kCover,
-                        table::kCoverZ);
+    setupBgCover();
     setupTournamentStat();
     if (!game().isTournament()) {
         setupLabelClassicMinMax();
         setupLabelClassicUsers();
-        bg_->add(skeleton("animation_go_classic", "idle", Playback::Loop), table::kRoundDial);
+        setupMarkClassic();
     }
 
-    run(after(2, [] { game().receivePresentOneByOne(); }));
+    run(after(kPresentDelaySeconds, [] { game().receivePresentOneByOne(); }));
 }
 
 void GameScene::onEnter() {

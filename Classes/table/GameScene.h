@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ class ScoreBoardLayer;
 class StakeLabel;
 class UserLayer;
 struct ChipStake;
+enum class ItemType;
 
 namespace table {
 struct SideLayout;
@@ -60,8 +62,8 @@ public:
 
     // Bets.
     bool getIsExistBetAmountSelfTotal() const override { return getBetAmountSelfRound() > 0; }
-    void updateUserBetInfo(const std::string& userId, BetType type, Amount amount, bool applyOwn) override;
-    void updateChipAllInBalanceForForeground() override;
+    void updateUserBetInfo(const std::string& userId, BetType type, Amount amount, bool includeSelf) override;
+    void updateChipAllInBalanceForForeground() override { updateChipAllInBalance(); }
 
     // Items.
     void changeItemUseStatus(const std::string& userId, const std::string& itemId,
@@ -69,7 +71,7 @@ public:
 
     // Round.
     void reStartGameByNetwork(const DataResult& result, int round) override;
-    void reStartGameInBettingTime(int remainingSeconds, const DataResult& result, bool resumed) override;
+    void reStartGameInBettingTime(int remainingSeconds, const DataResult& result, bool isResume) override;
     void endBetting(const DataResult& result, int elapsedSeconds, bool dealNow) override;
     void clearGameBoard() override;
 
@@ -135,13 +137,18 @@ private:
     void setupLabelBetAmount();
     void setupCardsForResult();
     void setupScoreBg();
+    void setupButtonChips();
     void setupButtonUI();
+    void setupCountDownTimer();
     void setupLabelCountTournament();
+    void setupAnimationRoundCurrent();
     void setupAnimationSandClocks();
     void setupGameTipRandom();
+    void setupBgCover();
     void setupTournamentStat();
     void setupLabelClassicMinMax();
     void setupLabelClassicUsers();
+    void setupMarkClassic();
 
     // Seats.
     void setupUserLayerSelf();
@@ -161,12 +168,15 @@ private:
     void betMoneyToZone(BetZone& zone, Amount amount);
     void dropOwnChip(BetZone& zone, ChipShare share, Vec2 point);
     void showReportedChips(const std::string& userId, BetZone& zone, Amount amount, Amount stack);
+    void bettingDevidedByChipType(const std::string& userId, BetZone& zone, Amount amount, Amount stack);
+    void bettingOnce(const std::string& userId, BetZone& zone, ChipShare share);
     void runEffectBet(BetZone& zone, ChipType type, const ChipStake& stake, bool isSlow);
     void updateBetAmountSelf(BetType type, Amount amount);
     void updateBalanceSelf(Amount amount);
+    void updateChipAllInBalance();
     void updateLabelBetAmount(BetType type, Amount amount, bool isSelf);
-    void resetLabelBetAmount();
-    void updateBetSideLooks();
+    void resetLabelBetAmount(bool keepOthers);
+    void setVisibleLabelBetAmount();
 
     // Controls.
     void setupButtonControl();
@@ -176,49 +186,61 @@ private:
     bool isRebetEnable(RebetType type) const;
     Amount getRebetAmount(BetType bet, RebetType type) const;
     void buttonPressSwitch();
+    void swapBetMoneyToOpponent(BetZone& from, BetZone& to);
+    void switchLabelBetAmount(BetType from, Amount stake);
     void buttonPressClear();
     void buttonPressRebet(RebetType type);
 
     // Items.
     void setupButtonItem();
+    void resetItemUseStatus();
     void onItemPressed(ItemButton& slot, ItemButton& other);
     void buyItem(ItemButton& slot);
     void toggleItem(ItemButton& slot);
+    void setIsItemX2Selected(bool selected);
     void deselectItems();
-    void updateWinRates();
     void updateItemButtonStatus();
     void updateItemUseStatus(bool hasBet);
-    void runEffectItem(const std::string& animation, const std::string& reportedName);
+    void runEffectItem(ItemType type);
 
     // Round.
-    void reStartGame(int round, bool resumed);
+    void reStartGame(int round, bool isResume);
     void runEffectRoundBig(int round);
     void resetGameBoard(bool closing);
     void openBetting();
     void updateButtonAndBg(GameMode mode);
     void runAnimaTionPlaceYourBet();
+    void setVisibleCountDownTimer(bool visible);
     void setVisibleTimerWithRemainTime(int seconds);
-    void startCountDown(bool resumed);
+    void startCountDown(bool isResume);
     void countDownCountLabel();
     void endCountDown();
     void noMoreBet();
 
     // Deal. A function that returns an action is a stretch of the deal's timeline.
     std::array<Hand*, 2> hands() { return {&player_, &banker_}; }
+    void rotateToBackAllCards();
     void resetDeal();
+    void subtractCountCard();
     void distributeCardStart();
+    void setupCardResultBg();
     Action distributeFirstCards();
     void distributeCardOne(const Hand& hand, std::size_t index, float seconds);
     Action openCardsSecond();
     Action squeezeCard(Hand& hand);
     void updateScore(Hand& hand, bool twoCards);
+    void checkResultIsNatural(const Hand& hand);
+    void checkResultIsPair(const Hand& hand);
     void checkWinLose();
+    Action checkAddCardPlayer();
+    Action checkAddCardBanker();
     Action distributeCardThird(Hand& hand);
     Action runEffectCardMoveToUpSequence();
     static void moveCardResultToUp(const Hand& hand);
 
     // Payout.
     void payToWinners();
+    void setBetZoneWin(BetType type);
     float showWinningZones();
     void showWinningSeats();
     void payMoneyToUsers();
@@ -227,19 +249,23 @@ private:
     void settle();
     void runEffectPayChip(BetZone& zone, bool toOwner);
     void payWinAmount(const DataPayAmount& pay);
+    void runEffectPayLabel(Vec2 point, Amount amount);
     void creditUnshownPayouts();
 
     // Roads.
     void moveScoreBoardLayer();
     void addResultToScoreBoard(const DataResult& result, bool shine);
     void clearScoreBoards();
+    void runEffectResetScoreBoard();
     void updateResultsToScoreBoardForReset();
 
     // Tournament.
     void runEffectRoundSmall();
+    void startTournamentSequence();
     void updateLabelCountTournament();
     void updateTournamentUserGrade();
     void resetUserBuyIn();
+    void revealPrizeMoney();
     void setVisiblePrizeMoney(bool visible);
     void stopAllAnimationSandClock();
     void closeTournamentStatAll();
@@ -254,10 +280,12 @@ private:
     DataResult dataResult_;
     Hand player_;
     Hand banker_;
-    std::vector<DataPayAmount>
-        unshownPayouts_;  ///< From the winner's announcement until the seats show them.
     bool isBetEnable_ = false;
     bool isLeaveEnable_ = true;
+
+    // What a delayed step has yet to show, and must not take with it if it is cancelled.
+    std::vector<DataPayAmount> unshownPayouts_;
+    std::optional<Amount> unshownPrize_;
 
     // The local player's chips: the balance in a classic room, the stack in a tournament.
     Amount balanceSelf_ = 0;
@@ -275,7 +303,7 @@ private:
     std::array<StakeLabel*, 2> labelsBetAmountTotal_{};  ///< Everybody's, on Player and Banker only.
 
     // Controls.
-    ChipRow* chipRow_ = nullptr;
+    ChipRow* chipScrollView_ = nullptr;
     Button* buttonSwitch_ = nullptr;
     Button* buttonClear_ = nullptr;
     Button* buttonRebet_ = nullptr;

@@ -21,6 +21,10 @@ namespace {
 constexpr Vec2 kOwnChipsHome = kOwnSeat + Vec2{0, 45};
 constexpr Vec2 kSeatToChipsHome{0, -80};
 
+constexpr Vec2 kDropHeight{0, 20};
+constexpr float kDropSeconds = 0.2f;
+constexpr float kSlowDropSeconds = 0.3f;
+
 /// More would only hide one another, and a flood of bets must not become a flood of nodes.
 constexpr std::size_t kChipsOfFullArea = 2 * kMostChipsPerBet;
 
@@ -39,9 +43,9 @@ Amount GameScene::getBetAmountSelfRound() const {
 }
 
 void GameScene::onBetZoneTapped(BetZone& zone, Vec2 point) {
-    const Amount amount = chipRow_->getBetAmountPerTap();
+    const Amount amount = chipScrollView_->getBetAmountPerTap();
     if (!isBetEnable_ || !canBet(zone, amount)) return;
-    dropOwnChip(zone, {chipRow_->getSelectedChipType(), amount}, nearTap(point));
+    dropOwnChip(zone, {chipScrollView_->getSelectedChipType(), amount}, nearTap(point));
     betMoneyToZone(zone, amount);
 }
 
@@ -76,12 +80,12 @@ void GameScene::dropOwnChip(BetZone& zone, ChipShare share, Vec2 point) {
                  false);
 }
 
-void GameScene::updateUserBetInfo(const std::string& userId, BetType type, Amount amount, bool applyOwn) {
+void GameScene::updateUserBetInfo(const std::string& userId, BetType type, Amount amount, bool includeSelf) {
     if (std::ranges::count(kBetTypes, type) == 0) return log::assertFailed("Bad bet type!!!");
 
     const bool isSelf = game().isSelf(userId);
     // The echo of an own bet, which has shown since it was placed.
-    if (isSelf && !applyOwn) return updateUserLayerMarkBigBetter();
+    if (isSelf && !includeSelf) return updateUserLayerMarkBigBetter();
 
     Amount stack = 0;
     if (isSelf) {
@@ -103,18 +107,25 @@ void GameScene::showReportedChips(const std::string& userId, BetZone& zone, Amou
         return log::debug("A clear of {} does not match the chips on the area", amount);
     }
     if (zone.getChipEffects().size() >= kChipsOfFullArea) return zone.raiseLastChipOf(userId, amount);
+    bettingDevidedByChipType(userId, zone, amount, stack);
+}
 
+void GameScene::bettingDevidedByChipType(const std::string& userId, BetZone& zone, Amount amount,
+                                         Amount stack) {
+    const ChipValues& values = chipValuesOf(game().getChannelIdCurrent());
+    for (const ChipShare& share : chipsForBet(amount, stack, values)) bettingOnce(userId, zone, share);
+}
+
+void GameScene::bettingOnce(const std::string& userId, BetZone& zone, ChipShare share) {
     const UserLayer* seat = findUserLayer(userId);
     const Vec2 home = seat ? seat->position() + kSeatToChipsHome : kSpectators;
-    for (const ChipShare& share : chipsForBet(amount, stack, chipValuesOf(game().getChannelIdCurrent()))) {
-        runEffectBet(zone, share.type, {userId, share.amount, zone.getBettingEnablePoint(), home}, false);
-    }
+    runEffectBet(zone, share.type, {userId, share.amount, zone.getBettingEnablePoint(), home}, false);
 }
 
 void GameScene::runEffectBet(BetZone& zone, ChipType type, const ChipStake& stake, bool isSlow) {
-    Chip* chip = bg_->add(Chip::createWithChipType(type, true), stake.posZone + Vec2{0, 20});
+    Chip* chip = bg_->add(Chip::createWithChipType(type, true), stake.posZone + kDropHeight);
     chip->setStake(stake);
-    chip->run(moveTo(isSlow ? 0.3f : 0.2f, stake.posZone, Ease::CubicInOut));
+    chip->run(moveTo(isSlow ? kSlowDropSeconds : kDropSeconds, stake.posZone, Ease::CubicInOut));
     zone.addChipEffect(chip);
     playEffect("chip_bet");
 }
@@ -123,33 +134,40 @@ void GameScene::runEffectBet(BetZone& zone, ChipType type, const ChipStake& stak
 void GameScene::updateBetAmountSelf(BetType type, Amount amount) {
     updateBalanceSelf(subtractAmounts(balanceSelf_, amount));
     userLayerSelf_->addBetAmount(betSideOf(type), amount);
-    updateChipAllInBalanceForForeground();
+    updateChipAllInBalance();
 }
 
 void GameScene::updateBalanceSelf(Amount amount) {
     balanceSelf_ = amount;
-    chipRow_->setBalance(amount);
+    chipScrollView_->updateChipEnableAndSelectChip(amount);
 }
 
-void GameScene::updateChipAllInBalanceForForeground() {
-    chipRow_->updateChipAllInBalance(userLayerSelf_->getBuyIn());
+void GameScene::updateChipAllInBalance() {
+    chipScrollView_->updateChipAllInBalance(userLayerSelf_->getBuyIn());
 }
 
 void GameScene::updateLabelBetAmount(BetType type, Amount amount, bool isSelf) {
     if (betSideOf(type) != BetSide::None) labelsBetAmountTotal_[betIndex(type)]->addAmount(amount);
-    if (!isSelf) return;
-    labelsBetAmountSelf_[betIndex(type)]->addAmount(amount);
-    updateBetSideLooks();
+    if (isSelf) labelsBetAmountSelf_[betIndex(type)]->addAmount(amount);
+    setVisibleLabelBetAmount();
 }
 
-void GameScene::resetLabelBetAmount() {
-    for (StakeLabel* total : labelsBetAmountTotal_) total->setAmount(0);
+void GameScene::resetLabelBetAmount(bool keepOthers) {
+    for (std::size_t i = 0; i < labelsBetAmountTotal_.size(); ++i) {
+        StakeLabel* total = labelsBetAmountTotal_[i];
+        total->setAmount(keepOthers ? subtractAmounts(total->amount(), labelsBetAmountSelf_[i]->amount())
+                                    : 0);
+    }
     for (StakeLabel* own : labelsBetAmountSelf_) own->setAmount(0);
-    updateBetSideLooks();
+    setVisibleLabelBetAmount();
 }
 
-/// The side that the player has backed colours the seat, and the other side looks closed.
-void GameScene::updateBetSideLooks() {
+/// Shows the amounts that are not 0. The side that the player has backed also colours the seat, and the other
+/// side looks closed.
+void GameScene::setVisibleLabelBetAmount() {
+    for (StakeLabel* total : labelsBetAmountTotal_) total->setVisible(total->amount() != 0);
+    for (StakeLabel* own : labelsBetAmountSelf_) own->setVisible(own->amount() != 0);
+
     BetSide backed = BetSide::None;
     for (const BetType type : {BetType::Banker, BetType::Player}) {
         if (labelsBetAmountSelf_[betIndex(type)]->amount() != 0) backed = betSideOf(type);

@@ -12,6 +12,8 @@ using namespace table;
 
 namespace {
 
+constexpr float kShrinkWhilePressed = -0.1f;
+
 void setButtonEnable(Button* control, std::string_view name, bool enabled) {
     control->setImage(localised(image(fmt::format("btn_{}_{}", name, enabled ? "enable" : "disable"))));
     control->setEnabled(enabled);
@@ -31,7 +33,7 @@ void GameScene::setupButtonControl() {
 
 Button* GameScene::addControlButton(Vec2 position, Listener<> action) {
     Button* control = add(make<Button>(), position, kCoverZ);
-    control->setZoom(-0.1f);
+    control->setZoom(kShrinkWhilePressed);
     control->onRelease([this, action = std::move(action)] {
         if (!isBetEnable_) return;
         action();
@@ -57,16 +59,30 @@ void GameScene::buttonPressSwitch() {
     if (!isBetPlayerOrBanker()) return;
     const BetType from =
         zoneOf(BetType::Banker).getBetMoneySelfTotal() > 0 ? BetType::Banker : BetType::Player;
-    const BetType to = opponentOf(from);
-    const Amount stake = zoneOf(from).getBetMoneySelfTotal();
+    swapBetMoneyToOpponent(zoneOf(from), zoneOf(opponentOf(from)));
+}
 
-    zoneOf(from).moveBetMoneySelfTo(zoneOf(to));
-    network().emitBetting(from, stake, true);
-    for (const auto& [type, amount] : {std::pair{from, -stake}, std::pair{to, stake}}) {
-        updateBetAmountSelf(type, amount);
-        updateLabelBetAmount(type, amount, true);
-        labelsBetAmountTotal_[betIndex(type)]->abbreviate();
+void GameScene::swapBetMoneyToOpponent(BetZone& from, BetZone& to) {
+    const std::vector<Chip*> chips = from.getChipEffectsSelf();
+    for (Chip* chip : chips) {
+        chip->mirror();
+        to.addChipEffect(chip);
     }
+    from.removeChipEffects(chips);
+
+    const Amount stake = from.getBetMoneySelfTotal();
+    network().emitBetting(from.getBetType(), stake, true);
+    updateBetAmountSelf(from.getBetType(), -stake);
+    updateBetAmountSelf(to.getBetType(), stake);
+    from.setBetMoneySelfTotal(to.getBetMoneySelfTotal());
+    to.setBetMoneySelfTotal(stake);
+    switchLabelBetAmount(from.getBetType(), stake);
+}
+
+void GameScene::switchLabelBetAmount(BetType from, Amount stake) {
+    updateLabelBetAmount(from, -stake, true);
+    updateLabelBetAmount(opponentOf(from), stake, true);
+    for (StakeLabel* total : labelsBetAmountTotal_) total->abbreviate();
 }
 
 void GameScene::buttonPressClear() {
@@ -76,9 +92,9 @@ void GameScene::buttonPressClear() {
             network().emitBetting(zone->getBetType(), -stake, false);
             updateBetAmountSelf(zone->getBetType(), -stake);
         }
-        updateLabelBetAmount(zone->getBetType(), -stake, true);
         zone->clearBetMoneySelf();
     }
+    resetLabelBetAmount(true);
 }
 
 Amount GameScene::getRebetAmount(BetType bet, RebetType type) const {

@@ -18,11 +18,16 @@ namespace {
 constexpr float kStep = DealPace::kStep;
 constexpr std::size_t kThird = 2;
 
+constexpr float kLeavingDeckScale = 0.8f;
+constexpr float kLiftScale = 1.3f;
+constexpr float kStripCardScale = 0.64f;
+constexpr float kStripPointsScale = 0.9f;
+
 /// Lifts a card, turns it and lays it down `turnSteps` later.
 Action turnOver(Card* card, float step, float turnSteps) {
     const auto lift = [card, step] {
         playEffect("card_open_turn");
-        card->run(scaleTo(step, 1.3f));
+        card->run(scaleTo(step, kLiftScale));
     };
     return sequence(call(lift), after(step, [card, step] { card->openCardWithRotation(step == 0); }),
                     after(turnSteps * step, [card, step] { card->run(scaleTo(0.8f * step, 1)); }));
@@ -55,6 +60,13 @@ void GameScene::resetCards(const HandCards& cards, bool faceDown) {
         player_.cards[i]->resetCardWithId(cards.player[i], faceDown);
         banker_.cards[i]->resetCardWithId(cards.banker[i], faceDown);
     }
+    if (faceDown) rotateToBackAllCards();
+}
+
+void GameScene::rotateToBackAllCards() {
+    for (const Hand* hand : hands()) {
+        for (Card* card : hand->cards) card->rotateToBack();
+    }
 }
 
 void GameScene::resetCardsAction() {
@@ -85,12 +97,21 @@ void GameScene::updateCountCard(int cardsLeft) {
     labelCountCard_->setText(fmt::format("{}/{}", cardsLeft, kShoeSize));
 }
 
+void GameScene::subtractCountCard() {
+    // The count that comes with a replayed hand has its cards taken off already.
+    if (!game().getIsForegroundProcessing()) updateCountCard(std::max(countCard_, 1) - 1);
+}
+
 void GameScene::distributeCardStart() {
     updateButtonAndBg(GameMode::Dealing);
     resetDeal();
-    dealOverlay_ = bg_->add(make<DealOverlay>(), kScreenCentre, kCoverZ);
+    setupCardResultBg();
     run(sequence(distributeFirstCards(), openCardsSecond(), squeezeCard(player_), squeezeCard(banker_),
                  after(4 * dealPace_.squeeze(BetSide::Banker), [this] { checkWinLose(); })));
+}
+
+void GameScene::setupCardResultBg() {
+    dealOverlay_ = bg_->add(make<DealOverlay>(), kScreenCentre, kCoverZ);
 }
 
 Action GameScene::distributeFirstCards() {
@@ -104,11 +125,10 @@ Action GameScene::distributeFirstCards() {
 void GameScene::distributeCardOne(const Hand& hand, std::size_t index, float seconds) {
     Card* card = hand.cards[index];
     card->setVisible(true);
-    card->setScale(0.8f);
+    card->setScale(kLeavingDeckScale);
     moveAndScale(card, seconds, {hand.layout->dealt[index], kDealtY}, 1);
     if (seconds > 0) playEffect("cards_distribute");
-    // The count that comes with a replayed hand has its cards taken off already.
-    if (!game().getIsForegroundProcessing()) updateCountCard(std::max(countCard_, 1) - 1);
+    subtractCountCard();
 }
 
 Action GameScene::openCardsSecond() {
@@ -129,8 +149,8 @@ Action GameScene::squeezeCard(Hand& hand) {
     };
     const auto announce = [this, &hand] {
         updateScore(hand, true);
-        if (dealOverlay_ && hand.isNatural()) dealOverlay_->showNatural(hand.side);
-        if (dealOverlay_ && hand.hasPair()) dealOverlay_->showPair(hand.side);
+        checkResultIsNatural(hand);
+        checkResultIsPair(hand);
     };
     return sequence(call(cover), after(step, reveal), after(9 * step, announce), delay(3 * step));
 }
@@ -140,20 +160,34 @@ void GameScene::updateScore(Hand& hand, bool twoCards) {
     hand.score = (hand.cards[0]->getCardScore() + hand.cards[1]->getCardScore() + third) % 10;
     hand.scoreNumber->setImage(scoreImage(hand.score));
     hand.scoreBg->setVisible(true);
-    hand.scoreBg->run(sequence(scaleTo(kStep / 3, 1.3f), scaleTo(kStep / 3, 1)));
+    hand.scoreBg->run(sequence(scaleTo(kStep / 3, kLiftScale), scaleTo(kStep / 3, 1)));
+}
+
+void GameScene::checkResultIsNatural(const Hand& hand) {
+    if (dealOverlay_ && hand.isNatural()) dealOverlay_->showNatural(hand.side);
+}
+
+void GameScene::checkResultIsPair(const Hand& hand) {
+    if (dealOverlay_ && hand.hasPair()) dealOverlay_->showPair(hand.side);
 }
 
 void GameScene::checkWinLose() {
-    std::vector<Action> rest;
-    if (!player_.isNatural() && !banker_.isNatural()) {
-        if (player_.hasThirdCard()) rest.push_back(distributeCardThird(player_));
-        if (banker_.hasThirdCard()) rest.push_back(distributeCardThird(banker_));
-        const float step =
-            banker_.hasThirdCard() ? dealPace_.thirdCard(BetSide::Banker, player_.hasThirdCard()) : kStep;
-        rest.push_back(delay(4 * step));
+    if (player_.isNatural() || banker_.isNatural()) {
+        run(runEffectCardMoveToUpSequence());
+    } else {
+        run(sequence(checkAddCardPlayer(), checkAddCardBanker(), runEffectCardMoveToUpSequence()));
     }
-    rest.push_back(runEffectCardMoveToUpSequence());
-    run(sequence(std::move(rest)));
+}
+
+Action GameScene::checkAddCardPlayer() {
+    return player_.hasThirdCard() ? distributeCardThird(player_) : delay(0);
+}
+
+/// Ends with a pause before the result, which only a skipped third card skips too.
+Action GameScene::checkAddCardBanker() {
+    if (!banker_.hasThirdCard()) return delay(4 * kStep);
+    const float step = dealPace_.thirdCard(BetSide::Banker, player_.hasThirdCard());
+    return sequence(distributeCardThird(banker_), delay(4 * step));
 }
 
 Action GameScene::distributeCardThird(Hand& hand) {
@@ -187,8 +221,8 @@ void GameScene::moveCardResultToUp(const Hand& hand) {
     using Row = std::span<const float>;
     const Row row = hand.hasThirdCard() ? Row(hand.layout->stripOfThree) : Row(hand.layout->stripOfTwo);
     for (std::size_t i = 0; i < row.size(); ++i)
-        moveAndScale(hand.cards[i], 2 * kStep, {row[i], kStripY}, 0.64f);
-    moveAndScale(hand.scoreBg, 2 * kStep, hand.layout->pointsInStrip, 0.9f);
+        moveAndScale(hand.cards[i], 2 * kStep, {row[i], kStripY}, kStripCardScale);
+    moveAndScale(hand.scoreBg, 2 * kStep, hand.layout->pointsInStrip, kStripPointsScale);
 }
 
 }  // namespace baccarat

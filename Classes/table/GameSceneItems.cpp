@@ -13,12 +13,27 @@ namespace baccarat {
 
 using namespace table;
 
+namespace {
+
+ItemUseStatus statusOfStock(Amount items) {
+    return items > 0 ? ItemUseStatus::Held : ItemUseStatus::NotHeld;
+}
+
+}  // namespace
+
 void GameScene::setupButtonItem() {
     itemButtonX2_ = bg_->add(ItemButton::createWithItemType(ItemType::Double), kUpperSlot, kFrontZ);
     itemButton75_ = bg_->add(ItemButton::createWithItemType(ItemType::Insurance), kLowerSlot, kFrontZ);
     itemButtonX2_->onPress([this] { onItemPressed(*itemButtonX2_, *itemButton75_); });
     itemButton75_->onPress([this] { onItemPressed(*itemButton75_, *itemButtonX2_); });
     for (ItemButton* slot : {itemButtonX2_, itemButton75_}) slot->setVisible(game().isTournament());
+    // A player who logs in again in mid-tournament gets a new table that has missed the start.
+    resetItemUseStatus();
+}
+
+void GameScene::resetItemUseStatus() {
+    itemButtonX2_->setItemUseStatus(statusOfStock(game().getDataUserSelf().doubleItems));
+    itemButton75_->setItemUseStatus(statusOfStock(game().getDataUserSelf().insuranceItems));
 }
 
 void GameScene::onItemPressed(ItemButton& slot, ItemButton& other) {
@@ -46,21 +61,24 @@ void GameScene::buyItem(ItemButton& slot) {
 
 void GameScene::toggleItem(ItemButton& slot) {
     const bool selected = !slot.getIsSelected();
-    slot.setIsSelected(selected);
+    if (&slot == itemButtonX2_) {
+        setIsItemX2Selected(selected);
+    } else {
+        slot.setIsSelected(selected);
+    }
     slot.setItemButtonStatus(selected ? ItemButtonStatus::Select : ItemButtonStatus::Enable);
-    updateWinRates();
     network().emitUseItem(slot.getItemId(), selected ? ItemStatus::Use : ItemStatus::Cancel);
 }
 
-void GameScene::deselectItems() {
-    itemButtonX2_->setIsSelected(false);
-    itemButton75_->setIsSelected(false);
-    updateWinRates();
+void GameScene::setIsItemX2Selected(bool selected) {
+    itemButtonX2_->setIsSelected(selected);
+    for (BetZone* zone : betZones_)
+        zone->changeWinRate(selected ? WinRateType::Doubled : WinRateType::Normal);
 }
 
-void GameScene::updateWinRates() {
-    const WinRateType rate = itemButtonX2_->getIsSelected() ? WinRateType::Doubled : WinRateType::Normal;
-    for (BetZone* zone : betZones_) zone->changeWinRate(rate);
+void GameScene::deselectItems() {
+    setIsItemX2Selected(false);
+    itemButton75_->setIsSelected(false);
 }
 
 void GameScene::updateItemButtonStatus() {
@@ -84,9 +102,10 @@ void GameScene::changeItemUseStatus(const std::string& userId, const std::string
     if (UserLayer* seat = findUserLayer(userId)) seat->runEffectItem(itemId, status == ItemStatus::Use);
 }
 
-void GameScene::runEffectItem(const std::string& animation, const std::string& reportedName) {
-    Tapjoy::trackEvent("Game", "useitem", reportedName, "");
-    playOnce("animation_item_use", animation, kScreenCentre, kFrontZ);
+void GameScene::runEffectItem(ItemType type) {
+    const bool isDouble = type == ItemType::Double;
+    Tapjoy::trackEvent("Game", "useitem", isDouble ? "item_2x" : "item_75", "");
+    playOnce("animation_item_use", isDouble ? "x2" : "75", kScreenCentre, kFrontZ);
 }
 
 }  // namespace baccarat

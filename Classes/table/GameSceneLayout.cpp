@@ -7,6 +7,8 @@
 #include "panels/ScoreBoardLayer.h"
 #include "table/BetZone.h"
 #include "table/Card.h"
+#include "table/ChipRow.h"
+#include "table/CountDownTimer.h"
 #include "table/GameScene.h"
 #include "table/StakeLabel.h"
 #include "table/TableLayout.h"
@@ -42,10 +44,10 @@ void GameScene::setupBg() {
 void GameScene::setupScoreBoardLayer() {
     scoreBoardLayer_ = bg_->add(ScoreBoardLayer::create(), kScoreBoardAway, kFrontZ);
     scoreBoardLayer_->setZoom(0);
-    scoreBoardLayer_->onPress([this] { moveScoreBoardLayer(); });
+    scoreBoardLayer_->onPress(thenClick([this] { moveScoreBoardLayer(); }));
 
     roadBigLayer_ = bg_->add(RoadBigLayer::createWithRoadMode(RoadMode::TableStrip), {318, 1086});
-    roadBigLayer_->onPress([this] { moveScoreBoardLayer(); });
+    roadBigLayer_->onPress(thenClick([this] { moveScoreBoardLayer(); }));
 }
 
 void GameScene::setupBetZones() {
@@ -87,18 +89,32 @@ void GameScene::setupScoreBg() {
     }
 }
 
+void GameScene::setupButtonChips() {
+    chipScrollView_ = bg_->add(make<ChipRow>(), {140, 30}, kFrontZ);
+    updateChipAllInBalance();
+}
+
 void GameScene::setupButtonUI() {
     bg_->add(button(image("btn_lobby")), {51, 1085})->onPress(thenClick([this] {
         if (isLeaveEnable_) showGoToLobbyPopUp();
     }));
-    bg_->add(button(image("scboard_btn")), {468, 1025})->onPress([this] { moveScoreBoardLayer(); });
+    bg_->add(button(image("scboard_btn")), {468, 1025})->onPress(thenClick([this] {
+        moveScoreBoardLayer();
+    }));
+}
+
+void GameScene::setupCountDownTimer() {
+    countDownTimer_ = bg_->add(hidden(CountDownTimer::create()), {320, 778});
 }
 
 void GameScene::setupLabelCountTournament() {
     labelCountTournament_ = bg_->add(hidden(label("", {.size = 40, .color = {255, 208, 90}})), {590, 1095});
     animationWait_ = bg_->add(hidden(skeleton("animation_wait")), kRoundDial);
-    animationRoundSmall_ = bg_->add(hidden(skeleton("animation_round_small")), kRoundDial);
     runEffectRoundSmall();
+}
+
+void GameScene::setupAnimationRoundCurrent() {
+    animationRoundSmall_ = bg_->add(hidden(skeleton("animation_round_small")), kRoundDial);
 }
 
 void GameScene::setupAnimationSandClocks() {
@@ -111,6 +127,10 @@ void GameScene::setupAnimationSandClocks() {
 /// The place for a tip. Tips are switched off, so it stays empty and hidden.
 void GameScene::setupGameTipRandom() {
     bg_->add(hidden(label("", {.size = 30, .align = Align::Centre})), {320, 758}, kCoverZ);
+}
+
+void GameScene::setupBgCover() {
+    bgCover_ = bg_->add(hidden(sprite(coverImage(game().getChannelCurrent()))), kCover, kCoverZ);
 }
 
 void GameScene::setupTournamentStat() {
@@ -144,6 +164,10 @@ void GameScene::setupLabelClassicMinMax() {
 void GameScene::setupLabelClassicUsers() {
     bg_->add(sprite(image("icon_people")), kSpectators);
     labelCountUsersClassic_ = bg_->add(label("", {.size = 26, .color = kCounterColor}), {591, 945});
+}
+
+void GameScene::setupMarkClassic() {
+    bg_->add(skeleton("animation_go_classic", "idle", Playback::Loop), kRoundDial);
 }
 
 void GameScene::updateLabelCountUsersClassic(int spectators) {

@@ -7,7 +7,6 @@
 #include "net/NetworkManager.h"
 #include "panels/UserLayer.h"
 #include "table/BetZone.h"
-#include "table/CountDownTimer.h"
 #include "table/GameScene.h"
 #include "table/ItemButton.h"
 #include "table/TableLayout.h"
@@ -19,6 +18,8 @@ using namespace table;
 namespace {
 
 constexpr float kPayStageSeconds = 1.5f;
+constexpr float kSecondsPerPayChip = 0.05f;
+constexpr Vec2 kSeatToPayLabel{0, -55};
 
 std::optional<BetType> winnerOf(const DataResult& result) {
     if (result.playerWin) return BetType::Player;
@@ -30,6 +31,11 @@ std::optional<BetType> winnerOf(const DataResult& result) {
 const char* winSound(BetType winner) {
     if (winner == BetType::Tie) return "game_win_tie";
     return winner == BetType::Player ? "game_win_player" : "game_win_banker";
+}
+
+/// How far above the winning chip its `level`th pay chip lies, a little untidily.
+Vec2 heightInPile(int level) {
+    return {0, 4 + 5 * level + random::below(4)};
 }
 
 // A chip's own steps run on the chip, so they end with it if it is cleared away meanwhile.
@@ -47,8 +53,8 @@ void sweepToHouse(BetZone& zone, Chip* chip) {
 
 void jumpHome(BetZone& zone, Chip* chip, Listener<> onArrival) {
     const float seconds = 0.4f + 0.1f * static_cast<float>(random::below(5));
-    chip->run(sequence(jumpTo(seconds, chip->getStake().posDestin, 70), call(std::move(onArrival)),
-                       fadeOut(0.3f), leave(zone, chip)));
+    chip->run(sequence(jumpTo(seconds, chip->getPosDestin(), 70), call(std::move(onArrival)), fadeOut(0.3f),
+                       leave(zone, chip)));
 }
 
 }  // namespace
@@ -57,7 +63,7 @@ void GameScene::payToWinners() {
     // The table is about to be rebuilt from the server's state.
     if (network().getIsPauseSocket()) return;
 
-    countDownTimer_->setVisible(false);
+    setVisibleCountDownTimer(false);
     run(after(showWinningZones(), [this] { payMoneyToUsers(); }));
     showWinningSeats();
     updateItemUseStatus(getIsExistBetAmountSelfTotal());
@@ -70,14 +76,18 @@ void GameScene::payToWinners() {
     for (UserLayer* seat : getUserLayersAll()) seat->clearMarkTournamentGrade();
 }
 
+void GameScene::setBetZoneWin(BetType type) {
+    zoneOf(type).setIsWin(true);
+}
+
 /// Returns how long the areas' effects last.
 float GameScene::showWinningZones() {
     if (const auto winner = winnerOf(dataResult_)) {
         playEffect(winSound(*winner));
-        zoneOf(*winner).setIsWin(true);
+        setBetZoneWin(*winner);
     }
-    zoneOf(BetType::PlayerPair).setIsWin(dataResult_.playerPair);
-    zoneOf(BetType::BankerPair).setIsWin(dataResult_.bankerPair);
+    if (dataResult_.playerPair) setBetZoneWin(BetType::PlayerPair);
+    if (dataResult_.bankerPair) setBetZoneWin(BetType::BankerPair);
 
     float seconds = 0;
     for (BetZone* zone : betZones_) {
@@ -119,10 +129,10 @@ void GameScene::payMoneyToUsers() {
 void GameScene::stackPayChips(BetZone& zone) {
     for (Chip* chip : zone.getChipEffects()) {
         for (int level = 0; level < zone.getPayChipCount(); ++level) {
-            chip->run(after(0.05f * static_cast<float>(level), [this, &zone, chip, level] {
-                ChipStake winnings = chip->getStake();
-                winnings.betAmount = 0;
-                winnings.posZone += {0, 4 + 5 * level + random::below(4)};
+            chip->run(after(kSecondsPerPayChip * static_cast<float>(level), [this, &zone, chip, level] {
+                const ChipStake winnings{.userId = chip->getUserId(),
+                                         .posZone = chip->getPosZone() + heightInPile(level),
+                                         .posDestin = chip->getPosDestin()};
                 runEffectBet(zone, chip->getChipType(), winnings, true);
             }));
         }
@@ -142,8 +152,8 @@ void GameScene::settle() {
         if (pay.amount > 0) payWinAmount(pay);
     }
 
-    if (itemButtonX2_->getIsSelected() && ownWin > 0) runEffectItem("x2", "item_2x");
-    if (itemButton75_->getIsSelected() && getIsExistBetAmountSelfTotal()) runEffectItem("75", "item_75");
+    if (itemButtonX2_->getIsSelected() && ownWin > 0) runEffectItem(ItemType::Double);
+    if (itemButton75_->getIsSelected() && getIsExistBetAmountSelfTotal()) runEffectItem(ItemType::Insurance);
     deselectItems();
 }
 
@@ -151,7 +161,7 @@ void GameScene::runEffectPayChip(BetZone& zone, bool toOwner) {
     const std::vector<Chip*> chips = zone.getChipEffects();
     if (!chips.empty()) playEffect("coins_distribute");
     for (Chip* chip : chips) {
-        const std::string& owner = chip->getStake().userId;
+        const std::string& owner = chip->getUserId();
         if (!game().isExistDataUser(owner)) {
             zone.removeChipEffectOne(chip);
             continue;
@@ -171,11 +181,14 @@ void GameScene::payWinAmount(const DataPayAmount& pay) {
     UserLayer* seat = findUserLayer(pay.userId);
     if (!seat) return;
     seat->addPayAmount(pay.amount, true);
-    bg_->add(floatingAmount(true, KvUtils::toStringMax4Digit(pay.amount)), seat->position() + Vec2{0, -55},
-             kFrontZ);
+    runEffectPayLabel(seat->position() + kSeatToPayLabel, pay.amount);
     if (seat != userLayerSelf_) return;
     updateBalanceSelf(seat->getBuyIn());
-    updateChipAllInBalanceForForeground();
+    updateChipAllInBalance();
+}
+
+void GameScene::runEffectPayLabel(Vec2 point, Amount amount) {
+    bg_->add(floatingAmount(amount > 0, KvUtils::toStringMax4Digit(amount)), point, kFrontZ);
 }
 
 /// A table that joined at the very end of betting runs late, and the next round can cut its payout short. The

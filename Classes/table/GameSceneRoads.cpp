@@ -12,20 +12,23 @@ using namespace table;
 
 namespace {
 
+constexpr float kSlideSeconds = 0.5f;
+constexpr float kSecondsBeforeShuffle = 1;
 constexpr float kReplaySecondsPerHand = 0.15f;
 
 }  // namespace
 
 void GameScene::moveScoreBoardLayer() {
-    playClick();
     const Vec2 from = scoreBoardLayer_->position();
     const bool opens = from == kScoreBoardAway;
-    if (!opens && from != kScoreBoardShown) return;
+    const bool isSliding = !opens && from != kScoreBoardShown;
+    if (isSliding) return;
+    const auto turnArrow = [this, opens] {
+        scoreBoardLayer_->runEffectMarkArrowRotateTo(opens ? ArrowDirection::Turned
+                                                           : ArrowDirection::Upright);
+    };
     scoreBoardLayer_->run(
-        sequence(moveTo(0.5f, opens ? kScoreBoardShown : kScoreBoardAway), call([this, opens] {
-                     scoreBoardLayer_->runEffectMarkArrowRotateTo(opens ? ArrowDirection::Turned
-                                                                        : ArrowDirection::Upright);
-                 })));
+        sequence(moveTo(kSlideSeconds, opens ? kScoreBoardShown : kScoreBoardAway), call(turnArrow)));
 }
 
 void GameScene::addResultToScoreBoard(const DataResult& result, bool shine) {
@@ -53,8 +56,12 @@ void GameScene::resetScoreBoard(const std::string& roomId) {
     resetTournamentUsersByServer();
     clearScoreBoards();
     updateCountCard(kShoeSize);
+    runEffectResetScoreBoard();
+}
+
+void GameScene::runEffectResetScoreBoard() {
     closeTournamentStatAll();
-    run(after(1, [this] {
+    run(after(kSecondsBeforeShuffle, [this] {
         playEffect("card_shuffle");
         playOnce("animation_shuffle", "run", {320, 778}, kFrontZ,
                  [this] { updateResultsToScoreBoardForReset(); });

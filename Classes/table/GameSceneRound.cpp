@@ -34,9 +34,9 @@ void GameScene::reStartGameByNetwork(const DataResult& result, int round) {
     dataResult_ = result;
 }
 
-void GameScene::reStartGameInBettingTime(int remainingSeconds, const DataResult& result, bool resumed) {
+void GameScene::reStartGameInBettingTime(int remainingSeconds, const DataResult& result, bool isResume) {
     remainSecond_ = std::max(remainingSeconds, 0);
-    reStartGame(countTournament_, resumed);
+    reStartGame(countTournament_, isResume);
     dataResult_ = result;
     setVisibleTimerWithRemainTime(remainingSeconds);
     for (BetZone* zone : betZones_) zone->setIsBetEnable(true);
@@ -48,21 +48,22 @@ void GameScene::reStartGameInBettingTime(int remainingSeconds, const DataResult&
     openBetting();
 }
 
-void GameScene::reStartGame(int round, bool resumed) {
+void GameScene::reStartGame(int round, bool isResume) {
     // Whatever was skipped or replayed before, this hand is dealt in full and counts.
     game().setIsForegroundProcessing(false);
     dealPace_ = DealPace();
 
     closeTournamentStatAll();
     stopAllAnimationSandClock();
+    revealPrizeMoney();
     countTournament_ = round;
-    if (!resumed) resetGameBoard(false);
+    if (!isResume) resetGameBoard(false);
     for (BetZone* zone : betZones_) zone->runEffectBlink();
-    startCountDown(resumed);
+    startCountDown(isResume);
     setVisibleLabelCountTournament(true);
 
     for (UserLayer* seat : userLayers_) seat->runEffectItem("", false);
-    if (resumed) {
+    if (isResume) {
         updateLabelCountTournament();
     } else {
         runEffectRoundBig(round);
@@ -90,7 +91,7 @@ void GameScene::clearGameBoard() {
 void GameScene::resetGameBoard(bool closing) {
     dataResult_ = {};
     resetDeal();
-    countDownTimer_->setVisible(false);
+    setVisibleCountDownTimer(false);
     animationPlaceYourBet_->setVisible(false);
     setVisibleLabelCountTournament(false);
     for (BetZone* zone : betZones_) {
@@ -99,10 +100,10 @@ void GameScene::resetGameBoard(bool closing) {
         zone->setIsWin(false);
         zone->stopAllEffects();
     }
-    resetLabelBetAmount();
+    resetLabelBetAmount(false);
     resetUserLayersAll(closing);
     updateBalanceSelf(userLayerSelf_->getBuyIn());
-    updateChipAllInBalanceForForeground();
+    updateChipAllInBalance();
 
     if (!closing) openBetting();
     updateButtonAndBg(closing ? GameMode::NoMoreBets : GameMode::Reset);
@@ -119,7 +120,7 @@ void GameScene::updateButtonAndBg(GameMode mode) {
         case GameMode::Reset:
             run(after(kQuietSeconds, [this] {
                 runAnimaTionPlaceYourBet();
-                setVisibleTimerWithRemainTime(kClockSeconds);
+                setVisibleCountDownTimer(true);
             }));
             break;
         case GameMode::Betting: updateButtonControl(); break;
@@ -134,13 +135,18 @@ void GameScene::runAnimaTionPlaceYourBet() {
     animationPlaceYourBet_->setVisible(true);
 }
 
+void GameScene::setVisibleCountDownTimer(bool visible) {
+    if (visible) return setVisibleTimerWithRemainTime(kClockSeconds);
+    countDownTimer_->setVisible(false);
+}
+
 void GameScene::setVisibleTimerWithRemainTime(int seconds) {
     countDownTimer_->startProgressWithTime(static_cast<float>(seconds));
     countDownTimer_->setVisible(true);
 }
 
-void GameScene::startCountDown(bool resumed) {
-    if (!resumed) playEffect("bet_start");
+void GameScene::startCountDown(bool isResume) {
+    if (!isResume) playEffect("bet_start");
     // Armed first, because the first tick may already be the last and stop it.
     countDown_.startRepeating(1, [this] { countDownCountLabel(); });
     countDownCountLabel();
@@ -163,7 +169,7 @@ void GameScene::countDownCountLabel() {
 
 void GameScene::endCountDown() {
     playEffect("bet_end");
-    countDownTimer_->setVisible(false);
+    setVisibleCountDownTimer(false);
     const std::string out = localisedAnimation("out");
     animationPlaceYourBet_->setAnimation(out);
     run(after(animationPlaceYourBet_->duration(out), [this] {
@@ -178,6 +184,8 @@ void GameScene::endBetting(const DataResult& result, int elapsedSeconds, bool de
     closeTournamentStatAll();
     dataResult_ = result;
     dealPace_ = DealPace(elapsedSeconds);
+    // A table that joined at the last moment is still counting down, but the server takes no more bets.
+    isBetEnable_ = false;
     if (!dealNow) return;
     noMoreBet();
     distributeCardStart();

@@ -36,11 +36,10 @@ std::vector<UserLayer*> GameScene::getUserLayersAll() const {
 }
 
 void GameScene::addUser(const DataUser& user) {
-    if (findUserLayer(user.userId)) return;
-    const auto seatId = seatPlan_.getSeatId();
-    if (!seatId) return;
-    UserLayer* seat = scaled(0.75f, anchored(kAnchorCentre, UserLayer::create(user, *seatId)));
-    userLayers_.push_back(bg_->add(seat, kSeats[*seatId], kSeatZ));
+    if (findUserLayer(user.userId) || !seatPlan_.isSeatEnable()) return;
+    const int seatId = *seatPlan_.getSeatId();
+    UserLayer* seat = scaled(0.75f, anchored(kAnchorCentre, UserLayer::create(user, seatId)));
+    userLayers_.push_back(bg_->add(seat, kSeats[seatId], kSeatZ));
 }
 
 void GameScene::removeUser(const std::string& userId) {

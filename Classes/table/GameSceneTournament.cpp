@@ -12,7 +12,6 @@
 #include "panels/UserLayer.h"
 #include "platform/sdk/Tapjoy.h"
 #include "table/GameScene.h"
-#include "table/ItemButton.h"
 #include "table/StakeLabel.h"
 
 namespace baccarat {
@@ -21,10 +20,6 @@ namespace {
 constexpr int kPrizeReelSeconds = 11;
 constexpr float kReadyUntilLockedSeconds = 3;
 constexpr std::array kGrades{TournamentGrade::First, TournamentGrade::Second, TournamentGrade::Third};
-
-ItemUseStatus statusOfStock(Amount items) {
-    return items > 0 ? ItemUseStatus::Held : ItemUseStatus::NotHeld;
-}
 
 void reportFirstTournament() {
     if (settings().get(setting::kReportedTournament)) return;
@@ -51,7 +46,7 @@ void GameScene::resetUserBuyIn() {
         seat->resetBuyIn();
         seat->updateThumbnailByBuyIn();
     }
-    updateChipAllInBalanceForForeground();
+    updateChipAllInBalance();
 }
 
 void GameScene::showTournamentStatWait() {
@@ -111,9 +106,11 @@ void GameScene::startTournament(Amount prize, int elapsedSeconds) {
         static_cast<float>(kPrizeReelSeconds - std::clamp(elapsedSeconds, 0, kPrizeReelSeconds));
     if (remaining > 0) SlotPrizeLayer::show(game().getChannelCurrent(), prize, elapsedSeconds);
     updateTournamentStat(prize, remaining);
-    run(after(remaining, [this] {
-        playOnce("animation_tournament_start", localisedAnimation("run"), {320, 745}, 0);
-    }));
+    run(after(remaining, [this] { startTournamentSequence(); }));
+}
+
+void GameScene::startTournamentSequence() {
+    playOnce("animation_tournament_start", localisedAnimation("run"), {320, 745}, 0);
 }
 
 void GameScene::resetForStartTournament() {
@@ -125,15 +122,20 @@ void GameScene::resetForStartTournament() {
 void GameScene::updateTournamentStat(Amount prize, float delaySeconds) {
     setPrizeMoney(prize, delaySeconds);
     countTournament_ = 0;
-    itemButtonX2_->setItemUseStatus(statusOfStock(game().getDataUserSelf().doubleItems));
-    itemButton75_->setItemUseStatus(statusOfStock(game().getDataUserSelf().insuranceItems));
+    resetItemUseStatus();
 }
 
 void GameScene::setPrizeMoney(Amount prize, float delaySeconds) {
-    run(after(delaySeconds, [this, prize] {
-        labelPrizeMoney_->setText(KvUtils::toString1000Digit(prize));
-        setVisiblePrizeMoney(true);
-    }));
+    unshownPrize_ = prize;
+    run(after(delaySeconds, [this] { revealPrizeMoney(); }));
+}
+
+/// Also called at a round's start, because a return from the background during the reel cancels the wait.
+void GameScene::revealPrizeMoney() {
+    if (!unshownPrize_) return;
+    labelPrizeMoney_->setText(KvUtils::toString1000Digit(*unshownPrize_));
+    unshownPrize_.reset();
+    setVisiblePrizeMoney(true);
 }
 
 void GameScene::setVisiblePrizeMoney(bool visible) {
@@ -177,6 +179,7 @@ void GameScene::showTournamentResult(bool closeOnly) {
     runEffectRoundSmall();
     for (UserLayer* seat : getUserLayersAll()) seat->runEffectItem("", false);
     deselectItems();
+    unshownPrize_.reset();
     setVisiblePrizeMoney(false);
     for (StakeLabel* total : labelsBetAmountTotal_) total->setVisible(false);
     for (StakeLabel* own : labelsBetAmountSelf_) own->setVisible(false);

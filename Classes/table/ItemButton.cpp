@@ -4,13 +4,28 @@
 #include "table/TableLayout.h"
 
 namespace baccarat {
+namespace {
+
+std::string_view animationOf(ItemType type) {
+    switch (type) {
+        case ItemType::Double: return "animation_item_1";
+        case ItemType::Insurance: return "animation_item_2";
+    }
+    log::assertFailed("Bad item type!!!");
+    return {};
+}
+
+}  // namespace
 
 ItemButton::ItemButton(ItemType type) : Button(table::image("item_empty")), itemType_(type) {}
 
 void ItemButton::init() {
     setZoom(0);
-    animationItem_ =
-        add(skeleton(itemType_ == ItemType::Double ? "animation_item_1" : "animation_item_2"), centre());
+    setupSpineAnimation();
+}
+
+void ItemButton::setupSpineAnimation() {
+    animationItem_ = add(skeleton(animationOf(itemType_)), centre());
     setItemButtonStatus(ItemButtonStatus::Disable);
 }
 

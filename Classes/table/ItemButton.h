@@ -32,6 +32,7 @@ public:
 
 private:
     void init() override;
+    void setupSpineAnimation();
 
     ItemType itemType_;
     bool isSelected_ = false;

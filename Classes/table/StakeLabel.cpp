@@ -13,7 +13,6 @@ void StakeLabel::init() {
 void StakeLabel::setAmount(Amount amount) {
     amount_ = amount;
     label_->setText(KvUtils::toStringMax4Digit(amount));
-    setVisible(amount != 0);
 }
 
 void StakeLabel::abbreviate() {

@@ -1,4 +1,4 @@
-// An amount staked on a bet area, perhaps on a box. It shows only while it is not zero.
+// An amount staked on a bet area, perhaps on a box. It starts hidden.
 #pragma once
 
 #include <string>

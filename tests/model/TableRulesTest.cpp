@@ -46,7 +46,7 @@ TEST(ChipSplit, AWholeStackIsOneAllInChipUnlessAPlainChipFits) {
 
 TEST(ChipSelection, AClassicRowStartsAtTheSmallestChipAndFollowsAFallingBalance) {
     ChipSelection row(GameType::Classic, kLowRoller, 3);
-    EXPECT_EQ(row.amountPerTap(), 0);
+    EXPECT_EQ(row.getBetAmountPerTap(), 0);
     row.setBalance(100'000);
     EXPECT_EQ(row.selected(), 0);
     EXPECT_TRUE(row.select(3));
@@ -54,7 +54,7 @@ TEST(ChipSelection, AClassicRowStartsAtTheSmallestChipAndFollowsAFallingBalance)
     for (const auto& [balance, perTap] :
          {std::pair{100'000, 100'000}, {49'999, 10'000}, {500'000, 10'000}, {999, 0}, {500'000, 1000}}) {
         row.setBalance(balance);
-        EXPECT_EQ(row.amountPerTap(), perTap) << balance;
+        EXPECT_EQ(row.getBetAmountPerTap(), perTap) << balance;
     }
     row.setBalance(49'999);
     EXPECT_FALSE(row.select(2));
@@ -71,7 +71,7 @@ TEST(ChipSelection, TheAllInChipBetsTheBalanceAndIsTheOnlyOneRemembered) {
     ChipSelection row(GameType::Tournament, kBronze, 3);
     for (const Amount balance : {1000, 7, 0, 2000}) {
         row.setBalance(balance);
-        EXPECT_EQ(row.amountPerTap(), balance);
+        EXPECT_EQ(row.getBetAmountPerTap(), balance);
     }
 }
 
@@ -80,11 +80,11 @@ TEST(ChipSelection, NeverFallsBackOnTheAllInChip) {
     row.setBalance(1000);
     row.select(2);
     row.setBalance(60);
-    EXPECT_EQ(row.amountPerTap(), 50);
+    EXPECT_EQ(row.getBetAmountPerTap(), 50);
     row.setBalance(7);
     EXPECT_EQ(row.selected(), std::nullopt);
     EXPECT_TRUE(row.select(3));
-    EXPECT_EQ(row.amountPerTap(), 7);
+    EXPECT_EQ(row.getBetAmountPerTap(), 7);
 }
 
 TEST(SeatPlan, FillsPairByPairFromTheTopOnEitherSide) {

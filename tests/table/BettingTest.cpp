@@ -49,13 +49,13 @@ TEST_F(Betting, SwitchAndClearTouchOnlyOwnChips) {
     table_->updateUserBetInfo("bob", BetType::Player, 10'000, false);
     tapAll({kOnTie, kOnPlayer});
     const Chip* chip = chipsOf("me").back();
-    const Vec2 spot = chip->getStake().posZone;
+    const Vec2 spot = chip->getPosZone();
 
     // The chip is still dropping.
     tapAll({kSwitchButton, kOnPlayer});
     step(1);
     EXPECT_EQ(chip->position(), Vec2(640 - spot.x, spot.y));
-    EXPECT_EQ(chip->getStake().posZone, chip->position());
+    EXPECT_EQ(chip->getPosZone(), chip->position());
     EXPECT_THAT(stakeLabels(), ElementsAre("10K", "1K", "", "1K", "1K", "", ""));
     EXPECT_EQ(table_->getBetSide("me"), BetSide::Banker);
 

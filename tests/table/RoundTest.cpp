@@ -195,6 +195,23 @@ TEST_F(Round, AHandResumedWithNoTimeLeftIsDealtOnceInFullAndCounts) {
     EXPECT_THAT(roadCounts(), ElementsAre("0", "1", "0"));
 }
 
+TEST_F(Round, ALateCountdownTakesNoBetsOnceTheServerHasClosed) {
+    table_->clearGameBoard();
+    table_->reStartGameInBettingTime(0, kPlayerNatural.result, true);
+    tap(kOnTie);
+    table_->endBetting(kPlayerNatural.result, 0, false);
+    tapAll({kOnPlayer, kClearButton});
+    EXPECT_THAT(takeSent(), ElementsAre("t 1000"));
+    secondsUntil([&] { return timesPlayed("game_win_") > 0; });
+}
+
+TEST_F(Round, TheClockTurnsRedInARoundResumedAtTheSecondOfTheAlert) {
+    table_->clearGameBoard();
+    table_->reStartGameInBettingTime(5, kPlayerNatural.result, true);
+    step(1.1f);
+    EXPECT_EQ(shownImage("clock_bar")->color(), (Color{237, 28, 36}));
+}
+
 TEST_F(Round, ANewShoeIsShuffledAndItsHandsReplayed) {
     table_->updateResultToScoreBoardSelf({kTieAtSeven.result, kPlayerNatural.result});
     table_->resetScoreBoard("r00202");

@@ -69,7 +69,7 @@ UserLayer* TableTest::seatOf(const std::string& userId) {
 
 std::vector<Chip*> TableTest::chipsOf(const std::string& userId) {
     auto chips = shown<Chip>();
-    std::erase_if(chips, [&](const Chip* chip) { return chip->getStake().userId != userId; });
+    std::erase_if(chips, [&](const Chip* chip) { return chip->getUserId() != userId; });
     return chips;
 }
 

@@ -33,6 +33,16 @@ TEST_F(Tournament, ThePrizeShowsWhenTheReelEnds) {
     EXPECT_EQ(animationOf("round_small"), "idle_3_en");
 }
 
+TEST_F(Tournament, ThePrizeShowsByTheFirstRoundEvenIfTheBoardWasClearedDuringTheReel) {
+    sitDown(kBronzeId);
+    table_->startTournament(11'888, 0);
+    step(3);
+    table_->clearGameBoard();
+    step(11);
+    startRound(kPlayerNatural, 1);
+    EXPECT_THAT(shownTexts(), Contains("11,888"));
+}
+
 TEST_F(Tournament, TheThreeLargestStacksAreMarkedAndTheLocalPlayerLosesATie) {
     startTournament({"a", "b", "c", "watcher"});
     table_->updateUserBuyIn("a", 5000, true);
@@ -110,14 +120,14 @@ TEST_F(Tournament, AnItemStaysSelectedOnlyInTheRoundThatThePlayerLeft) {
     EXPECT_EQ(comeBackIn(2), "disable");
 }
 
-TEST_F(Tournament, ANewTableOpensBettingWhateverRoundAnEarlierOneStored) {
+TEST_F(Tournament, ANewTableInMidTournamentOffersBetsAndHeldItemsWhateverRoundAnEarlierOneStored) {
     settings().set(setting::kRoundCurrent, 3);
     sitDown(kBronzeId);
     table_->updateUserBuyIn("me", 500, true);
     table_->setCountTournament(3);
     table_->reStartGameInBettingTime(9, {}, true);
-    tap(kOnTie);
-    EXPECT_THAT(takeSent(), ElementsAre("t 10"));
+    tapAll({kOnTie, kDoubleItem});
+    EXPECT_THAT(takeSent(), ElementsAre("t 10", "item_times2 0"));
 }
 
 TEST_F(Tournament, LeavingAsksFirstUntilThePlayerIsBusted) {
