@@ -99,7 +99,7 @@ def _chip_tray(channel):
     return (
         light_pool(348, 1000, 260, 100, channel.felt.light, 0.3)
         + line(groove, polished(channel.metal), 102)
-        + line(groove, linear(BLACK, MIDNIGHT, NAVY.base), 98)
+        + line(groove, linear(BLACK, MIDNIGHT, NAVY.base, start=(0, 930), end=(0, 1048), absolute=True), 98)
         + divider(349, 1122, 340, channel.metal)
     )
 
