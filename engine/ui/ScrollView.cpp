@@ -118,7 +118,6 @@ void ScrollView::drag(float distance) {
     stopAutoScroll();
     const float wanted = offset() + (restingOffset(offset()) == offset() ? distance : distance * kEdgeGive);
     inner_->setPosition(positionAt(bounce_ ? wanted : restingOffset(wanted)));
-    report((distance < 0) == isHorizontal() ? ScrollEvent::DraggedForward : ScrollEvent::DraggedBackward);
 }
 
 void ScrollView::onTouchEnded(const Touch&) {

@@ -14,8 +14,6 @@ enum class ScrollDirection { Horizontal, Vertical };
 
 enum class ScrollEvent {
     TouchBegan,       ///< On the view itself, not on a button in it.
-    DraggedForward,   ///< The content moved left or up, towards its end.
-    DraggedBackward,  ///< The content moved right or down, towards its start.
     Released,         ///< A touch on the view or on a button in it ended, and no bounce back starts.
     AutoScrollEnded,  ///< Inertia, a bounce back or `scrollTo` has come to rest.
 };

@@ -58,11 +58,11 @@ TEST_F(Scrolling, FollowsTheFingerAlongItsAxisAndStaysWhereItIsPut) {
     place({-40, 20});
     step(2);
     EXPECT_EQ(offset(), Vec2(-40, 0));
-    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, DraggedForward, Released));
+    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, Released));
 
     place({100, 0});
     EXPECT_EQ(offset(), Vec2(0, 0)) << "Without bounce it stops at its end";
-    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, DraggedBackward, Released));
+    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, Released));
 }
 
 TEST_F(Scrolling, AVerticalViewStartsAtItsTopAndItsContentAlwaysFillsIt) {
@@ -70,7 +70,7 @@ TEST_F(Scrolling, AVerticalViewStartsAtItsTopAndItsContentAlwaysFillsIt) {
     EXPECT_EQ(offset(), Vec2(0, -kRange));
     place({20, 40});
     EXPECT_EQ(offset(), Vec2(0, 40 - kRange));
-    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, DraggedForward, Released));
+    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, Released));
 
     flick({0, 40});
     view_->setInnerSize({0, 10});
@@ -91,7 +91,7 @@ TEST_F(Scrolling, AFlickCoastsOnAtTheFingersSpeedAndSlowsToRest) {
     EXPECT_NEAR(moves.front(), 10, 1);
     EXPECT_NEAR(moves.back(), 0, 0.01f);
     for (std::size_t i = 1; i < moves.size(); ++i) EXPECT_LE(moves[i], moves[i - 1] + 0.001f) << i;
-    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, DraggedForward, Released, AutoScrollEnded));
+    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, Released, AutoScrollEnded));
 }
 
 TEST_F(Scrolling, ATouchCatchesTheContentAndScrollToTakesItElsewhere) {
@@ -122,7 +122,7 @@ TEST_F(Scrolling, WithBounceItGivesPastItsEndsAndComesBack) {
         cancelled ? stage().cancelTouch() : lift();
         step(1);
         EXPECT_EQ(offset(), Vec2(0, 0));
-        EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, DraggedBackward, AutoScrollEnded));
+        EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, AutoScrollEnded));
     }
 
     flick({-800, 0});
@@ -134,7 +134,7 @@ TEST_F(Scrolling, WithBounceItGivesPastItsEndsAndComesBack) {
     EXPECT_LT(farthest, -kRange);
     EXPECT_GE(farthest, -kRange - view_->width());
     EXPECT_EQ(offset(), Vec2(-kRange, 0));
-    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, DraggedForward, Released, AutoScrollEnded));
+    EXPECT_THAT(takeEvents(), ElementsAre(TouchBegan, Released, AutoScrollEnded));
 }
 
 TEST_F(Scrolling, AButtonInsideHearsTapsButNeitherDragsNorTouchesOutsideTheView) {
@@ -152,7 +152,7 @@ TEST_F(Scrolling, AButtonInsideHearsTapsButNeitherDragsNorTouchesOutsideTheView)
 
     place({-20, 0});
     EXPECT_THAT(std::exchange(phases, {}), ElementsAre(TouchPhase::Began, TouchPhase::Cancelled));
-    EXPECT_THAT(takeEvents(), ElementsAre(DraggedForward, Released));
+    EXPECT_THAT(takeEvents(), ElementsAre(Released));
 
     stage().touchBegan({90, 50});
     stage().touchEnded({90, 50});
