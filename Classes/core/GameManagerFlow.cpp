@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
+#include "model/Seconds.h"
 #include "net/NetworkManager.h"
 
 namespace baccarat {
@@ -16,7 +17,6 @@ namespace {
 constexpr float kReLogInSeconds = 2;
 constexpr float kWatchDogSeconds = 3;
 constexpr float kProgressTimeOutSeconds = 30;
-constexpr int kSecondsPerMinute = 60;
 
 constexpr char kUnstableKey[] = "desc_toast_network_unstable";
 

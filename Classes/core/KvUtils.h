@@ -30,6 +30,9 @@ public:
     /// 12,345 gives "12.34K", or "12345" when five digits may show.
     static std::string toStringMax4Digit(Amount value, bool allowFiveDigits = false);
 
+    /// Chips, gold or items as the player's counters show them.
+    static std::string toStringCounter(Amount value) { return toStringMax4Digit(value, true); }
+
     static void setSpriteImage(Sprite* target, const std::string& image) { target->setImage(image); }
     static void setSpriteImageFadeIn(Sprite* target, const std::string& image);
 

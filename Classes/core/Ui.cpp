@@ -88,6 +88,12 @@ void shrinkToWidth(Node& node, float room) {
     node.setScale(room / std::max(node.width(), room));
 }
 
+void lightPageDot(std::span<Sprite* const> dots, int page) {
+    constexpr std::uint8_t kLit = 255;
+    constexpr std::uint8_t kDim = 76;
+    for (int i = 0; i < std::ssize(dots); ++i) dots[i]->setOpacity(i == page ? kLit : kDim);
+}
+
 void showOnTop(Node* node, Vec2 position, std::string_view name) {
     Scene* scene = runningScene();
     if (!scene) return;

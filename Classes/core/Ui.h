@@ -2,6 +2,7 @@
 // them.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -81,6 +82,9 @@ Sprite* addBackground(Node& node, const std::string& image);
 
 /// Scales a node down until it is no wider than `room`; a narrower one gets its full size.
 void shrinkToWidth(Node& node, float room);
+
+/// Lights the dot of one page and dims the others.
+void lightPageDot(std::span<Sprite* const> dots, int page);
 
 /// Sets a node's anchor on the way to being added: `add(anchored(kAnchorLeft, label(...)), position)`.
 template <class T>

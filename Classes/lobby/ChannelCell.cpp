@@ -13,9 +13,7 @@ void ChannelCell::init() {
 }
 
 void ChannelCell::setupBg() {
-    Sprite* background = sprite(fmt::format("ui/lobby/lobby_big_bg_channel_{}.png", channel_));
-    setSize(background->size());
-    add(background, centre());
+    addBackground(*this, fmt::format("ui/lobby/lobby_big_bg_channel_{}.png", channel_));
 }
 
 void ChannelCell::setupTitle() {

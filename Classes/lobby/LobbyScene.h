@@ -33,12 +33,6 @@ public:
 private:
     static constexpr int kRoomsPerChannel = 3;
 
-    struct ChannelPage {
-        Sprite* dot = nullptr;
-        ChannelCell* card = nullptr;
-        std::array<RoomCell*, kRoomsPerChannel> rooms{};
-    };
-
     struct RewardBox {
         std::string name;  ///< Within the names of its images and animations.
         Button* button = nullptr;
@@ -108,7 +102,9 @@ private:
     Sprite* markBadgeInbox_ = nullptr;
 
     ScrollView* scrollView_ = nullptr;
-    std::array<ChannelPage, kChannelCount> pages_;
+    std::array<ChannelCell*, kChannelCount> channelCells_{};
+    std::array<std::array<RoomCell*, kRoomsPerChannel>, kChannelCount> roomCells_{};
+    std::array<Sprite*, kChannelCount> markChannels_{};
     int channelCurrent_ = 0;  ///< The page that shows.
     float scrollStartX_ = 0;  ///< Where the pages stood when the swipe began.
 

@@ -6,23 +6,20 @@
 #include "core/KvUtils.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/PropertyArt.h"
+#include "model/Products.h"
+#include "model/Seconds.h"
 #include "net/NetworkManager.h"
 #include "platform/sdk/Tapjoy.h"
 
 namespace baccarat {
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
-
-constexpr int kFreeBoxSeconds = kHour;
-constexpr int kMissionBoxSeconds = 4 * kHour;
-constexpr Amount kMissionBoxPoints = 10;
-
 constexpr Vec2 kFreeBoxPosition{464, 60};
 constexpr Vec2 kMissionBoxPosition{582, 60};
 constexpr Vec2 kCaptionOffset{0, -38};
-constexpr Vec2 kAnchorBottomRight{1, 0};
+
+/// The points stand this much to the right of a time, to leave room for their icon.
+constexpr Vec2 kPointsShift{10, 0};
 
 /// From the middle of the screen.
 constexpr std::array<Vec2, 4> kRewardSlots{{{-129, 279}, {120, 279}, {-129, 212}, {120, 212}}};
@@ -46,12 +43,12 @@ BoxNames namesOf(RequestRewardType box) {
 }
 
 std::string minutesText(int seconds) {
-    return seconds < kMinute ? "1 m less" : fmt::format("{} m", seconds / kMinute);
+    return seconds < kSecondsPerMinute ? "1 m less" : fmt::format("{} m", seconds / kSecondsPerMinute);
 }
 
 std::string hoursAndMinutesText(int seconds) {
-    if (seconds < kHour) return minutesText(seconds);
-    return fmt::format("{} h {} m", seconds / kHour, seconds % kHour / kMinute);
+    if (seconds < kSecondsPerHour) return minutesText(seconds);
+    return fmt::format("{} h {} m", seconds / kSecondsPerHour, seconds % kSecondsPerHour / kSecondsPerMinute);
 }
 
 bool isMissionBoxReady() {
@@ -70,7 +67,7 @@ void showReward(Node* overlay, const DataReward& reward, Vec2 slot) {
         log::assertFailed("Bad property type!!!");
     }
     overlay->run(after(seconds / 2, [overlay, reward, slot] {
-        Label* amount = label(KvUtils::toStringMax4Digit(reward.amount, true), {.size = 25});
+        Label* amount = label(KvUtils::toStringCounter(reward.amount), {.size = 25});
         overlay->add(anchored(kAnchorRight, amount), slot + Vec2{75, 0});
     }));
 }
@@ -129,7 +126,8 @@ void LobbyScene::updateLabelMissionBox() {
     spriteMissionPoint_->setVisible(lacksPoints);
     if (isMissionBoxReady()) return missionBox_.showReady();
 
-    missionBox_.label->setPosition(kMissionBoxPosition + kCaptionOffset + Vec2{lacksPoints ? 10 : 0, 0});
+    missionBox_.label->setPosition(kMissionBoxPosition + kCaptionOffset +
+                                   (lacksPoints ? kPointsShift : Vec2{}));
     missionBox_.showWaiting(
         lacksPoints ? fmt::format("{}/{}", game().getDataUserSelf().missionPoints, kMissionBoxPoints)
                     : hoursAndMinutesText(seconds));

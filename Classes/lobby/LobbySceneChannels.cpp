@@ -25,7 +25,8 @@ constexpr float kPageStep = kPagerSize.width - 100;
 
 constexpr float kSwipeThreshold = 50;
 constexpr float kPageTurnSeconds = 0.1f;
-constexpr std::uint8_t kDimDotOpacity = 76;
+constexpr float kDotPitch = 40;
+constexpr float kRoomPitch = 187;
 
 /// What the analytics call each channel.
 constexpr std::array<const char*, kChannelCount> kTierNames{"",     "bronze",  "silver",
@@ -49,8 +50,8 @@ int storedChannel() {
 
 void LobbyScene::setupMarkCurrentChannel() {
     for (int page = 0; page < kChannelCount; ++page)
-        pages_[page].dot =
-            add(sprite("ui/lobby/lobby_channel_page_dot.png"), centre() + Vec2{40 * page - 100, -317});
+        markChannels_[page] =
+            add(sprite("ui/lobby/lobby_channel_page_dot.png"), centre() + Vec2{kDotPitch * page - 100, -317});
 }
 
 void LobbyScene::setupScrollView() {
@@ -64,7 +65,7 @@ void LobbyScene::setupChannelList() {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         const Vec2 middle = pageCentre(channel);
         scrollView_->add(sprite("ui/lobby/lobby_bg_big_channel_ui.png"), middle);
-        pages_[channel].card =
+        channelCells_[channel] =
             scrollView_->add(anchored(kAnchorCentre, ChannelCell::createWithLevel(channel)),
                              {middle.x, kPagerSize.height - 61});
     }
@@ -73,7 +74,7 @@ void LobbyScene::setupChannelList() {
 void LobbyScene::setupRoomButtons() {
     for (int channel = 0; channel < kChannelCount; ++channel) {
         Vec2 position = pageCentre(channel) + Vec2{0, 133};
-        for (RoomCell*& cell : pages_[channel].rooms) {
+        for (RoomCell*& cell : roomCells_[channel]) {
             cell = scrollView_->add(hidden(RoomCell::createWithChannel(channel)), position);
             cell->setZoom(0);
             cell->setTouchHandler([this, channel, cell](TouchPhase phase) {
@@ -82,7 +83,7 @@ void LobbyScene::setupRoomButtons() {
                 CommonTextBalloon::closeTextBalloon();
                 joinRoom(channel, cell->getRoomId());
             });
-            position.y -= 187;
+            position.y -= kRoomPitch;
         }
     }
 }
@@ -103,7 +104,7 @@ void LobbyScene::updateRoomCells(const RoomsByChannel& rooms) {
         const auto listed = rooms.find(channel);
         const std::size_t count = listed == rooms.end() ? 0 : listed->second.size();
         for (std::size_t slot = 0; slot < kRoomsPerChannel; ++slot) {
-            RoomCell* cell = pages_[channel].rooms[slot];
+            RoomCell* cell = roomCells_[channel][slot];
             cell->setVisible(slot < count);
             if (slot < count) cell->updateWithDataRoom(listed->second[slot]);
         }
@@ -118,15 +119,14 @@ void LobbyScene::updateChannelCells() {
 
     // A player who wanted a tournament and can afford none is offered chips before a classic table.
     const bool pricedOut = page == kClassicChannel && stored != kClassicChannel && balance >= 0;
-    channelCellSelected_ = pricedOut ? nullptr : pages_[page].card;
+    channelCellSelected_ = pricedOut ? nullptr : channelCells_[page];
     turnToChannel(page);
     jumpToChannelCurrent();
     updateMarkChannelCurrent(page);
 }
 
 void LobbyScene::updateMarkChannelCurrent(int page) {
-    for (const ChannelPage& other : pages_) other.dot->setOpacity(kDimDotOpacity);
-    pages_[page].dot->setOpacity(255);
+    lightPageDot(markChannels_, page);
 }
 
 void LobbyScene::onScrollEvent(ScrollEvent event) {
@@ -181,7 +181,7 @@ void LobbyScene::tryToEnterGame() {
 }
 
 void LobbyScene::joinRoom(int channel, const std::string& roomId) {
-    const Amount buyIn = pages_[channel].card->getBuyIn();
+    const Amount buyIn = channelCells_[channel]->getBuyIn();
     if (game().getDataUserSelf().balance < buyIn) return game().showNotEnoughChipsPopup();
 
     CommonProgress::start();

@@ -6,14 +6,12 @@
 #include "core/KvUtils.h"
 #include "engine/render/ParticleSystem.h"
 #include "lobby/LobbyScene.h"
-#include "lobby/PropertyArt.h"
 
 namespace baccarat {
 namespace {
 
-constexpr char kPlateImage[] = "ui/lobby/lobby_btn_resource_bg.png";
-constexpr Vec2 kAnchorTopLeft{0, 1};
-constexpr Vec2 kAnchorTopRight{1, 1};
+constexpr char kTrophyPlate[] = "ui/lobby/lobby_bg_trophy.png";
+constexpr char kPlate[] = "ui/lobby/lobby_btn_resource_bg.png";
 
 /// Between the screen's edge and the counters; a longer nickname shrinks to it.
 constexpr float kNicknameRoom = 136;
@@ -29,16 +27,11 @@ struct Counter {
 };
 
 constexpr std::array<Counter, 5> kCounters{{
-    {"ui/lobby/lobby_bg_trophy.png",
-     {542, 1095},
-     "desc_bubble_trophy",
-     BallonType::TopRight,
-     kAnchorTopLeft,
-     -180},
-    {kPlateImage, {217, 1037}, "desc_bubble_2x", BallonType::TopLeft, kAnchorTopLeft, -110},
-    {kPlateImage, {372, 1037}, "desc_bubble_75", BallonType::TopLeft, kAnchorTopLeft, -110},
-    {kPlateImage, {217, 1095}, "desc_bubble_chip", BallonType::TopRight, kAnchorTopRight, 110},
-    {kPlateImage, {372, 1095}, "desc_bubble_gold", BallonType::TopRight, kAnchorTopRight, 110},
+    {kTrophyPlate, {542, 1095}, "desc_bubble_trophy", BallonType::TopRight, kAnchorTopLeft, -180},
+    {kPlate, {217, 1037}, "desc_bubble_2x", BallonType::TopLeft, kAnchorTopLeft, -110},
+    {kPlate, {372, 1037}, "desc_bubble_75", BallonType::TopLeft, kAnchorTopLeft, -110},
+    {kPlate, {217, 1095}, "desc_bubble_chip", BallonType::TopRight, kAnchorTopRight, 110},
+    {kPlate, {372, 1095}, "desc_bubble_gold", BallonType::TopRight, kAnchorTopRight, 110},
 }};
 
 Vec2 effectPosition(PropertyType type) {
@@ -54,10 +47,6 @@ Vec2 effectPosition(PropertyType type) {
     return {};
 }
 
-std::string counterText(Amount amount) {
-    return KvUtils::toStringMax4Digit(amount, true);
-}
-
 }  // namespace
 
 void LobbyScene::setupCounters() {
@@ -71,12 +60,11 @@ void LobbyScene::setupCounters() {
 }
 
 void LobbyScene::setupMark() {
-    const auto icon = [](PropertyType type) { return sprite(artOf(type)->icon); };
     add(scaled(0.7f, sprite(kTrophyIcon)), {483, 1095});
-    add(scaled(0.43f, icon(PropertyType::DoubleItem)), {175, 1039});
-    add(scaled(0.43f, icon(PropertyType::InsuranceItem)), {325, 1038});
-    add(scaled(0.75f, icon(PropertyType::Chips)), {174, 1093});
-    add(scaled(0.75f, icon(PropertyType::Gold)), {328, 1095});
+    add(scaled(0.43f, sprite(kDoubleItemIcon)), {175, 1039});
+    add(scaled(0.43f, sprite(kInsuranceItemIcon)), {325, 1038});
+    add(scaled(0.75f, sprite(kChipIcon)), {174, 1093});
+    add(scaled(0.75f, sprite(kGoldIcon)), {328, 1095});
     markBadgeInbox_ = add(sprite("ui/lobby/lobby_btn_inbox_dot.png"), {560, 1047});
     updateMarkBadgeInbox();
 }
@@ -115,10 +103,10 @@ void LobbyScene::updateLabelUserStat() {
 void LobbyScene::updateCounters() {
     const DataUser& player = game().getDataUserSelf();
     labelTrophy_->setText(KvUtils::toString1000Digit(player.trophy));
-    labelItem2x_->setText(counterText(player.doubleItems));
-    labelItem75_->setText(counterText(player.insuranceItems));
-    labelChip_->setText(counterText(player.balance));
-    labelGold_->setText(counterText(player.gold));
+    labelItem2x_->setText(KvUtils::toStringCounter(player.doubleItems));
+    labelItem75_->setText(KvUtils::toStringCounter(player.insuranceItems));
+    labelChip_->setText(KvUtils::toStringCounter(player.balance));
+    labelGold_->setText(KvUtils::toStringCounter(player.gold));
 }
 
 void LobbyScene::updateLabelNickname() {
@@ -138,11 +126,12 @@ void LobbyScene::runEffectChangePropertyAmount(PropertyType type, Amount amount,
     const Vec2 position = effectPosition(type);
     if (isMax) {
         // It waits for the gain that may float up from the same place.
-        add(floatingText(desc("desc_lobby_max"), {255, 106, 0}, 1), position);
+        constexpr float kWaitSeconds = 1;
+        add(floatingText(desc("desc_lobby_max"), {255, 106, 0}, kWaitSeconds), position);
         return;
     }
     add(make<ParticleSystem>("ui/effect/effect_resource.plist"), position);
-    add(floatingAmount(amount > 0, counterText(amount)), position);
+    add(floatingAmount(amount > 0, KvUtils::toStringCounter(amount)), position);
 }
 
 }  // namespace baccarat

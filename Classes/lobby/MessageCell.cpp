@@ -62,9 +62,7 @@ void MessageCell::setup(const DataPresent& present) {
 }
 
 void MessageCell::setupBg(const std::string& image) {
-    Sprite* background = sprite(image);
-    setSize(background->size());
-    add(background, centre());
+    addBackground(*this, image);
 }
 
 void MessageCell::setupMark(const std::string& image, float scale) {

@@ -6,6 +6,7 @@
 #include "model/Cards.h"
 #include "model/HandResults.h"
 #include "model/RoomId.h"
+#include "model/RoundTiming.h"
 #include "panels/RoadBigLayer.h"
 
 namespace baccarat {
@@ -14,9 +15,6 @@ namespace {
 constexpr Color kHighRollerColor{255, 222, 88};
 constexpr Color kWaitingColor{33, 194, 255};
 constexpr Color kFinalRoundColor{239, 199, 46};
-
-constexpr int kTournamentSeats = 9;
-constexpr int kFinalRound = 6;
 
 void show(Label* target, const std::string& content, Color color = kWhite) {
     target->setText(content);
@@ -101,13 +99,12 @@ void RoomCell::updateScores(const std::string& scoreCard) {
 
 void RoomCell::updateLabelRound(int round) {
     if (round == 0) return show(labelRound_, desc("desc_lobby_wait"), kWaitingColor);
-    if (round == kFinalRound) return show(labelRound_, desc("desc_lobby_finalround"), kFinalRoundColor);
+    if (round == kTournamentRounds) return show(labelRound_, desc("desc_lobby_finalround"), kFinalRoundColor);
     show(labelRound_, fmt::format("{} {}", desc("desc_lobby_round"), round));
 }
 
 void RoomCell::updateLabelUser(int count) {
-    labelUser_->setText(isClassic_ ? KvUtils::toString(count)
-                                   : fmt::format("{}/{}", count, kTournamentSeats));
+    labelUser_->setText(isClassic_ ? KvUtils::toString(count) : fmt::format("{}/{}", count, kTableSeats));
 }
 
 void RoomCell::updateLabelCardIndex(int cardIndex) {

@@ -11,6 +11,9 @@ namespace baccarat {
 inline constexpr int kChannelCount = 6;
 inline constexpr int kClassicChannel = 0;
 
+/// With the player's own.
+inline constexpr int kTableSeats = 9;
+
 constexpr bool isChannel(int channel) {
     return channel >= 0 && channel < kChannelCount;
 }

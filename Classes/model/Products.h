@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "model/Records.h"
+#include "model/Seconds.h"
 
 namespace baccarat {
 
 inline constexpr char kDoubleItemId[] = "item_times2";
 inline constexpr char kInsuranceItemId[] = "item_return75";
 
-inline constexpr int kFreeBoxSeconds = 3600;
-inline constexpr int kMissionBoxSeconds = 14400;
+inline constexpr int kFreeBoxSeconds = kSecondsPerHour;
+inline constexpr int kMissionBoxSeconds = 4 * kSecondsPerHour;
 inline constexpr Amount kMissionBoxPoints = 10;
 
 /// Six gold packs, three chip packs and the two items, in the shop's order.

@@ -8,6 +8,7 @@
 
 namespace baccarat {
 
+inline constexpr int kTournamentRounds = 6;
 inline constexpr int kRoundSeconds = 38;
 inline constexpr int kBettingSeconds = 16;
 

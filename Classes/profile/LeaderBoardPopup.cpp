@@ -1,11 +1,10 @@
 #include "profile/LeaderBoardPopup.h"
 
-#include <chrono>
-
 #include "core/Avatar.h"
 #include "core/CommonImages.h"
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
+#include "model/Seconds.h"
 #include "net/NetworkManager.h"
 #include "profile/LeaderBoardCell.h"
 
@@ -18,11 +17,12 @@ constexpr char kRankIcon[] = "ui/leaders/leaders_icon_rank.png";
 constexpr Color kUnselectedColor{179, 73, 58};
 constexpr float kRowHeight = 71;
 
-std::string remainingText(std::chrono::seconds left) {
-    using std::chrono::days, std::chrono::hours;
-    if (left < hours{1}) return "a few minutes left";
-    if (left < days{1}) return fmt::format("{} hours left", left / hours{1});
-    return fmt::format("{} days {} hours left", left / days{1}, left % days{1} / hours{1});
+std::string remainingText(int seconds) {
+    const int days = seconds / kSecondsPerDay;
+    const int hours = seconds % kSecondsPerDay / kSecondsPerHour;
+    if (seconds < kSecondsPerHour) return "a few minutes left";
+    if (days == 0) return fmt::format("{} hours left", hours);
+    return fmt::format("{} days {} hours left", days, hours);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void LeaderBoardPopup::setupMark() {
 }
 
 void LeaderBoardPopup::setupLabelRemainTime() {
-    const std::chrono::seconds left{game().getLeaderBoard(LeaderBoardType::CurrentSeason).remainTime};
+    const int left = game().getLeaderBoard(LeaderBoardType::CurrentSeason).remainTime;
     add(label(remainingText(left), {.font = Font::Regular, .size = 20, .color = {255, 179, 164}}),
         {width() / 2 - 144, height() - 194});
 }

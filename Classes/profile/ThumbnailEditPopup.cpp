@@ -16,8 +16,6 @@ constexpr Size kPageSize{512, 508};
 constexpr float kNormalScale = 0.85f;
 constexpr float kChosenScale = 0.95f;
 constexpr float kSnapSeconds = 1;
-constexpr std::uint8_t kLitMark = 255;
-constexpr std::uint8_t kDimMark = 76;
 
 Vec2 platePosition(int index) {
     const int cell = index % kCellsPerPage;
@@ -111,8 +109,7 @@ void ThumbnailEditPopup::snapToPage() {
 }
 
 void ThumbnailEditPopup::updateMarkCurrentLayer(int page) {
-    for (Sprite* mark : markLayers_) mark->setOpacity(kDimMark);
-    markLayers_[static_cast<std::size_t>(page)]->setOpacity(kLitMark);
+    lightPageDot(markLayers_, page);
 }
 
 }  // namespace baccarat

@@ -2,21 +2,20 @@
 
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
+#include "model/Seconds.h"
 
 namespace baccarat {
 namespace {
 
-constexpr std::uint64_t kHour = 3600;
-constexpr std::uint64_t kDay = 24 * kHour;
 constexpr std::uint64_t kMostDays = 30;
 
 std::string ageText(std::int64_t date, std::int64_t now) {
     // Unsigned, since the distance between two dates need not fit in a date.
     const std::uint64_t age =
         date < now ? static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(date) : 0;
-    if (age <= kHour) return "a few min ago";
-    if (age <= kDay) return fmt::format("{} hours ago", age / kHour);
-    if (age / kDay <= kMostDays) return fmt::format("{} days ago", age / kDay);
+    if (age <= kSecondsPerHour) return "a few min ago";
+    if (age <= kSecondsPerDay) return fmt::format("{} hours ago", age / kSecondsPerHour);
+    if (age / kSecondsPerDay <= kMostDays) return fmt::format("{} days ago", age / kSecondsPerDay);
     return "long time ago";
 }
 

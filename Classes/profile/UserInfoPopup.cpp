@@ -31,10 +31,6 @@ std::ptrdiff_t markedChannel(Amount trophy) {
     return std::max<std::ptrdiff_t>(1, std::ranges::upper_bound(kTrophyMarks, trophy) - kTrophyMarks.begin());
 }
 
-std::string heldText(Amount amount) {
-    return KvUtils::toStringMax4Digit(amount, true);
-}
-
 }  // namespace
 
 void UserInfoPopup::init() {
@@ -119,7 +115,7 @@ void UserInfoPopup::setupThumbnail() {
     if (!isEditable_) return;
 
     btnThumbnail_->onPress(thenClick([this] {
-        CommonTextBalloon::toggle(desc("desc_bubble_avatar"), BallonType::TopCentre, {0.5f, 1},
+        CommonTextBalloon::toggle(desc("desc_bubble_avatar"), BallonType::TopCentre, kAnchorTop,
                                   btnThumbnail_->position() + Vec2{10, -70}, btnThumbnail_);
     }));
     edit->onPress(thenClick([] {
@@ -163,7 +159,8 @@ void UserInfoPopup::setupLabelsUserStat() {
 
 void UserInfoPopup::setupLabelProperty() {
     const auto addHeld = [this](Amount amount, Vec2 offset) {
-        return add(anchored(kAnchorRight, label(heldText(amount), {.size = 25})), centre() + offset);
+        return add(anchored(kAnchorRight, label(KvUtils::toStringCounter(amount), {.size = 25})),
+                   centre() + offset);
     };
     const DataUser& self = game().getDataUserSelf();
     add(label(KvUtils::toString1000Digit(dataUser_.trophy), {.size = 35, .color = {255, 255, 0}}),
@@ -185,7 +182,7 @@ void UserInfoPopup::updateThumbnail() {
 }
 
 void UserInfoPopup::updateLabelGold() {
-    labelGold_->setText(heldText(game().getDataUserSelf().gold));
+    labelGold_->setText(KvUtils::toStringCounter(game().getDataUserSelf().gold));
 }
 
 void UserInfoPopup::showNickname(const std::string& nickname) {

@@ -21,7 +21,11 @@ inline constexpr int kTopZ = std::numeric_limits<int>::max();
 inline constexpr Vec2 kAnchorCentre{0.5f, 0.5f};
 inline constexpr Vec2 kAnchorLeft{0, 0.5f};
 inline constexpr Vec2 kAnchorRight{1, 0.5f};
+inline constexpr Vec2 kAnchorTop{0.5f, 1};
+inline constexpr Vec2 kAnchorTopLeft{0, 1};
+inline constexpr Vec2 kAnchorTopRight{1, 1};
 inline constexpr Vec2 kAnchorBottomLeft{0, 0};
+inline constexpr Vec2 kAnchorBottomRight{1, 0};
 
 struct Touch {
     Vec2 location;  ///< In design coordinates.

@@ -63,7 +63,6 @@ public:
 
 protected:
     /// The seats that a client can show.
-    static constexpr int kTableSeats = 9;
     static constexpr std::chrono::seconds kShuffleTime{6};
 
     struct Seat {

@@ -18,8 +18,6 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::seconds;
 
-constexpr int kRounds = 6;
-
 /// The house fills the field to this size. With these odds the prizes come to about what such a field pays
 /// in.
 constexpr int kFieldSize = 6;
@@ -157,7 +155,7 @@ Amount TournamentRoom::pay(Seat& seat) {
 Amount TournamentRoom::houseBudget(const Seat& seat) {
     const std::int64_t stack = findEntry(seat.player.id)->stack;
     const bool chasing =
-        round() >= kRounds - 1 && stack < std::ranges::max(entries_, {}, &Entry::stack).stack;
+        round() >= kTournamentRounds - 1 && stack < std::ranges::max(entries_, {}, &Entry::stack).stack;
     Dice& dice = world().dice;
     const int percent = chasing ? dice.pick(kHouseChasingPercents) : dice.pick(kHouseBetPercents);
     const std::int64_t inChips = stack * percent / 100 / smallestChip() * smallestChip();
@@ -166,7 +164,7 @@ Amount TournamentRoom::houseBudget(const Seat& seat) {
 
 void TournamentRoom::idle() {
     phase_ = Phase::Idle;
-    if (!shoe().lastsFor(kRounds)) changeShoe();
+    if (!shoe().lastsFor(kTournamentRounds)) changeShoe();
     const int waiting = world().dice.between(kFewestWaiting, kMostWaiting);
     while (houseCount() > waiting) dismissHousePlayer();
     while (houseCount() < waiting) seatHousePlayer(buyIn());
@@ -214,7 +212,7 @@ void TournamentRoom::start() {
 void TournamentRoom::playRound(int round) {
     startRound(round);
     after(seconds(kRoundSeconds), [this, round] {
-        if (round < kRounds) return playRound(round + 1);
+        if (round < kTournamentRounds) return playRound(round + 1);
         finish();
         after(kResultsTime, [this] { reset(); });
         closeIfDeserted();
@@ -276,7 +274,7 @@ void TournamentRoom::reset() {
     if (peopleCount() == 0) return idle();
 
     dismissHousePlayer();
-    if (shoe().lastsFor(kRounds)) return gather();
+    if (shoe().lastsFor(kTournamentRounds)) return gather();
     changeShoe();
     after(kShuffleTime, [this] { gather(); });
 }
@@ -300,7 +298,7 @@ TournamentRoom::Entry* TournamentRoom::findEntry(PlayerId player) {
 }
 
 bool TournamentRoom::isDecided() const {
-    return round() == kRounds && !isBettingOpen();
+    return round() == kTournamentRounds && !isBettingOpen();
 }
 
 int TournamentRoom::absentEntrants() const {
