@@ -83,7 +83,7 @@ private:
     void tryToEnterGame();
 
     /// An empty id asks for any room of the channel.
-    void joinRoom(int channel, const std::string& roomId);
+    void joinRoom(int channel, const std::string& roomId, Listener<bool> onAnswer);
     static void onJoinAnswer(bool seated, int channel);
 
     // The reward boxes.

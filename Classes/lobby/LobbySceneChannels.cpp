@@ -81,7 +81,8 @@ void LobbyScene::setupRoomButtons() {
                 if (phase == TouchPhase::Began) beginSwipe();
                 if (phase != TouchPhase::Ended) return;
                 CommonTextBalloon::closeTextBalloon();
-                joinRoom(channel, cell->getRoomId());
+                joinRoom(channel, cell->getRoomId(),
+                         [channel](bool seated) { onJoinAnswer(seated, channel); });
             });
             position.y -= kRoomPitch;
         }
@@ -177,22 +178,21 @@ void LobbyScene::saveChannulNumToUserDefault(int channel) {
 
 void LobbyScene::tryToEnterGame() {
     if (!channelCellSelected_) return game().showNotEnoughChipsPopup();
-    joinRoom(channelCellSelected_->getChannelNum(), "");
+    const int asked = channelCellSelected_->getChannelNum();
+    joinRoom(asked, "", [this, asked](bool seated) {
+        // A new balance may have changed the selected channel, or cleared it, since the request.
+        onJoinAnswer(seated, channelCellSelected_ ? channelCellSelected_->getChannelNum() : asked);
+    });
 }
 
-void LobbyScene::joinRoom(int channel, const std::string& roomId) {
+void LobbyScene::joinRoom(int channel, const std::string& roomId, Listener<bool> onAnswer) {
     const Amount buyIn = channelCells_[channel]->getBuyIn();
     if (game().getDataUserSelf().balance < buyIn) return game().showNotEnoughChipsPopup();
 
     CommonProgress::start();
     game().setBuyInCurrent(buyIn);
     game().setChannelCurrent(channel);
-    network().setJoinRoomCompleteListener(
-        whileRunning(this, [this, channel, anyRoom = roomId.empty()](bool seated) {
-            // A new balance may have changed the start button's channel, or cleared it, since the request.
-            onJoinAnswer(seated,
-                         anyRoom && channelCellSelected_ ? channelCellSelected_->getChannelNum() : channel);
-        }));
+    network().setJoinRoomCompleteListener(whileRunning(this, std::move(onAnswer)));
     network().requestJoinRoom(roomId);
 }
 

@@ -191,6 +191,17 @@ TEST_F(ChannelsTest, AJoinKeepsItsChannelWhenANewBalanceClearsTheSelection) {
     EXPECT_EQ(settings().get(setting::kChannelCurrent), 2);
 }
 
+TEST_F(ChannelsTest, ARoomWithoutAnIdIsStillJoinedInItsOwnChannel) {
+    enterAt(2);
+    lobby_->updateRoomCells({{3, {DataRoom{}}}});
+    drag(kOnTitle, kOnTitle - Vec2{200, 0}, 0.1f);
+    step(0.2f);
+    tap(kOnFirstRoom);
+    EXPECT_THAT(takeEmitted(), joins(3, ""));
+    receive("joinroom", kSeated);
+    EXPECT_EQ(settings().get(setting::kChannelCurrent), 3);
+}
+
 TEST_F(ChannelsTest, TheAnswerToALobbyThatHasGoneDoesNothing) {
     enterAt(2);
     tap(kStart);
