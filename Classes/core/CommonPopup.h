@@ -27,7 +27,7 @@ public:
         Vec2 figureOffset;
     };
 
-    static CommonPopup* show(Message message) { return open<CommonPopup>(std::move(message)); }
+    static CommonPopup* show(Message message) { return showCentred(make<CommonPopup>(std::move(message))); }
 
     explicit CommonPopup(Message message) : message_(std::move(message)) {}
 

@@ -15,12 +15,6 @@ public:
 protected:
     static constexpr Color kTitleColor{164, 194, 222};
 
-    /// Makes a popup and shows it in the middle of the running scene.
-    template <class T, class... Args>
-    static T* open(Args&&... args) {
-        return showCentred(make<T>(std::forward<Args>(args)...));
-    }
-
     /// Adds the dim background and the frame, and takes the frame's size.
     void setupFrame(PopupSize size);
 

@@ -7,18 +7,19 @@ namespace baccarat {
 void ChannelCell::init() {
     setupBg();
     setupTitle();
-    if (channel_ == kClassicChannel) return;
+    if (channelNum_ == kClassicChannel) return;
     setupLabels();
     setupMarkMaxPrize();
 }
 
 void ChannelCell::setupBg() {
-    addBackground(*this, fmt::format("ui/lobby/lobby_big_bg_channel_{}.png", channel_));
+    addBackground(*this, fmt::format("ui/lobby/lobby_big_bg_channel_{}.png", channelNum_));
 }
 
 void ChannelCell::setupTitle() {
-    const Vec2 offset = channel_ == kClassicChannel ? Vec2{0, -2} : Vec2{-39, 9};
-    add(sprite(localised(fmt::format("ui/lobby/lobby_channel_title_{}.png", channel_))), centre() + offset);
+    const Vec2 offset = channelNum_ == kClassicChannel ? Vec2{0, -2} : Vec2{-39, 9};
+    add(sprite(localised(fmt::format("ui/lobby/lobby_channel_title_{}.png", channelNum_))),
+        centre() + offset);
 }
 
 void ChannelCell::setupLabels() {

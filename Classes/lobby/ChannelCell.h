@@ -10,10 +10,10 @@ class ChannelCell : public Node {
 public:
     static ChannelCell* createWithLevel(int channel) { return make<ChannelCell>(channel); }
 
-    explicit ChannelCell(int channel) : channel_(channel) {}
+    explicit ChannelCell(int channel) : channelNum_(channel) {}
 
-    int getChannelNum() const { return channel_; }
-    Amount getBuyIn() const { return kChannelBuyIns[channel_]; }
+    int getChannelNum() const { return channelNum_; }
+    Amount getBuyIn() const { return kChannelBuyIns[channelNum_]; }
 
 private:
     void init() override;
@@ -22,7 +22,7 @@ private:
     void setupLabels();
     void setupMarkMaxPrize();
 
-    int channel_;
+    int channelNum_;
 };
 
 }  // namespace baccarat

@@ -7,6 +7,9 @@
 namespace baccarat {
 namespace {
 
+constexpr float kRowPitch = 90;
+constexpr float kFontSize = 31;
+
 void changeLanguage(std::string_view code) {
     settings().set(setting::kLanguageCode, std::string(code));
     game().goToLogInScene();
@@ -33,9 +36,9 @@ void LanguageSelectPopup::setupButtonLanguage() {
     const LanguageChoice stored = storedLanguage();
     Vec2 position = centre() + Vec2{0, 90};
     for (const LanguageChoice& language : kLanguageChoices) {
-        Button* choice = add(languageButton(language, language.code == stored.code, 31), position);
+        Button* choice = add(languageButton(language, language.code == stored.code, kFontSize), position);
         choice->onPress(thenClick([code = language.code] { askToChangeLanguage(code); }));
-        position.y -= 90;
+        position.y -= kRowPitch;
     }
 }
 

@@ -7,7 +7,8 @@ namespace baccarat {
 
 class LanguageSelectPopup : public Popup {
 public:
-    static LanguageSelectPopup* show() { return open<LanguageSelectPopup>(); }
+    static LanguageSelectPopup* create() { return make<LanguageSelectPopup>(); }
+    static LanguageSelectPopup* show() { return showCentred(create()); }
 
 private:
     void init() override;

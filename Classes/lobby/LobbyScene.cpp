@@ -63,7 +63,7 @@ void LobbyScene::init() {
 
 void LobbyScene::onEnter() {
     // Not in `init`: the scene that leaves after it may empty the slot.
-    game().setModifyThumbnailListener_1([this] { updateButtonThumbnail(); });
+    game().setModifyThumbnailListener_1(whileRunning(this, [this] { updateButtonThumbnail(); }));
     game().playAudioBg(BgmType::Lobby);
     showTutorialOnce();
     network().emitBalanceSelf();
@@ -76,8 +76,8 @@ void LobbyScene::onEnter() {
 }
 
 void LobbyScene::onExit() {
-    game().setModifyThumbnailListener_1(nullptr);
-    network().setLeaderBoardCurrentListener(nullptr);
+    game().setModifyThumbnailListener_1({});
+    network().setLeaderBoardCurrentListener({});
     game().stopAudioBg();
 }
 

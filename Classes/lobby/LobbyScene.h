@@ -62,6 +62,11 @@ private:
     void setupLabels();
     void setupUserLayerSelf();
     void updateCounters();
+    void updateLabelTrophy();
+    void updateLabelItem2x();
+    void updateLabelItem75();
+    void updateLabelChip();
+    void updateLabelGold();
     void updateLabelNickname();
     void updateButtonThumbnail();
 

@@ -101,12 +101,31 @@ void LobbyScene::updateLabelUserStat() {
 }
 
 void LobbyScene::updateCounters() {
-    const DataUser& player = game().getDataUserSelf();
-    labelTrophy_->setText(KvUtils::toString1000Digit(player.trophy));
-    labelItem2x_->setText(KvUtils::toStringCounter(player.doubleItems));
-    labelItem75_->setText(KvUtils::toStringCounter(player.insuranceItems));
-    labelChip_->setText(KvUtils::toStringCounter(player.balance));
-    labelGold_->setText(KvUtils::toStringCounter(player.gold));
+    updateLabelTrophy();
+    updateLabelItem2x();
+    updateLabelItem75();
+    updateLabelChip();
+    updateLabelGold();
+}
+
+void LobbyScene::updateLabelTrophy() {
+    labelTrophy_->setText(KvUtils::toString1000Digit(game().getDataUserSelf().trophy));
+}
+
+void LobbyScene::updateLabelItem2x() {
+    labelItem2x_->setText(KvUtils::toStringCounter(game().getDataUserSelf().doubleItems));
+}
+
+void LobbyScene::updateLabelItem75() {
+    labelItem75_->setText(KvUtils::toStringCounter(game().getDataUserSelf().insuranceItems));
+}
+
+void LobbyScene::updateLabelChip() {
+    labelChip_->setText(KvUtils::toStringCounter(game().getDataUserSelf().balance));
+}
+
+void LobbyScene::updateLabelGold() {
+    labelGold_->setText(KvUtils::toStringCounter(game().getDataUserSelf().gold));
 }
 
 void LobbyScene::updateLabelNickname() {

@@ -11,7 +11,7 @@ namespace baccarat {
 
 class MessagePopup : public Popup {
 public:
-    static MessagePopup* show() { return open<MessagePopup>(); }
+    static MessagePopup* show() { return showCentred(make<MessagePopup>()); }
 
 private:
     void init() override;

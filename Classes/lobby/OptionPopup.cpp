@@ -43,7 +43,7 @@ void OptionPopup::setupLabel() {
 }
 
 void OptionPopup::setupButtonsMenu() {
-    const auto addEntry = [this](Button* entry, float aboveCentre, std::function<void()> action) {
+    const auto addEntry = [this](Button* entry, float aboveCentre, Listener<> action) {
         add(entry, centre() + Vec2{0, aboveCentre})->onPress(thenClick(std::move(action)));
     };
     btnSound_ = stillButton("");

@@ -7,7 +7,8 @@ namespace baccarat {
 
 class OptionPopup : public Popup {
 public:
-    static OptionPopup* show() { return open<OptionPopup>(); }
+    static OptionPopup* create() { return make<OptionPopup>(); }
+    static OptionPopup* show() { return showCentred(create()); }
 
 private:
     void init() override;

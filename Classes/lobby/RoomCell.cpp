@@ -34,7 +34,7 @@ void RoomCell::init() {
     setupMarks();
     setupLabels();
     setupRoadBigLayer();
-    updateWithDataRoom({});
+    clearRoomCell();
 }
 
 void RoomCell::setupMarks() {
@@ -77,53 +77,84 @@ void RoomCell::setupRoadBigLayer() {
 void RoomCell::updateWithDataRoom(const DataRoom& room) {
     roomId_ = room.roomId;
     updateScores(room.scoreCard);
+    updateLabelRound(room.round);
     updateLabelUser(room.userCount);
     updateLabelCardIndex(room.cardIndex);
-    if (isClassic_) return updateRoomKind();
-    updateLabelRound(room.round);
-    updateLabelRoomNum();
+    updateLabelRoomNum(roomNumber(roomId_));
 }
 
-void RoomCell::updateScores(const std::string& scoreCard) {
+void RoomCell::clearRoomCell() {
+    updateScores({});
+    updateLabelRound(0);
+    updateLabelUser(0);
+    updateLabelCardIndex(0);
+    updateLabelRoomNum(0);
+}
+
+void RoomCell::updateScores(std::string_view scoreCard) {
     const std::vector<DataResult> hands = decodeScoreCard(scoreCard);
     roadBigLayer_->reset();
     for (const DataResult& hand : hands) roadBigLayer_->addResult(hand, false);
 
     const auto count = [&](bool DataResult::*outcome) {
-        return std::to_string(std::ranges::count(hands, true, outcome));
+        return static_cast<int>(std::ranges::count(hands, true, outcome));
     };
-    labelPlayer_->setText(count(&DataResult::playerWin));
-    labelBanker_->setText(count(&DataResult::bankerWin));
-    labelTie_->setText(count(&DataResult::tie));
+    updateLabelPlayer(count(&DataResult::playerWin));
+    updateLabelBanker(count(&DataResult::bankerWin));
+    updateLabelTie(count(&DataResult::tie));
 }
 
 void RoomCell::updateLabelRound(int round) {
+    if (isClassic_) return showRoomKind();
     if (round == 0) return show(labelRound_, desc("desc_lobby_wait"), kWaitingColor);
     if (round == kTournamentRounds) return show(labelRound_, desc("desc_lobby_finalround"), kFinalRoundColor);
     show(labelRound_, fmt::format("{} {}", desc("desc_lobby_round"), round));
 }
 
+void RoomCell::updateLabelPlayer(int count) {
+    labelPlayer_->setText(KvUtils::toString(count));
+}
+
+void RoomCell::updateLabelBanker(int count) {
+    labelBanker_->setText(KvUtils::toString(count));
+}
+
+void RoomCell::updateLabelTie(int count) {
+    labelTie_->setText(KvUtils::toString(count));
+}
+
 void RoomCell::updateLabelUser(int count) {
     labelUser_->setText(isClassic_ ? KvUtils::toString(count) : fmt::format("{}/{}", count, kTableSeats));
+    if (labelBet_) labelBet_->setColor(kindColor());
 }
 
 void RoomCell::updateLabelCardIndex(int cardIndex) {
     labelCardIndex_->setText(fmt::format("{}/{}", std::int64_t{kShoeSize} - cardIndex, kShoeSize));
 }
 
-void RoomCell::updateLabelRoomNum() {
-    labelRoomNum_->setText(fmt::format("#{}", roomNumber(roomId_)));
+void RoomCell::updateLabelRoomNum(int number) {
+    if (isClassic_) return showBetRange();
+    labelRoomNum_->setText(fmt::format("#{}", number));
 }
 
-void RoomCell::updateRoomKind() {
-    const BetLimits limits = roomId_.empty() ? BetLimits{} : classicBetLimits(roomId_);
-    const bool isKnown = limits.maximum > 0;
-    const bool isHigh = roomNumber(roomId_) == kHighRollerRoom;
-    const Color color = isHigh ? kHighRollerColor : kWhite;
-    show(labelRound_, isKnown ? desc(isHigh ? "desc_lobby_high_roller" : "desc_lobby_low_roller") : "",
-         color);
-    show(labelRoomNum_, isKnown ? betRange(limits) : "", color);
-    labelBet_->setColor(color);
+void RoomCell::showRoomKind() {
+    if (roomId_.empty()) return;
+    switch (roomNumber(roomId_)) {
+        case kLowRollerRoom: return show(labelRound_, desc("desc_lobby_low_roller"), kindColor());
+        case kHighRollerRoom: return show(labelRound_, desc("desc_lobby_high_roller"), kindColor());
+        default: log::assertFailed("Bad classic mode room id!!!");
+    }
+    labelRound_->setText("");
+}
+
+void RoomCell::showBetRange() {
+    if (roomId_.empty()) return;
+    const BetLimits limits = classicBetLimits(roomId_);
+    show(labelRoomNum_, limits.maximum > 0 ? betRange(limits) : "", kindColor());
+}
+
+Color RoomCell::kindColor() const {
+    return roomNumber(roomId_) == kHighRollerRoom ? kHighRollerColor : kWhite;
 }
 
 }  // namespace baccarat

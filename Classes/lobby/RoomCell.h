@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Ui.h"
 #include "model/Channels.h"
@@ -22,18 +23,28 @@ public:
 
     void updateWithDataRoom(const DataRoom& room);
 
+    /// Every count goes to zero. The room's id stays, and with it a classic room's kind and bet range.
+    void clearRoomCell();
+
 private:
     void init() override;
     void setupMarks();
     void setupLabels();
     void setupRoadBigLayer();
 
-    void updateScores(const std::string& scoreCard);
+    void updateScores(std::string_view scoreCard);
     void updateLabelRound(int round);
+    void updateLabelPlayer(int count);
+    void updateLabelBanker(int count);
+    void updateLabelTie(int count);
     void updateLabelUser(int count);
     void updateLabelCardIndex(int cardIndex);
-    void updateLabelRoomNum();
-    void updateRoomKind();
+    void updateLabelRoomNum(int number);
+
+    // Classic rooms only.
+    void showRoomKind();
+    void showBetRange();
+    Color kindColor() const;
 
     bool isClassic_;
     std::string roomId_;

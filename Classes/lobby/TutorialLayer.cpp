@@ -2,18 +2,16 @@
 
 #include <utility>
 
+#include "core/KvUtils.h"
+
 namespace baccarat {
 namespace {
 
 constexpr char kArrowImage[] = "ui/tutorial/tutorial_btn_next.png";
+constexpr float kBarPitch = 48;
+constexpr float kPulseSeconds = 0.5f;
 
 }  // namespace
-
-TutorialLayer* TutorialLayer::show() {
-    TutorialLayer* tutorial = anchored(kAnchorCentre, make<TutorialLayer>());
-    showOnTop(tutorial, kScreenCentre);
-    return tutorial;
-}
 
 void TutorialLayer::init() {
     setupBg();
@@ -36,7 +34,7 @@ void TutorialLayer::setupTutorialSprite() {
 
 void TutorialLayer::setupIndicator() {
     for (int i = 0; i < kLastPage; ++i)
-        spriteIndicators_[i] = add(make<Sprite>(), {width() / 2 - 118 + 48 * i, 24});
+        spriteIndicators_[i] = add(make<Sprite>(), {width() / 2 - 118 + kBarPitch * i, 24});
 }
 
 void TutorialLayer::setupButtons() {
@@ -50,8 +48,7 @@ void TutorialLayer::setupButtons() {
 void TutorialLayer::onNextPressed() {
     if (tutorialIndex_ == kLastPage) {
         notify(std::exchange(tutorialEndListener_, nullptr));
-        run(removal());
-        return;
+        return removeSelf();
     }
     turnTo(tutorialIndex_ + 1);
     playClick();
@@ -69,7 +66,8 @@ void TutorialLayer::turnTo(int page) {
 }
 
 void TutorialLayer::updateBg() {
-    spriteTutorial_->setImage(localised(fmt::format("ui/tutorial/tutorial_{:02}.png", tutorialIndex_)));
+    const std::string page = "ui/tutorial/tutorial_" + KvUtils::toString2Digit(tutorialIndex_) + ".png";
+    KvUtils::setSpriteImage(spriteTutorial_, localised(page));
 }
 
 void TutorialLayer::updateIndicator() {
@@ -83,7 +81,7 @@ void TutorialLayer::updateButtons() {
     btnNext_->setScale(1);
     if (tutorialIndex_ != kLastPage) return btnNext_->setImage(kArrowImage);
     btnNext_->setImage(localised("ui/tutorial/tutorial_btn_play_now.png"));
-    btnNext_->run(repeatForever(sequence(scaleTo(0.5f, 1.1f), scaleTo(0.5f, 0.9f))));
+    btnNext_->run(repeatForever(sequence(scaleTo(kPulseSeconds, 1.1f), scaleTo(kPulseSeconds, 0.9f))));
 }
 
 }  // namespace baccarat

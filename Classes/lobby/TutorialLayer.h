@@ -13,13 +13,17 @@ public:
     static constexpr int kFirstPage = 1;
     static constexpr int kLastPage = 6;
 
-    static TutorialLayer* show();
+    static TutorialLayer* create() { return make<TutorialLayer>(); }
+    static TutorialLayer* show() { return showCentred(create()); }
 
     /// Called when the player leaves the last page; the tutorial then removes itself.
     void setTutorialEndListener(Listener<> listener) { tutorialEndListener_ = std::move(listener); }
 
     int getTutorialIndex() const { return tutorialIndex_; }
     void decreaseTutorialIndex();
+
+    /// The tutorial goes on the next frame, after the touch that asked for it.
+    void removeSelf() { run(removal()); }
 
 private:
     void init() override;

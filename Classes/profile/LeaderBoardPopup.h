@@ -11,7 +11,8 @@ namespace baccarat {
 /// It opens on the current season, which must be stored already, and asks for the last one itself.
 class LeaderBoardPopup : public Popup {
 public:
-    static LeaderBoardPopup* show() { return open<LeaderBoardPopup>(); }
+    static LeaderBoardPopup* create() { return make<LeaderBoardPopup>(); }
+    static LeaderBoardPopup* show() { return showCentred(create()); }
 
 private:
     struct Tab {

@@ -10,7 +10,8 @@ class ShopButton;
 
 class ShopPopup : public Popup {
 public:
-    static ShopPopup* show() { return open<ShopPopup>(); }
+    static ShopPopup* create() { return make<ShopPopup>(); }
+    static ShopPopup* show() { return showCentred(create()); }
 
 private:
     void init() override;

@@ -18,7 +18,7 @@ struct ThumbnailSet {
 
 class ThumbnailEditPopup : public Popup {
 public:
-    static ThumbnailEditPopup* show() { return open<ThumbnailEditPopup>(); }
+    static ThumbnailEditPopup* show() { return showCentred(make<ThumbnailEditPopup>()); }
 
 private:
     void init() override;

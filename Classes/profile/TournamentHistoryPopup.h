@@ -7,7 +7,8 @@ namespace baccarat {
 
 class TournamentHistoryPopup : public Popup {
 public:
-    static TournamentHistoryPopup* show() { return open<TournamentHistoryPopup>(); }
+    static TournamentHistoryPopup* create() { return make<TournamentHistoryPopup>(); }
+    static TournamentHistoryPopup* show() { return showCentred(create()); }
 
 private:
     void init() override;

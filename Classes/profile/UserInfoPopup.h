@@ -12,7 +12,7 @@ namespace baccarat {
 class UserInfoPopup : public Popup {
 public:
     static UserInfoPopup* showWithDataUser(const DataUser& user, bool editable) {
-        return open<UserInfoPopup>(user, editable);
+        return showCentred(make<UserInfoPopup>(user, editable));
     }
 
     UserInfoPopup(DataUser user, bool editable) : dataUser_(std::move(user)), isEditable_(editable) {}

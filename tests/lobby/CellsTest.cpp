@@ -45,6 +45,8 @@ TEST_F(CellsTest, AClassicRoomShowsItsKindAndBetRange) {
     EXPECT_THAT(valuesFor(0, {"r0__01", 2, 0, 12, ""}),
                 ElementsAre(desc("desc_lobby_low_roller"), "0", "0", "0", "2", "300/312", "1K~500K"));
     EXPECT_EQ(shownText(desc("desc_lobby_bet"))->color(), kWhite);
+    onScene<RoomCell>()->clearRoomCell();
+    EXPECT_TRUE(shows("312/312") && shows("1K~500K"));
     EXPECT_FALSE(logged("Bad classic mode room id!!!"));
 
     EXPECT_THAT(valuesFor(0, {"r0__03", 2, 0, 12, ""}), ElementsAre("", "0", "0", "0", "2", "300/312", ""));
