@@ -12,6 +12,10 @@ constexpr float kBadgeMargins = 8;
 
 void LeaderBoardCell::init() {
     addBackground(*this, "ui/leaders/leaders_bg_small.png");
+    setupDetail();
+}
+
+void LeaderBoardCell::setupDetail() {
     setupRank();
     add(anchored(kAnchorLeft, label(nickname_, {.size = 25})), centre() + Vec2{-175, 0});
     add(label(KvUtils::toString1000Digit(trophy_), {.size = 25}), centre() + Vec2{172, 0});

@@ -19,6 +19,7 @@ public:
 
 private:
     void init() override;
+    void setupDetail();
     void setupRank();
 
     int rank_;

@@ -15,7 +15,7 @@ constexpr char kTabOnImage[] = "ui/leaders/leaders_tab_season_on.png";
 constexpr char kTabOffImage[] = "ui/leaders/leaders_tab_season_off.png";
 constexpr char kRankIcon[] = "ui/leaders/leaders_icon_rank.png";
 constexpr Color kUnselectedColor{179, 73, 58};
-constexpr float kRowHeight = 71;
+constexpr float kRowPitch = 71;
 
 std::string remainingText(int seconds) {
     const int days = seconds / kSecondsPerDay;
@@ -35,8 +35,7 @@ void LeaderBoardPopup::Tab::setSelected(bool selected) const {
 void LeaderBoardPopup::init() {
     setupFrame(PopupSize::Full);
     setupHeading("desc_leaders_title", 45);
-    setupCloseButton();
-    setupTabs();
+    setupButtonUI();
     setupBgRemainder();
     setupMark();
     setupLabelRemainTime();
@@ -51,8 +50,9 @@ void LeaderBoardPopup::onExit() {
     Popup::onExit();
 }
 
-void LeaderBoardPopup::setupTabs() {
+void LeaderBoardPopup::setupButtonUI() {
     using enum LeaderBoardType;
+    setupCloseButton();
     currentTab_ = addTab("desc_leaders_season", width() / 2 - 146, 25);
     currentTab_.button->onPress(thenClick([this] {
         selectTab(CurrentSeason);
@@ -89,15 +89,15 @@ void LeaderBoardPopup::setupMark() {
 }
 
 void LeaderBoardPopup::setupLabelRemainTime() {
-    const int left = game().getLeaderBoard(LeaderBoardType::CurrentSeason).remainTime;
-    add(label(remainingText(left), {.font = Font::Regular, .size = 20, .color = {255, 179, 164}}),
-        {width() / 2 - 144, height() - 194});
+    labelRemainTime_ = add(label("", {.font = Font::Regular, .size = 20, .color = {255, 179, 164}}),
+                           {width() / 2 - 144, height() - 194});
+    updateLabelRemainTime(LeaderBoardType::CurrentSeason);
 }
 
 void LeaderBoardPopup::setupScrollView() {
-    list_ = add(make<ScrollView>(ScrollDirection::Vertical, Size{width() - 30, 600}), {15, 245});
-    list_->setBounce(true);
-    list_->showScrollBar(kBlack, 10);
+    scrollView_ = add(make<ScrollView>(ScrollDirection::Vertical, Size{width() - 30, 600}), {15, 245});
+    scrollView_->setBounce(true);
+    scrollView_->showScrollBar(kBlack, 10);
 }
 
 void LeaderBoardPopup::setupRankSelf() {
@@ -120,16 +120,21 @@ void LeaderBoardPopup::showSeason(LeaderBoardType season) {
     updateRankSelf(season);
 }
 
+void LeaderBoardPopup::updateLabelRemainTime(LeaderBoardType season) {
+    const bool isOver = season == LeaderBoardType::LastSeason;
+    labelRemainTime_->setText(isOver ? "" : remainingText(game().getLeaderBoard(season).remainTime));
+}
+
 void LeaderBoardPopup::updateDataLeaderBoardUsers(LeaderBoardType season) {
     const std::vector<DataUser>& users = game().getLeaderBoard(season).users;
-    list_->inner()->removeAllChildren();
-    list_->setInnerSize({width(), kRowHeight * static_cast<float>(users.size())});
-    Vec2 position{10, list_->inner()->height() - kRowHeight / 2};
+    scrollView_->inner()->removeAllChildren();
+    scrollView_->setInnerSize({width(), kRowPitch * static_cast<float>(users.size())});
+    Vec2 position{10, scrollView_->inner()->height() - kRowPitch / 2};
     int rank = 0;
     for (const DataUser& user : users) {
-        list_->add(anchored(kAnchorLeft, LeaderBoardCell::create(++rank, user.nickname, user.trophy)),
-                   position);
-        position.y -= kRowHeight;
+        scrollView_->add(anchored(kAnchorLeft, LeaderBoardCell::create(++rank, user.nickname, user.trophy)),
+                         position);
+        position.y -= kRowPitch;
     }
 }
 

@@ -25,7 +25,7 @@ private:
     void init() override;
     void onExit() override;
 
-    void setupTabs();
+    void setupButtonUI();
     Tab addTab(std::string_view key, float x, float captionRise);
     void setupBgRemainder();
     void setupMark();
@@ -35,12 +35,14 @@ private:
 
     void selectTab(LeaderBoardType season);
     void showSeason(LeaderBoardType season);
+    void updateLabelRemainTime(LeaderBoardType season);
     void updateDataLeaderBoardUsers(LeaderBoardType season);
     void updateRankSelf(LeaderBoardType season);
 
     Tab currentTab_;
     Tab lastTab_;
-    ScrollView* list_ = nullptr;
+    ScrollView* scrollView_ = nullptr;
+    Label* labelRemainTime_ = nullptr;
     Label* labelRankSelf_ = nullptr;
     Label* labelTrophySelf_ = nullptr;
 };

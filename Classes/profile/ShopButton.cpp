@@ -23,8 +23,8 @@ std::ptrdiff_t packNumber(const DataProduct& pack) {
 
 }  // namespace
 
-ShopButton::ShopButton(const DataUser& user, std::string_view productId)
-    : product_(GameManager::getDataProduct(productId)), heldAtFirst_(heldBy(user)) {}
+ShopButton::ShopButton(DataUser user, std::string_view productId)
+    : product_(GameManager::getDataProduct(productId)), user_(std::move(user)) {}
 
 void ShopButton::init() {
     setImage(getPathBg());
@@ -57,15 +57,24 @@ void ShopButton::setupItem() {
 void ShopButton::setupLabels() {
     add(label(KvUtils::toStringFloat2Digit(product_.price), {.size = 25, .outline = kOutline}),
         {width() / 2 + 10, 38});
-    if (product_.type == ProductType::Item) {
-        labelCount_ =
-            add(label(KvUtils::toStringMax4Digit(heldAtFirst_), {.size = 22}), centre() + Vec2{64, 23});
-        return;
+    switch (product_.type) {
+        case ProductType::GoldPack: return setupLabelAmount(kGoldAmountColor);
+        case ProductType::Chips: return setupLabelAmount(kChipAmountColor);
+        case ProductType::Item:
+            labelCount_ = add(label("", {.size = 22}), centre() + Vec2{64, 23});
+            return updateLabelCount();
     }
-    const Color color = product_.type == ProductType::Chips ? kChipAmountColor : kGoldAmountColor;
+    log::assertFailed("Bad product type!!!");
+}
+
+void ShopButton::setupLabelAmount(Color color) {
     const TextStyle style{.size = 28, .color = color, .outline = kOutline};
     add(anchored(kAnchorLeft, label(KvUtils::toString1000Digit(product_.amount), style)),
         {21, height() - 31});
+}
+
+void ShopButton::updateLabelCount() {
+    if (labelCount_) labelCount_->setText(KvUtils::toStringMax4Digit(heldBy(user_)));
 }
 
 void ShopButton::updateLabelCountSelf() {

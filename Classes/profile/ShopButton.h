@@ -15,9 +15,12 @@ public:
         return make<ShopButton>(user, productId);
     }
 
-    ShopButton(const DataUser& user, std::string_view productId);
+    ShopButton(DataUser user, std::string_view productId);
 
     const DataProduct& getDataProduct() const { return product_; }
+
+    /// Shows how many of an item the player held when the shop opened.
+    void updateLabelCount();
 
     /// Shows how many of an item the player holds now.
     void updateLabelCountSelf();
@@ -27,12 +30,13 @@ private:
     void setupMark();
     void setupItem();
     void setupLabels();
+    void setupLabelAmount(Color color);
 
     std::string getPathBg() const;
     Amount heldBy(const DataUser& user) const;
 
     DataProduct product_;
-    Amount heldAtFirst_;
+    DataUser user_;
     Label* labelCount_ = nullptr;  ///< Only items have one.
 };
 

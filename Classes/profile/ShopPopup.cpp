@@ -11,6 +11,8 @@ namespace baccarat {
 namespace {
 
 constexpr int kColumns = 3;
+constexpr Vec2 kPackPitch{182, -204};
+constexpr Vec2 kItemPitch{274, 0};
 
 void showSuccess() {
     CommonToast::showDesc("desc_toast_success", {.fontSize = 36});
@@ -22,9 +24,9 @@ void ShopPopup::init() {
     setupFrame(PopupSize::Full);
     setupHeading("desc_shop_title");
     setupMark();
-    setupProducts(ProductType::GoldPack, {width() / 2 - 182, height() - 277}, {182, -204});
-    setupProducts(ProductType::Chips, centre() + Vec2{-182, -204}, {182, 0});
-    setupProducts(ProductType::Item, {width() / 2 - 137, 98}, {274, 0});
+    setupProductGold();
+    setupProductChip();
+    setupProductItem();
     setupCloseButton();
 }
 
@@ -42,13 +44,25 @@ void ShopPopup::setupMark() {
     add(sprite(localised("ui/shop/shop_bg_ribbon_item.png")), {width() / 2, 203});
 }
 
-void ShopPopup::setupProducts(ProductType type, Vec2 first, Vec2 spacing) {
+void ShopPopup::setupProductGold() {
+    addProducts(ProductType::GoldPack, {width() / 2 - kPackPitch.x, height() - 277}, kPackPitch);
+}
+
+void ShopPopup::setupProductChip() {
+    addProducts(ProductType::Chips, centre() + Vec2{-kPackPitch.x, -204}, kPackPitch);
+}
+
+void ShopPopup::setupProductItem() {
+    addProducts(ProductType::Item, {width() / 2 - kItemPitch.x / 2, 98}, kItemPitch);
+}
+
+void ShopPopup::addProducts(ProductType type, Vec2 first, Vec2 pitch) {
     int index = 0;
     for (const DataProduct& product : products()) {
         if (product.type != type) continue;
         const Vec2 grid{index % kColumns, index / kColumns};
         ShopButton* cell = add(ShopButton::createWithId(game().getDataUserSelf(), product.productId),
-                               first + Vec2{grid.x * spacing.x, grid.y * spacing.y});
+                               first + Vec2{grid.x * pitch.x, grid.y * pitch.y});
         cell->setTouchHandler([cell](TouchPhase phase) {
             if (phase == TouchPhase::Began) playClick();
             if (phase == TouchPhase::Ended) buy(cell);

@@ -18,9 +18,12 @@ private:
     void onExit() override;
 
     void setupMark();
+    void setupProductGold();
+    void setupProductChip();
+    void setupProductItem();
 
-    /// Lays out the products of one type in rows, `spacing` apart from `first`.
-    void setupProducts(ProductType type, Vec2 first, Vec2 spacing);
+    /// Lays out the products of one type in rows, `pitch` apart from `first`.
+    void addProducts(ProductType type, Vec2 first, Vec2 pitch);
 
     static void buy(ShopButton* cell);
     static void buyChips(const DataProduct& product);

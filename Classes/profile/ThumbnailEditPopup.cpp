@@ -1,7 +1,10 @@
 #include "profile/ThumbnailEditPopup.h"
 
+#include <cmath>
+
 #include "core/Avatar.h"
 #include "core/CommonImages.h"
+#include "core/KvUtils.h"
 #include "model/Chat.h"
 #include "net/NetworkManager.h"
 
@@ -15,7 +18,10 @@ constexpr Size kPageSize{512, 508};
 
 constexpr float kNormalScale = 0.85f;
 constexpr float kChosenScale = 0.95f;
+constexpr float kPulseScale = 1.05f;
+constexpr float kPulseSeconds = 0.1f;
 constexpr float kSnapSeconds = 1;
+constexpr float kDotPitch = 28;
 
 Vec2 platePosition(int index) {
     const int cell = index % kCellsPerPage;
@@ -24,7 +30,7 @@ Vec2 platePosition(int index) {
 }
 
 void dress(const ThumbnailSet& cell, const std::string& plate, Face face, float scale) {
-    cell.spriteBg->setImage(plate);
+    KvUtils::setSpriteImage(cell.spriteBg, plate);
     cell.spriteBg->setScale(scale);
     cell.btnThumbnail->stopAllActions();
     cell.btnThumbnail->setImage(avatarImage(cell.thumbId, face));
@@ -34,15 +40,19 @@ void dress(const ThumbnailSet& cell, const std::string& plate, Face face, float 
 }  // namespace
 
 void ThumbnailEditPopup::init() {
-    setupFrame(PopupSize::Middle);
-    add(sprite("ui/player_profile/player_profile_avatar_bottom_box.png"), {width() / 2, 57});
+    setupBg();
     setupHeading("desc_avatar_title");
     setupCloseButton()->setPosition({width() - 29, height() - 30});
     setupScrollView();
     setupThumbnailLayers();
-    markSelect_ = scrollView_->add(hidden(sprite("ui/common/common_check_avatar.png")), kPageSize.centre());
+    setupMarkSelect();
     setupButtonOk();
     setupMarkCurrentLayer();
+}
+
+void ThumbnailEditPopup::setupBg() {
+    setupFrame(PopupSize::Middle);
+    add(sprite("ui/player_profile/player_profile_avatar_bottom_box.png"), {width() / 2, 57});
 }
 
 void ThumbnailEditPopup::setupScrollView() {
@@ -67,6 +77,10 @@ void ThumbnailEditPopup::setupThumbnailLayers() {
     resetThumbnailToNormal();
 }
 
+void ThumbnailEditPopup::setupMarkSelect() {
+    markSelect_ = scrollView_->add(hidden(sprite("ui/common/common_check_avatar.png")), kPageSize.centre());
+}
+
 void ThumbnailEditPopup::setupButtonOk() {
     Button* apply = add(stillButton("ui/common/common_btn_apply.png"), {width() / 2, 58});
     apply->setTitle(desc("desc_avatar_apply"), TextStyle{.size = 37, .color = {40, 40, 40}});
@@ -79,7 +93,7 @@ void ThumbnailEditPopup::setupButtonOk() {
 void ThumbnailEditPopup::setupMarkCurrentLayer() {
     for (int page = 0; page < kPages; ++page) {
         markLayers_.push_back(add(sprite("ui/player_profile/player_profile_avatar_page_circle.png"),
-                                  Vec2{width() / 2, 147} + Vec2{28 * page - 14, 0}));
+                                  {width() / 2 - 14 + kDotPitch * page, 147}));
     }
     updateMarkCurrentLayer(0);
 }
@@ -90,7 +104,8 @@ void ThumbnailEditPopup::choose(const ThumbnailSet& cell) {
     markSelect_->setVisible(true);
     resetThumbnailToNormal();
     dress(cell, "ui/user/user_bg_select.png", Face::Winning, kChosenScale);
-    cell.btnThumbnail->run(sequence(scaleTo(0.1f, 1.05f), scaleTo(0.1f, kChosenScale)));
+    cell.btnThumbnail->run(
+        sequence(scaleTo(kPulseSeconds, kPulseScale), scaleTo(kPulseSeconds, kChosenScale)));
 }
 
 void ThumbnailEditPopup::resetThumbnailToNormal() {

@@ -22,8 +22,10 @@ public:
 
 private:
     void init() override;
+    void setupBg();
     void setupScrollView();
     void setupThumbnailLayers();
+    void setupMarkSelect();
     void setupButtonOk();
     void setupMarkCurrentLayer();
 

@@ -22,8 +22,12 @@ std::string ageText(std::int64_t date, std::int64_t now) {
 }  // namespace
 
 void TournamentHistoryCell::init() {
-    const TextStyle style{.size = 23};
     addBackground(*this, "ui/history/history_bg_small.png");
+    setupDetail();
+}
+
+void TournamentHistoryCell::setupDetail() {
+    const TextStyle style{.size = 23};
     add(sprite(fmt::format("ui/history/history_rank_{}.png", history_.rank)), centre() + Vec2{-247, 0});
     add(label("# " + KvUtils::toString(history_.channel), style), centre() + Vec2{-145, 0});
     add(anchored(kAnchorRight, label(KvUtils::toString(history_.trophy), style)), centre() + Vec2{-35, 0});

@@ -16,6 +16,7 @@ public:
 
 private:
     void init() override;
+    void setupDetail();
 
     DataTournamentHistory history_;
 };

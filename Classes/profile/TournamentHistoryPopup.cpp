@@ -11,18 +11,22 @@ namespace baccarat {
 namespace {
 
 constexpr std::size_t kMostRows = 8;
-constexpr float kRowHeight = 75;
+constexpr float kRowPitch = 75;
 
 }  // namespace
 
 void TournamentHistoryPopup::init() {
-    setupFrame(PopupSize::Full);
-    add(sprite("ui/history/history_bg_big.png"), centre() + Vec2{0, -168});
+    setupBg();
     setupHeading("desc_profile_history");
     setupUserInfoSelf();
     setupMark();
     setupCloseButton();
     setupDataTournamentHistorys();
+}
+
+void TournamentHistoryPopup::setupBg() {
+    setupFrame(PopupSize::Full);
+    add(sprite("ui/history/history_bg_big.png"), centre() + Vec2{0, -168});
 }
 
 void TournamentHistoryPopup::setupUserInfoSelf() {
@@ -46,7 +50,7 @@ void TournamentHistoryPopup::setupDataTournamentHistorys() {
     Vec2 position = centre() + Vec2{0, 70};
     for (std::size_t row = 0; row < std::min(history.size(), kMostRows); ++row) {
         add(anchored(kAnchorCentre, TournamentHistoryCell::create(history[row])), position);
-        position.y -= kRowHeight;
+        position.y -= kRowPitch;
     }
 }
 

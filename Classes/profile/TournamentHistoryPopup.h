@@ -12,6 +12,7 @@ public:
 
 private:
     void init() override;
+    void setupBg();
     void setupUserInfoSelf();
     void setupMark();
     void setupDataTournamentHistorys();

@@ -18,9 +18,10 @@ namespace {
 
 constexpr std::size_t kLongestNickname = 12;
 constexpr TextStyle kNicknameStyle{.font = Font::Regular, .size = 25};
+constexpr TextStyle kFooterStyle{.font = Font::Regular, .size = 25, .color = {28, 56, 86}};
 
 /// Between the edit box's left edge and the pencil.
-constexpr float kNicknameWidth = 260;
+constexpr float kNicknameRoom = 260;
 
 std::string image(std::string_view name) {
     return fmt::format("ui/player_profile/player_profile_{}.png", name);
@@ -44,7 +45,8 @@ void UserInfoPopup::init() {
     setupButtonHistory();
     setupLabelsUserStat();
     setupLabelProperty();
-    setupFooter();
+    setupLabelUserCode();
+    setupLabelAppVersion();
     game().setModifyThumbnailListener_2(whileRunning(this, [this] { updateThumbnail(); }));
     game().setDataUserSelfUpdateListener(whileRunning(this, [this] { updateLabelGold(); }));
 }
@@ -96,8 +98,9 @@ void UserInfoPopup::setupNicknameEditBox() {
                                          LabelStyle(kNicknameStyle), kLongestNickname),
                            {width() / 2 - 2, height() - 360});
     editBoxNickname_->setEnabled(isEditable_);
-    editBoxNickname_->setEvents(
-        {.began = [this] { editBoxEditingDidBegin(); }, .ended = [this] { editBoxEditingDidEnd(); }});
+    editBoxNickname_->setEvents({.began = [this] { editBoxEditingDidBegin(); },
+                                 .changed = [this](const std::string& typed) { editBoxTextChanged(typed); },
+                                 .ended = [this] { editBoxEditingDidEnd(); }});
     spriteEditNickname_ = add(sprite(image("btn_edit_name")), {width() / 2 + 137, height() - 361});
     spriteEditNickname_->setVisible(isEditable_);
 }
@@ -105,7 +108,7 @@ void UserInfoPopup::setupNicknameEditBox() {
 void UserInfoPopup::setupNickname() {
     constexpr int kAboveEditBox = 100;
     labelNickname_ = add(label("", kNicknameStyle), {width() / 2 - 30, height() - 357}, kAboveEditBox);
-    showNickname(game().getDataUser(dataUser_.userId).nickname);
+    updateLabelNickname();
 }
 
 void UserInfoPopup::setupThumbnail() {
@@ -158,36 +161,61 @@ void UserInfoPopup::setupLabelsUserStat() {
 }
 
 void UserInfoPopup::setupLabelProperty() {
-    const auto addHeld = [this](Amount amount, Vec2 offset) {
-        return add(anchored(kAnchorRight, label(KvUtils::toStringCounter(amount), {.size = 25})),
-                   centre() + offset);
+    const auto addCount = [this](Vec2 offset) {
+        return add(anchored(kAnchorRight, label("", {.size = 25})), centre() + offset);
     };
-    const DataUser& self = game().getDataUserSelf();
-    add(label(KvUtils::toString1000Digit(dataUser_.trophy), {.size = 35, .color = {255, 255, 0}}),
-        centre() + Vec2{27, -35});
-    addHeld(self.doubleItems, {220, 111});
-    addHeld(self.insuranceItems, {220, 47});
-    addHeld(dataUser_.balance, {-24, 112});
-    labelGold_ = addHeld(self.gold, {-24, 48});
+    labelTrophy_ = add(label("", {.size = 35, .color = {255, 255, 0}}), centre() + Vec2{27, -35});
+    labelItem2x_ = addCount({220, 111});
+    labelItem75_ = addCount({220, 47});
+    labelBalance_ = addCount({-24, 112});
+    labelGold_ = addCount({-24, 48});
+    updateLabelTrophy();
+    updateLabelItem2x();
+    updateLabelItem75();
+    updateLabelBalance();
+    updateLabelGold();
 }
 
-void UserInfoPopup::setupFooter() {
-    const TextStyle style{.font = Font::Regular, .size = 25, .color = {28, 56, 86}};
-    add(anchored(kAnchorRight, label(dataUser_.userCode, style)), {width() - 20, 30});
-    add(anchored(kAnchorLeft, label("ver " + GameManager::getAppVersionString(), style)), {20, 30});
+void UserInfoPopup::setupLabelUserCode() {
+    add(anchored(kAnchorRight, label(dataUser_.userCode, kFooterStyle)), {width() - 20, 30});
+}
+
+void UserInfoPopup::setupLabelAppVersion() {
+    add(anchored(kAnchorLeft, label("ver " + GameManager::getAppVersionString(), kFooterStyle)), {20, 30});
 }
 
 void UserInfoPopup::updateThumbnail() {
     btnThumbnail_->setImage(avatarImage(game().getDataUserSelf().thumbnailId));
 }
 
+void UserInfoPopup::updateLabelTrophy() {
+    labelTrophy_->setText(KvUtils::toString1000Digit(dataUser_.trophy));
+}
+
+void UserInfoPopup::updateLabelItem2x() {
+    labelItem2x_->setText(KvUtils::toStringCounter(game().getDataUserSelf().doubleItems));
+}
+
+void UserInfoPopup::updateLabelItem75() {
+    labelItem75_->setText(KvUtils::toStringCounter(game().getDataUserSelf().insuranceItems));
+}
+
+void UserInfoPopup::updateLabelBalance() {
+    labelBalance_->setText(KvUtils::toStringCounter(dataUser_.balance));
+}
+
 void UserInfoPopup::updateLabelGold() {
     labelGold_->setText(KvUtils::toStringCounter(game().getDataUserSelf().gold));
 }
 
+void UserInfoPopup::updateLabelNickname() {
+    dataUser_.nickname = game().getDataUser(dataUser_.userId).nickname;
+    showNickname(dataUser_.nickname);
+}
+
 void UserInfoPopup::showNickname(const std::string& nickname) {
     labelNickname_->setText(nickname);
-    shrinkToWidth(*labelNickname_, kNicknameWidth);
+    shrinkToWidth(*labelNickname_, kNicknameRoom);
 }
 
 void UserInfoPopup::setEditing(bool editing) {
@@ -199,18 +227,27 @@ void UserInfoPopup::setEditing(bool editing) {
 void UserInfoPopup::editBoxEditingDidBegin() {
     CommonTextBalloon::closeTextBalloon();
     setEditing(true);
+    labelNickname_->setText("");
+}
+
+void UserInfoPopup::editBoxTextChanged(const std::string& typed) {
+    labelNickname_->setText(typed);
 }
 
 void UserInfoPopup::editBoxEditingDidEnd() {
-    const std::string entered = editBoxNickname_->text();
+    const std::string entered = labelNickname_->text();
     const std::string current = game().getDataUserSelf().nickname;
     editBoxNickname_->setText("");
     setEditing(false);
     showNickname(current);
 
     if (entered.empty()) return CommonToast::showDesc("desc_toast_characters_only");
-    if (entered.find(' ') != std::string::npos) return CommonToast::showDesc("desc_toast_blank");
+    if (getIsExtraStringOnEditBox(entered, " ")) return CommonToast::showDesc("desc_toast_blank");
     if (entered != current) requestNickname(entered, current);
+}
+
+bool UserInfoPopup::getIsExtraStringOnEditBox(std::string_view typed, std::string_view piece) {
+    return typed.empty() || (piece.size() == 1 && typed.find(piece) != std::string_view::npos);
 }
 
 void UserInfoPopup::requestNickname(const std::string& entered, const std::string& current) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/Popup.h"
 #include "engine/ui/EditBox.h"
@@ -31,22 +32,36 @@ private:
     void setupButtonHistory();
     void setupLabelsUserStat();
     void setupLabelProperty();
-    void setupFooter();
+    void setupLabelUserCode();
+    void setupLabelAppVersion();
 
     void updateThumbnail();
+    void updateLabelTrophy();
+    void updateLabelItem2x();
+    void updateLabelItem75();
+    void updateLabelBalance();
     void updateLabelGold();
+    void updateLabelNickname();
     void showNickname(const std::string& nickname);
 
     void setEditing(bool editing);
     void editBoxEditingDidBegin();
+    void editBoxTextChanged(const std::string& typed);
     void editBoxEditingDidEnd();
+
+    /// Whether the text is empty or holds the one-byte `piece`.
+    static bool getIsExtraStringOnEditBox(std::string_view typed, std::string_view piece);
     void requestNickname(const std::string& entered, const std::string& current);
 
     DataUser dataUser_;
     bool isEditable_;
     EditBox* editBoxNickname_ = nullptr;
     Sprite* spriteEditNickname_ = nullptr;
-    Label* labelNickname_ = nullptr;
+    Label* labelNickname_ = nullptr;  ///< Hidden during editing, when it follows what is typed.
+    Label* labelTrophy_ = nullptr;
+    Label* labelItem2x_ = nullptr;
+    Label* labelItem75_ = nullptr;
+    Label* labelBalance_ = nullptr;
     Label* labelGold_ = nullptr;
     Button* btnBlockTouch_ = nullptr;
     Button* btnThumbnail_ = nullptr;
