@@ -11,7 +11,7 @@ namespace baccarat {
 inline constexpr int kChannelCount = 6;
 inline constexpr int kClassicChannel = 0;
 
-/// With the player's own.
+/// The seats that a table can show, the player's own among them.
 inline constexpr int kTableSeats = 9;
 
 constexpr bool isChannel(int channel) {

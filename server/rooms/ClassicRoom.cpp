@@ -1,5 +1,6 @@
 #include "server/rooms/ClassicRoom.h"
 
+#include "model/Channels.h"
 #include "model/RoomId.h"
 #include "model/RoundTiming.h"
 

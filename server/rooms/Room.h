@@ -62,7 +62,6 @@ public:
     virtual std::optional<Amount> chipsOf(PlayerId player) const = 0;
 
 protected:
-    /// The seats that a client can show.
     static constexpr std::chrono::seconds kShuffleTime{6};
 
     struct Seat {

@@ -15,9 +15,7 @@ protected:
     void open(ScrollDirection direction) {
         view_ = scene()->add(make<ScrollView>(direction, Size{60, 60}), {20, 20});
         view_->setInnerSize(direction == ScrollDirection::Horizontal ? Size{1000, 0} : Size{0, 1000});
-        view_->setListener([this](ScrollEvent event) {
-            if (events_.empty() || events_.back() != event) events_.push_back(event);
-        });
+        view_->setListener([this](ScrollEvent event) { events_.push_back(event); });
     }
 
     /// Moves the finger over five frames and keeps it down.
