@@ -25,6 +25,20 @@ Transform toTexture(const Patch& patch) {
             corner.y / texture.height - up * patch.bounds.origin.y};
 }
 
+bool keepsSizeAndAngle(const Transform& t) {
+    constexpr float kTolerance = 1e-4f;
+    return std::abs(t.a - 1) + std::abs(t.b) + std::abs(t.c) + std::abs(t.d - 1) <= kTolerance;
+}
+
+/// Filtering is a third of a pixel's cost without a GPU, and changes nothing where texels lie on pixels. A
+/// shared page is filtered all the same, so that its pictures stay in one draw call.
+bool needsFiltering(const Patch& patch, const Transform& toPixels) {
+    const auto isWhole = [](float pixels) { return std::abs(pixels - std::round(pixels)) < 1e-3f; };
+    const Size texels = patch.texels.size();
+    return texels != patch.texture->size() || texels != patch.bounds.size || !keepsSizeAndAngle(toPixels) ||
+           !isWhole(toPixels.tx) || !isWhole(toPixels.ty);
+}
+
 }  // namespace
 
 void DrawList::begin(Size designSize, Size pixels) {
@@ -35,9 +49,8 @@ void DrawList::begin(Size designSize, Size pixels) {
 }
 
 Transform DrawList::snapped(const Transform& toScene) const {
-    constexpr float kTolerance = 1e-4f;
     const Transform t = view_ * toScene;
-    if (std::abs(t.a - 1) + std::abs(t.b) + std::abs(t.c) + std::abs(t.d - 1) > kTolerance) return toScene;
+    if (!keepsSizeAndAngle(t)) return toScene;
     // Centred things often lie on a half pixel, where rounding errors would make them jump.
     constexpr float kRoundUpFrom = 0.51f;
     Transform result = toScene;
@@ -82,11 +95,12 @@ void DrawList::addPolygon(const Patch& patch, std::span<const Vec2> corners, con
     Color shade = premultiplied(color);
     if (blend == Blend::Additive) shade.a = 0;
 
-    const State state{patch.texture, !patch.opaque || shade.a != 255, clips_.back(), stencil_};
+    const Transform place = view_ * toScene;
+    const State state{patch.texture, needsFiltering(patch, place), !patch.opaque || shade.a != 255,
+                      clips_.back(), stencil_};
     if (batches_.empty() || batches_.back().state != state)
         batches_.push_back({state, static_cast<int>(vertices_.size()), 0});
 
-    const Transform place = view_ * toScene;
     const Transform sample = toTexture(patch);
     for (std::size_t i = 2; i < corners.size(); ++i) {
         for (const Vec2 corner : {corners[0], corners[i - 1], corners[i]})

@@ -39,6 +39,7 @@ public:
 
     struct State {
         Texture* texture;
+        bool filtered;
         bool blended;
         Box clip;
         Stencil stencil;

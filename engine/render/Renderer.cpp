@@ -146,7 +146,7 @@ void Renderer::apply(const DrawList::State& state, Size pixels) const {
     glUseProgram(program.name);
     glUniform2f(program.pixelSize, 2 / pixels.width, 2 / pixels.height);
     glUniform1f(program.alphaThreshold, state.stencil.alphaThreshold);
-    state.texture->bind();
+    state.texture->bind(state.filtered);
     setEnabled(GL_BLEND, state.blended);
     applyClip(state.clip, pixels);
     applyStencil(state.stencil);

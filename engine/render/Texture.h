@@ -19,7 +19,9 @@ public:
 
     void write(int x, int y, Bitmap bitmap) { waiting_.push_back({x, y, std::move(bitmap)}); }
     void forgetWrites() { waiting_.clear(); }
-    void bind();
+
+    /// Unfiltered, a pixel takes the nearest texel.
+    void bind(bool filtered);
 
 private:
     struct Upload {

@@ -22,8 +22,8 @@ constexpr int kLongestSharedSide = kSparePageSide - 2;
 constexpr int kLargestSharedArea = 256 * 256;
 
 constexpr std::size_t kMegabyte = std::size_t{1} << 20;
-constexpr std::size_t kLargePictureBytesKept = 24 * kMegabyte;
-constexpr std::size_t kDecodedBytesKept = 12 * kMegabyte;
+constexpr std::size_t kLargePictureBytesKept = 20 * kMegabyte;
+constexpr std::size_t kDecodedBytesKept = 6 * kMegabyte;
 constexpr std::uint64_t kDecodedFramesKept = 300;
 
 }  // namespace

@@ -118,6 +118,17 @@ TEST_F(Drawing, AFinePatternScaledDownBlendsEvenly) {
     for (int x = 35; x < 65; ++x) EXPECT_THAT(at(x, 50), Shows(Color{64, 64, 64})) << x;
 }
 
+TEST_F(Drawing, ALargePictureIsExactOnWholePixelsAndSmoothOnceItIsStretched) {
+    const auto stripes = [](int x, int) { return x % 2 == 0 ? kWhite : kBlack; };
+    Node* picture = scene()->add(make<Sprite>(image("large.png", {500, 500}, stripes)), kMiddle);
+    draw();
+    for (int x = 0; x < 100; ++x) ASSERT_THAT(at(x, 50), Shows(stripes(x, 50))) << x;
+
+    picture->setScale(2);
+    draw();
+    EXPECT_EQ(count(kWhite) + count(kBlack), 0);
+}
+
 TEST_F(Drawing, TurnsClockwiseAndShowsBothFacesAboutTheUprightAxis) {
     const auto halves = [](int x, int) { return x < 20 ? kRed : kGreen; };
     Node* card = scene()->add(make<Sprite>(image("card.png", {40, 40}, halves)), kMiddle);
