@@ -11,15 +11,18 @@ namespace baccarat::bench {
 namespace {
 
 struct FrameTimes {
-    std::vector<double> lists;  ///< The update, the local server's included, and building the draw list.
+    std::vector<double> lists;  ///< The update, and building the draw list.
     std::vector<double> whole;
     int mostDrawCalls = 0;
 
     /// Drawing builds the list once more, so the whole frame counts that a little too dearly.
     void addFrame(Game& game) {
+        Engine& engine = Engine::get();
+        // Not timed: in play the server has a thread of its own.
+        game.driver().advanceClock(engine.frameInterval());
         lists.push_back(timeOf([&] {
-            game.stepFrame();
-            Engine::get().graphics().prepare(*runningScene(), kDesignSize, kDesignSize);
+            engine.step(engine.frameInterval());
+            engine.graphics().prepare(*runningScene(), kDesignSize, kDesignSize);
         }));
         whole.push_back(lists.back() + timeOf([&] { game.draw(); }));
         mostDrawCalls = std::max(mostDrawCalls, game.driver().stats().drawCalls);
@@ -54,7 +57,7 @@ Figures playBusyTable(const Conditions& conditions) {
     const Quads quads(kDesignSize);
     FrameTimes times;
     std::vector<double> yardstick;
-    for (int hands = conditions.quick ? 1 : 2; hands > 0; --hands) {
+    for (int hands = conditions.quick ? 1 : 3; hands > 0; --hands) {
         for (table.deal(kBusyChips); table.isDealing();) {
             times.addFrame(game);
             // In turn with the frames, so that both meet the same machine.

@@ -65,6 +65,9 @@ public:
     /// The same in real time.
     void wait(float seconds);
 
+    /// Moves the wall clock on, and the local server with it, without a frame of the game.
+    void advanceClock(double seconds);
+
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, float seconds);
     void back();
@@ -105,7 +108,6 @@ private:
     bool startServer(std::string& error);
     void startGame();
     void frame();
-    void advanceClock(double seconds);
 
     Options options_;
     double startTime_;  ///< Seconds since the Unix epoch at launch.
