@@ -72,6 +72,7 @@ public:
     ChannelId getChannelIdCurrent() const;
     Amount getBuyInCurrent() const { return buyInCurrent_; }
     void setBuyInCurrent(Amount buyIn) { buyInCurrent_ = buyIn; }
+    bool canBuyIn() const { return dataUserSelf_.balance >= buyInCurrent_; }
     GameStatus getGameStatus() const { return gameStatus_; }
     void setGameStatus(GameStatus status) { gameStatus_ = status; }
     bool getIsPlayAgain() const { return isPlayAgain_; }
@@ -285,7 +286,7 @@ private:
     void rebuildTable(TableView& table, const CurrentGameMessage& current);
     void updateUsers(const CurrentGameMessage& current);
     void updateUserBuyIn(TableView& table, const CurrentGameMessage& current);
-    void updateUserBetting(TableView& table, const CurrentBetsMessage& message) const;
+    static void updateUserBetting(TableView& table, const CurrentBetsMessage& message);
     void placeTable(TableView& table, const CurrentGameMessage& current);
     void joinRound(TableView& table, const CurrentGameMessage& current, int second);
 

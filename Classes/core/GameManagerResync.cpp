@@ -5,6 +5,8 @@
 #include "core/GameManager.h"
 #include "core/SettingKeys.h"
 #include "core/Views.h"
+#include "engine/base/Log.h"
+#include "model/Bets.h"
 #include "model/RoundTiming.h"
 #include "net/Events.h"
 #include "net/NetworkManager.h"
@@ -46,8 +48,11 @@ void GameManager::resumeSocket() {
 
 void GameManager::runCurrentGameInfoSequence(const std::string& answer) {
     auto* table = runningScene<TableView>();
-    const CurrentGameMessage::Client client{table != nullptr, gameTypeCurrent_,
-                                            settings().get(setting::kTournamentId)};
+    const CurrentGameMessage::Client client{.atTable = table != nullptr,
+                                            .gameType = gameTypeCurrent_,
+                                            .lastTournamentId = settings().get(setting::kTournamentId),
+                                            .userId = dataUserSelf_.userId,
+                                            .canBuyIn = canBuyIn()};
     const auto current = read<CurrentGameMessage>(answer, client);
     if (!current) return;
 
@@ -110,19 +115,22 @@ void GameManager::updateUserBuyIn(TableView& table, const CurrentGameMessage& cu
 
 void GameManager::runCurrentBettingInfoSequence(const std::string& answer) {
     auto* table = runningScene<TableView>();
-    const auto bets = read<CurrentBetsMessage>(answer);
-    if (!table || !bets) return;
+    if (!table) return;
+    const auto bets = read<CurrentBetsMessage>(answer, dataUserSelf_);
+    if (!bets) return;
     updateUserBetting(*table, *bets);
     notify(updateUserBettingCompleteListener_);
 }
 
-void GameManager::updateUserBetting(TableView& table, const CurrentBetsMessage& message) const {
+void GameManager::updateUserBetting(TableView& table, const CurrentBetsMessage& message) {
     table.clearUsersBetting();
-    for (const auto& [userId, type, amount] : message.bets) {
-        if (isSelf(userId) && !dataUserSelf_.boughtIn) continue;
+    for (const auto& [userId, name, amount] : message.bets) {
+        const auto type = betTypeNamed(name);
+        if (!type && name != kNoBetName) engine::log::assertFailed("Bad bet type!!!");
+        if (!type) continue;
         // The server's buy-in is what is left after the bets, and placing one takes it off again.
         table.updateUserBuyIn(userId, addAmounts(table.getUserBuyIn(userId), amount), true);
-        table.updateUserBetInfo(userId, type, amount, true);
+        table.updateUserBetInfo(userId, *type, amount, true);
     }
 }
 
@@ -135,13 +143,12 @@ void GameManager::placeTable(TableView& table, const CurrentGameMessage& current
     table.updateChipAllInBalanceForForeground();
     if (!current.hasGame) return;
 
-    const bool canBuyIn = dataUserSelf_.balance >= buyInCurrent_;
     if (!current.takesPart) {
         table.resetTournamentUsersByServer();
-        if (!canBuyIn) goToLobbySceneAfterExitRoom();
+        if (!canBuyIn()) goToLobbySceneAfterExitRoom();
         return;
     }
-    if (!dataUserSelf_.boughtIn && !canBuyIn) return goToLobbySceneAfterExitRoom();
+    if (!dataUserSelf_.boughtIn && !canBuyIn()) return goToLobbySceneAfterExitRoom();
 
     setGameStatus(GameStatus::Playing);
     if (current.second) joinRound(table, current, *current.second);

@@ -29,7 +29,7 @@ DataResult decode(char digit) {
 
 }  // namespace
 
-std::vector<DataResult> decodeHandResults(std::string_view digits) {
+std::vector<DataResult> getDataResultsVector(std::string_view digits) {
     std::vector<DataResult> results;
     results.reserve(digits.size());
     for (const char digit : digits) results.push_back(decode(digit));

@@ -8,7 +8,7 @@
 
 namespace baccarat {
 
-std::vector<DataResult> decodeHandResults(std::string_view digits);
+std::vector<DataResult> getDataResultsVector(std::string_view digits);
 char encodeHandResult(const DataResult& result);
 
 /// The room list's shorter form: one decimal digit a hand, the winner alone.

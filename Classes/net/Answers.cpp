@@ -1,9 +1,5 @@
 #include "net/Answers.h"
 
-#include <limits>
-
-#include "engine/base/Log.h"
-#include "model/Channels.h"
 #include "model/Products.h"
 
 namespace baccarat {
@@ -12,18 +8,6 @@ namespace {
 /// Every row of a list becomes a cell on the screen.
 constexpr std::size_t kMaxRows = 200;
 constexpr std::size_t kMaxRewards = 16;
-
-/// `value` as an enumerator from `first` to `last`. Any other value is reported with `complaint`.
-template <class Enum>
-std::optional<Enum> toEnum(int value, Enum first, Enum last, std::string_view complaint) {
-    if (value >= toInt(first) && value <= toInt(last)) return static_cast<Enum>(value);
-    engine::log::assertFailed(complaint);
-    return std::nullopt;
-}
-
-std::optional<PropertyType> toGiftType(int value) {
-    return toEnum(value, PropertyType::Chips, PropertyType::InsuranceItem, "Bad property type!!!");
-}
 
 /// What every full description of a player holds.
 DataUser readPlayer(const MessageReader& in) {
@@ -61,14 +45,18 @@ DataNotice readNotice(const MessageReader& in) {
             .detailJa = in.text("detail_ja")};
 }
 
-DataPresent readPresent(const MessageReader& in, PropertyType type) {
+DataPresent readPresent(const MessageReader& in) {
     return {.amount = in.amount("amount"),
             .presentId = in.number("presentid"),
             .title = in.text("title"),
             .detail = in.text("detail"),
             .date = in.text("date"),
             .senderId = in.text("senderid"),
-            .type = type};
+            .type = static_cast<PropertyType>(in.number("type"))};
+}
+
+DataReward readReward(const MessageReader& in) {
+    return {static_cast<PropertyType>(in.number("rewardtype")), in.amount("amount")};
 }
 
 DataTournamentHistory readPastTournament(const MessageReader& in) {
@@ -91,15 +79,13 @@ LogInAnswer LogInAnswer::from(const MessageReader& in) {
     if (readOutcome(in) == Outcome::Error) {
         return {in.number("why") == wire::kOutOfService ? Verdict::OutOfService : Verdict::Refused};
     }
-    const int port = in.number("port");
-    in.require(port > 0 && port <= std::numeric_limits<std::uint16_t>::max(), "port");
     return {.verdict = Verdict::Accepted,
             .user = readAccount(in),
             .freeBoxSeconds = in.number("remaintime_freebox"),
             .missionBoxSeconds = in.number("remaintime_missionbox"),
             .lastLogIn = in.wideNumber("lastlogin"),
             .latestVersion = in.text("lastversion"),
-            .socketPort = port};
+            .socketPort = in.number("port")};
 }
 
 UserInfoAnswer UserInfoAnswer::from(const MessageReader& in) {
@@ -118,13 +104,8 @@ UserInfoAnswer UserInfoAnswer::from(const MessageReader& in) {
 
 InboxAnswer InboxAnswer::from(const MessageReader& in) {
     if (readOutcome(in) == Outcome::Error) return {.refused = true};
-    InboxAnswer inbox{.notices = in.list("notices", kMaxRows, readNotice)};
-    in.each("presents", kMaxRows, [&](const MessageReader& present) {
-        if (const auto type = toGiftType(present.number("type"))) {
-            inbox.presents.push_back(readPresent(present, *type));
-        }
-    });
-    return inbox;
+    return {.notices = in.list("notices", kMaxRows, readNotice),
+            .presents = in.list("presents", kMaxRows, readPresent)};
 }
 
 PurchaseAnswer PurchaseAnswer::from(const MessageReader& in, const char* productKey) {
@@ -134,21 +115,15 @@ PurchaseAnswer PurchaseAnswer::from(const MessageReader& in, const char* product
 
 RewardAnswer RewardAnswer::from(const MessageReader& in) {
     if (readOutcome(in) != Outcome::Ok) return {};
-    RewardAnswer answer{.opened = true,
-                        .box = toEnum(in.numberInText("type"), RequestRewardType::FreeBox,
-                                      RequestRewardType::MissionBox, "Bad reward type!!!")};
-    in.each("rewards", kMaxRewards, [&](const MessageReader& reward) {
-        if (const auto type = toGiftType(reward.number("rewardtype"))) {
-            answer.rewards.push_back({*type, reward.amount("amount")});
-        }
-    });
-    return answer;
+    return {.opened = true,
+            .box = static_cast<RequestRewardType>(in.numberInText("type")),
+            .rewards = in.list("rewards", kMaxRewards, readReward)};
 }
 
 LeaderBoardAnswer LeaderBoardAnswer::from(const MessageReader& in) {
     if (readOutcome(in) != Outcome::Ok) return {};
-    return {.season = toEnum(in.numberInText("type"), LeaderBoardType::CurrentSeason,
-                             LeaderBoardType::LastSeason, "Bad leader board type!!!"),
+    return {.found = true,
+            .season = static_cast<LeaderBoardType>(in.numberInText("type")),
             .remainingSeconds = in.number("remaintime"),
             .myRank = in.number("myrank"),
             .users = in.list("users", kMaxRows, readRankedPlayer)};
@@ -156,11 +131,12 @@ LeaderBoardAnswer LeaderBoardAnswer::from(const MessageReader& in) {
 
 HistoryAnswer HistoryAnswer::from(const MessageReader& in) {
     if (readOutcome(in) != Outcome::Ok) return {};
-    HistoryAnswer answer{.found = true, .tournaments = in.list("history", kMaxRows, readPastTournament)};
-    if (std::erase_if(answer.tournaments, [](const auto& past) { return !isChannel(past.channel); })) {
-        engine::log::assertFailed("Bad channel id!!!");
-    }
-    return answer;
+    return {.found = true, .tournaments = in.list("history", kMaxRows, readPastTournament)};
+}
+
+std::optional<DataUser> getDataUserWithData(std::string_view body) {
+    const auto answer = read<UserInfoAnswer>(getStringRemovedSquareBracket(body));
+    return answer ? std::optional(answer->user) : std::nullopt;
 }
 
 std::string getStringRemovedSquareBracket(std::string_view json) {

@@ -1,4 +1,5 @@
-// What the game server's HTTP answers say. `read<Answer>(body)` makes one.
+// What the game server's HTTP answers say. `read<Answer>(body)` makes one. An enumeration holds
+// whatever number was sent, and is checked where it is used.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +42,6 @@ struct LogInAnswer {
     int socketPort = 0;
 };
 
-/// Read it from the text that `getStringRemovedSquareBracket` leaves.
 struct UserInfoAnswer {
     static constexpr const char* kName = endpoint::kUserInfo;
     static UserInfoAnswer from(const MessageReader& in);
@@ -71,7 +71,7 @@ struct RewardAnswer {
     static RewardAnswer from(const MessageReader& in);
 
     bool opened = false;
-    std::optional<RequestRewardType> box;  ///< None for a box that we do not know.
+    RequestRewardType box{};
     std::vector<DataReward> rewards;
 };
 
@@ -79,7 +79,8 @@ struct LeaderBoardAnswer {
     static constexpr const char* kName = endpoint::kLeaderBoard;
     static LeaderBoardAnswer from(const MessageReader& in);
 
-    std::optional<LeaderBoardType> season;  ///< None for a refusal, or a season that we do not know.
+    bool found = false;
+    LeaderBoardType season{};
     int remainingSeconds = 0;
     int myRank = 0;
     std::vector<DataUser> users;
@@ -92,6 +93,9 @@ struct HistoryAnswer {
     bool found = false;
     std::vector<DataTournamentHistory> tournaments;
 };
+
+/// The player whom a "userInfo" answer describes, bare or wrapped in an array.
+std::optional<DataUser> getDataUserWithData(std::string_view body);
 
 /// A JSON text without its square brackets, so that an object wrapped in an array reads as the object.
 /// Brackets within strings stay.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/Log.h"
 #include "model/Bets.h"
 #include "model/Channels.h"
 #include "model/HandResults.h"
@@ -32,11 +31,7 @@ int readCardIndex(const MessageReader& in) {
 }
 
 HandCards readCards(const MessageReader& in) {
-    const auto card = [&](const char* key) {
-        const CardId id = in.numberInText(key);
-        in.require(id >= kNoCard, key);
-        return id;
-    };
+    const auto card = [&](const char* key) { return in.numberInText(key); };
     return {.player = {card("p1"), card("p2"), card("p3")}, .banker = {card("b1"), card("b2"), card("b3")}};
 }
 
@@ -47,20 +42,6 @@ DataResult readResult(const MessageReader& message) {
             .tie = in.number("t") != 0,
             .playerPair = in.number("pp") != 0,
             .bankerPair = in.number("bp") != 0};
-}
-
-/// Nothing for "none", and for a name that is no bet's, which is reported.
-std::optional<BetType> toBetType(const std::string& name) {
-    const auto type = betTypeNamed(name);
-    if (!type && name != kNoBetName) engine::log::assertFailed("Bad bet type!!!");
-    return type;
-}
-
-/// An enumeration whose two values are 0 and 1.
-template <class Enum>
-Enum toEither(const MessageReader& in, const char* key, int value) {
-    in.require(value == 0 || value == 1, key);
-    return static_cast<Enum>(value);
 }
 
 DataUser readRoomUser(const MessageReader& in) {
@@ -103,6 +84,19 @@ bool letsPlayerTakePart(int state) {
     return state == 0 || state == 1 || state == 6;
 }
 
+bool canPlay(const CurrentGameMessage::Client& client, const std::vector<CurrentGameMessage::Seat>& seats) {
+    return client.canBuyIn || std::ranges::any_of(seats, [&](const auto& seat) {
+               return seat.buyIn && seat.user.userId == client.userId;
+           });
+}
+
+CurrentBetsMessage::Bet readBet(const MessageReader& in, const std::string& userId) {
+    CurrentBetsMessage::Bet bet{.userId = userId, .betName = in.name("btype")};
+    if (betTypeNamed(bet.betName)) bet.amount = in.amount("ba");
+    in.require(bet.amount >= 0, "ba");
+    return bet;
+}
+
 }  // namespace
 
 JoinRoomMessage JoinRoomMessage::from(const MessageReader& in) {
@@ -122,27 +116,23 @@ JoinStatusMessage JoinStatusMessage::from(const MessageReader& in) {
     return message;
 }
 
-StartGameMessage StartGameMessage::from(const MessageReader& in) {
+StartGameMessage StartGameMessage::from(const MessageReader& in, bool atTable) {
+    if (!atTable) return {};
     return {.hand = {readCards(in), readResult(in), readCardIndex(in)}, .round = readRound(in)};
 }
 
 BettingMessage BettingMessage::from(const MessageReader& in) {
     if (readOutcome(in) == Outcome::Error) return {.refused = true};
-    const std::string name = in.text("btype");
-    const bool switchesSide = name == kSwitchBetName;
-    return {.userId = in.text("userid"),
-            .switchesSide = switchesSide,
-            .type = switchesSide ? std::nullopt : toBetType(name),
-            .amount = in.amount("ba")};
+    return {.userId = in.text("userid"), .betName = in.text("btype"), .amount = in.amount("ba")};
 }
 
-EndBettingMessage EndBettingMessage::from(const MessageReader& in) {
-    return {.hand = {readCards(in.first("cards")), readResult(in)},
+EndBettingMessage EndBettingMessage::from(const MessageReader& in, bool atTable) {
+    return {.hand = atTable ? DealtHand{readCards(in.first("cards")), readResult(in)} : DealtHand{},
             .payouts = in.list("users", kMaxRoomUsers, readPayout)};
 }
 
 ScoreHistoryMessage ScoreHistoryMessage::from(const MessageReader& in) {
-    return {.roomId = in.text("roomid"), .results = decodeHandResults(in.text("results", kMaxHands))};
+    return {.roomId = in.text("roomid"), .results = getDataResultsVector(in.text("results", kMaxHands))};
 }
 
 ResetDeckMessage ResetDeckMessage::from(const MessageReader& in) {
@@ -150,7 +140,7 @@ ResetDeckMessage ResetDeckMessage::from(const MessageReader& in) {
 }
 
 ChatMessage ChatMessage::from(const MessageReader& in) {
-    return {.type = toEither<EmoChatType>(in, "type", in.number("type")),
+    return {.type = static_cast<EmoChatType>(in.number("type")),
             .userId = in.text("userid"),
             .chatId = in.name("emochatid")};
 }
@@ -160,7 +150,7 @@ UseItemMessage UseItemMessage::from(const MessageReader& in) {
     return {.roomId = in.text("roomid"),
             .userId = in.text("userid"),
             .itemId = in.text("itemid"),
-            .status = toEither<ItemStatus>(in, "stat", in.numberInText("stat"))};
+            .status = static_cast<ItemStatus>(in.numberInText("stat"))};
 }
 
 GiftMessage GiftMessage::from(const MessageReader& in) {
@@ -177,8 +167,10 @@ BalanceMessage BalanceMessage::from(const MessageReader& in, DataUser user) {
     return {std::move(user)};
 }
 
-StartTournamentMessage StartTournamentMessage::from(const MessageReader& in) {
-    return {.roomId = in.text("roomid"), .tournamentId = in.text("tmentid"), .prize = in.amount("prize")};
+StartTournamentMessage StartTournamentMessage::from(const MessageReader& in, bool atTable) {
+    return {.roomId = in.text("roomid"),
+            .tournamentId = in.text("tmentid"),
+            .prize = atTable ? in.amount("prize") : 0};
 }
 
 EndTournamentMessage EndTournamentMessage::from(const MessageReader& in) {
@@ -219,6 +211,8 @@ CurrentGameMessage CurrentGameMessage::from(const MessageReader& in, const Clien
     game.round = readRound(in);
     game.prize = in.amount("prize");
     game.hasGame = !inTournament || !game.tournamentId.empty();
+    // A player who is about to be sent to the lobby need not be told the hand.
+    if (!canPlay(client, game.seats) && !(in.has("cards") && in.has("results"))) game.second.reset();
     if (game.hasGame && game.takesPart && game.second) {
         const MessageReader cards = in.first("cards");
         game.hand = {readCards(cards), readResult(in), readCardIndex(cards)};
@@ -226,16 +220,13 @@ CurrentGameMessage CurrentGameMessage::from(const MessageReader& in, const Clien
     return game;
 }
 
-CurrentBetsMessage CurrentBetsMessage::from(const MessageReader& in) {
+CurrentBetsMessage CurrentBetsMessage::from(const MessageReader& in, const DataUser& self) {
     CurrentBetsMessage message;
     in.each("users", kMaxRoomUsers, [&](const MessageReader& user) {
         const std::string userId = user.text("userid");
+        if (userId == self.userId && !self.boughtIn) return;
         user.each("bets", kMaxBetsOfUser, [&](const MessageReader& bet) {
-            const auto type = toBetType(bet.text("btype"));
-            if (!type) return;
-            const Amount amount = bet.amount("ba");
-            bet.require(amount >= 0, "ba");
-            if (message.bets.size() < kMaxBets) message.bets.push_back({userId, *type, amount});
+            if (message.bets.size() < kMaxBets) message.bets.push_back(readBet(bet, userId));
         });
     });
     return message;

@@ -1,4 +1,6 @@
-// What the game server's Socket.IO events say. `read<Message>(payload)` makes one.
+// What the game server's Socket.IO events say. `read<Message>(payload)` makes one. What only the table
+// needs is read only `atTable`. An enumeration holds whatever number was sent, and is checked where it is
+// used.
 #pragma once
 
 #include <optional>
@@ -40,7 +42,7 @@ struct JoinStatusMessage {
 
 struct StartGameMessage {
     static constexpr const char* kName = event::kStartGame;
-    static StartGameMessage from(const MessageReader& in);
+    static StartGameMessage from(const MessageReader& in, bool atTable);
 
     DealtHand hand;
     int round = 0;
@@ -52,14 +54,13 @@ struct BettingMessage {
 
     bool refused = false;
     std::string userId;
-    bool switchesSide = false;
-    std::optional<BetType> type;
+    std::string betName;
     Amount amount = 0;
 };
 
 struct EndBettingMessage {
     static constexpr const char* kName = event::kEndBetting;
-    static EndBettingMessage from(const MessageReader& in);
+    static EndBettingMessage from(const MessageReader& in, bool atTable);
 
     DealtHand hand;  ///< Without its card index.
     std::vector<DataPayAmount> payouts;
@@ -121,7 +122,7 @@ struct BalanceMessage {
 
 struct StartTournamentMessage {
     static constexpr const char* kName = event::kStartTournament;
-    static StartTournamentMessage from(const MessageReader& in);
+    static StartTournamentMessage from(const MessageReader& in, bool atTable);
 
     std::string roomId;
     std::string tournamentId;
@@ -157,6 +158,8 @@ struct CurrentGameMessage {
         bool atTable = false;
         GameType gameType = GameType::Classic;
         std::string lastTournamentId;
+        std::string userId;
+        bool canBuyIn = false;
     };
 
     struct Seat {
@@ -186,12 +189,14 @@ struct CurrentGameMessage {
 struct CurrentBetsMessage {
     struct Bet {
         std::string userId;
-        BetType type;
-        Amount amount;
+        std::string betName;
+        Amount amount = 0;
     };
 
     static constexpr const char* kName = event::kCurrentBets;
-    static CurrentBetsMessage from(const MessageReader& in);
+
+    /// Leaves out the bets of `self` unless that player has bought in.
+    static CurrentBetsMessage from(const MessageReader& in, const DataUser& self);
 
     std::vector<Bet> bets;
 };

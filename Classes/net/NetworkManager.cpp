@@ -58,6 +58,8 @@ void NetworkManager::runLogInSequence() {
     // another login.
     disconnectSocket();
     requestLogin();
+    logInCompleteListener_ = [this](int port) { onLogInComplete(port); };
+    socketServerConnectListener_ = [this] { onSocketServerConnect(); };
 }
 
 void NetworkManager::parseLogIn(const std::string& body) {
@@ -78,8 +80,7 @@ void NetworkManager::acceptLogIn(const LogInAnswer& answer) {
     if (isHaveToUpdateApp(answer.latestVersion)) return tellLoginScene(LogInStatus::UpdateRequired);
 
     requestMessages();
-    tellLoginScene(LogInStatus::LoggedIn);
-    connectToSocketServer(answer.socketPort);
+    notify(logInCompleteListener_, answer.socketPort);
     game().setRemainTimeFreeBox(answer.freeBoxSeconds);
     game().setRemainTimeMissionBox(answer.missionBoxSeconds);
     game().setLastLogInTime(answer.lastLogIn);
@@ -92,15 +93,20 @@ bool NetworkManager::isHaveToUpdateApp(const std::string& serverVersion) {
     return outdated;
 }
 
-void NetworkManager::connectToSocketServer(int port) {
+void NetworkManager::onLogInComplete(int port) {
+    tellLoginScene(LogInStatus::LoggedIn);
     game().setIsSocketConnectComplete(false);
+    connectToSocketServer(port);
+    // The spinner's time-out is the connection's only one.
+    CommonProgress::start();
+    CommonToast::showDesc("desc_toast_try_connect");
+}
+
+void NetworkManager::connectToSocketServer(int port) {
     Delegate& delegate = *this;
     client_ =
         std::make_unique<engine::SocketIoClient>(*transport_, fmt::format("{}:{}", host_, port), delegate);
     client_->on(engine::SocketIoClient::kConnectEvent, [this](const std::string&) { onConnectComplete(); });
-    // The spinner's time-out is the connection's only one.
-    CommonProgress::start();
-    CommonToast::showDesc("desc_toast_try_connect");
 }
 
 void NetworkManager::onConnectComplete() {
@@ -132,7 +138,10 @@ void NetworkManager::onConnectComplete() {
         {event::kRoomList, &NetworkManager::onRoomList},
     };
     for (const auto& [name, handler] : kHandlers) client_->on(name, std::bind_front(handler, this));
+    notify(socketServerConnectListener_);
+}
 
+void NetworkManager::onSocketServerConnect() {
     game().setIsSocketConnectComplete(true);
     CommonProgress::stop();
     CommonToast::showDesc("desc_toast_connected");
@@ -149,9 +158,13 @@ void NetworkManager::setIsPauseSocket(bool paused) {
     engine::log::debug(" 소켓 pause: {}", paused);
 }
 
+void NetworkManager::closedSocketAction(const engine::SocketIoClient* client) {
+    if (client == client_.get()) disconnectSocket();
+}
+
 // An earlier connection was destroyed when it was replaced, so only the current one can be heard from.
-void NetworkManager::onClose(engine::SocketIoClient*) {
-    disconnectSocket();
+void NetworkManager::onClose(engine::SocketIoClient* client) {
+    closedSocketAction(client);
     game().reLogInSequence();
 }
 

@@ -16,6 +16,7 @@ namespace baccarat {
 class RequestUrlMaker;
 class SocketDataMaker;
 struct DealtHand;
+struct EndBettingMessage;
 struct LogInAnswer;
 
 /// Its sources are split by concern: NetworkManager.cpp (the login and the connection), and
@@ -37,6 +38,14 @@ public:
 
     /// Closes the connection without starting a new login.
     void disconnectSocket() { client_.reset(); }
+
+    /// As `disconnectSocket`, if `client` is the current connection.
+    void closedSocketAction(const engine::SocketIoClient* client);
+
+    /// For a server that announces a disconnection in an event. Ours just closes, so none is registered.
+    void disconnect(const engine::SocketIoClient* client, const std::string& /*text*/) {
+        closedSocketAction(client);
+    }
 
     /// While the socket is paused its incoming events are dropped.
     bool getIsPauseSocket() const;
@@ -124,8 +133,10 @@ private:
     void parseLogIn(const std::string& body);
     void acceptLogIn(const LogInAnswer& answer);
     static bool isHaveToUpdateApp(const std::string& serverVersion);
+    void onLogInComplete(int port);
     void connectToSocketServer(int port);
     void onConnectComplete();
+    void onSocketServerConnect();
     void onClose(engine::SocketIoClient* client) override;
     void onError(engine::SocketIoClient* client, const std::string& text) override;
 
@@ -134,8 +145,10 @@ private:
     void requestMessages();
     RequestUrlMaker urlFor(std::string_view tag, const std::string& userId) const;
     RequestUrlMaker urlFor(std::string_view tag) const;
-    void requestHttpGet(const RequestUrlMaker& url, Handler parse);
-    void onHttpRequestCompleted(std::string_view tag, Handler parse, const engine::HttpResponse& response);
+    void request(const RequestUrlMaker& url);
+    void requestHttpGet(const std::string& url, const std::string& tag);
+    void onHttpRequestCompleted(std::string_view tag, const engine::HttpResponse& response);
+    static Handler parserOf(std::string_view tag);
 
     // Answers.
     void parseUserInfo(const std::string& body);
@@ -164,6 +177,7 @@ private:
     void onStartGame(const std::string& payload);
     void onBetting(const std::string& payload);
     void onEndBetting(const std::string& payload);
+    static void endBettingSequenceNormal(const EndBettingMessage& end);
     void onResetDeck(const std::string& payload);
     void onScoreboardHistory(const std::string& payload);
     void onSendEmoticon(const std::string& payload);
@@ -192,6 +206,8 @@ private:
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::SocketIoClient> client_;
 
+    Listener<int> logInCompleteListener_;  ///< Takes the socket's port.
+    Listener<> socketServerConnectListener_;
     Listener<> buyChipListener_;
     Listener<> buyItemListener1_;
     Listener<> buyItemListener2_;

@@ -4,6 +4,7 @@
 #include "core/CommonToast.h"
 #include "core/GameManager.h"
 #include "core/Views.h"
+#include "engine/base/Log.h"
 #include "model/Products.h"
 #include "net/Answers.h"
 #include "net/NetworkManager.h"
@@ -39,10 +40,10 @@ bool isOk(const auto& answer) {
 }  // namespace
 
 void NetworkManager::parseUserInfo(const std::string& body) {
-    const auto answer = read<UserInfoAnswer>(getStringRemovedSquareBracket(body));
-    if (!answer) return;
-    if (game().isSelf(answer->user.userId)) game().setDataUserSelf(answer->user);
-    notify(userInfoListener_, answer->user);
+    const auto user = getDataUserWithData(body);
+    if (!user) return;
+    if (game().isSelf(user->userId)) game().setDataUserSelf(*user);
+    notify(userInfoListener_, *user);
 }
 
 void NetworkManager::parseMessages(const std::string& body) {
@@ -92,17 +93,18 @@ void NetworkManager::parseBuyItem(const std::string& body) {
 void NetworkManager::parseReqReward(const std::string& body) {
     const auto answer = read<RewardAnswer>(body);
     if (!answer || !answer->opened) return;
-    auto* lobby = runningScene<LobbyView>();
-    if (lobby && answer->box) lobby->runEffectReward(*answer->box, answer->rewards);
+    if (auto* lobby = runningScene<LobbyView>()) lobby->runEffectReward(answer->box, answer->rewards);
     emitBalanceSelf();
 }
 
 void NetworkManager::parseLeaderBoard(const std::string& body) {
     const auto answer = read<LeaderBoardAnswer>(body);
-    if (!answer || !answer->season) return;
-    game().setLeaderBoard(*answer->season, {answer->users, answer->remainingSeconds, answer->myRank});
-    notify(answer->season == LeaderBoardType::CurrentSeason ? leaderBoardCurrentListener_
-                                                            : leaderBoardLastListener_);
+    if (!answer || !answer->found) return;
+    const bool isCurrent = answer->season == LeaderBoardType::CurrentSeason;
+    if (!isCurrent && answer->season != LeaderBoardType::LastSeason)
+        return engine::log::assertFailed("Bad leader board type!!!");
+    game().setLeaderBoard(answer->season, {answer->users, answer->remainingSeconds, answer->myRank});
+    notify(isCurrent ? leaderBoardCurrentListener_ : leaderBoardLastListener_);
 }
 
 void NetworkManager::parseTournamentHistory(const std::string& body) {

@@ -29,79 +29,72 @@ void NetworkManager::requestLogin() {
     self.userId = settings().get(setting::kUserId);
     game().setDataUserSelf(std::move(self));
 
-    requestHttpGet(urlFor(endpoint::kLogIn).addData("version", GameManager::getAppVersionString()),
-                   &NetworkManager::parseLogIn);
+    request(urlFor(endpoint::kLogIn).addData("version", GameManager::getAppVersionString()));
     CommonToast::showDesc("desc_toast_trying_login");
 }
 
 void NetworkManager::requestMessages() {
-    requestHttpGet(urlFor(endpoint::kMessages), &NetworkManager::parseMessages);
+    request(urlFor(endpoint::kMessages));
 }
 
 void NetworkManager::requestAcceptPresent(const DataPresent& present) {
-    requestHttpGet(urlFor(endpoint::kAcceptPresent)
-                       .addData("presentid", present.presentId)
-                       .addData("type", toInt(present.type))
-                       .addData("amount", present.amount),
-                   &NetworkManager::parseReceiveGift);
+    request(urlFor(endpoint::kAcceptPresent)
+                .addData("presentid", present.presentId)
+                .addData("type", toInt(present.type))
+                .addData("amount", present.amount));
 }
 
 void NetworkManager::requestDataUser(const std::string& userId) {
-    requestHttpGet(urlFor(endpoint::kUserInfo, userId).addData("myid", userId),
-                   &NetworkManager::parseUserInfo);
+    request(urlFor(endpoint::kUserInfo, userId).addData("myid", userId));
 }
 
 void NetworkManager::requestBuyProduct(const std::string& productId, const std::string& /*orderId*/,
                                        const std::string& purchaseData, const std::string& signature) {
-    requestHttpGet(urlFor(endpoint::kBuyProduct)
-                       .addData("productid", productId)
-                       .addData("os", GameManager::getStoreType())
-                       .addData("data", purchaseData)
-                       .addEncodedData("sig", signature),
-                   &NetworkManager::parseBuyProduct);
+    request(urlFor(endpoint::kBuyProduct)
+                .addData("productid", productId)
+                .addData("os", GameManager::getStoreType())
+                .addData("data", purchaseData)
+                .addEncodedData("sig", signature));
 }
 
 void NetworkManager::requestBuyChip(const std::string& productId) {
-    requestHttpGet(urlFor(endpoint::kBuyChip).addData("productid", productId), &NetworkManager::parseBuyChip);
+    request(urlFor(endpoint::kBuyChip).addData("productid", productId));
 }
 
 void NetworkManager::requestBuyItem(const std::string& itemId) {
-    requestHttpGet(urlFor(endpoint::kBuyItem).addData("itemid", itemId), &NetworkManager::parseBuyItem);
+    request(urlFor(endpoint::kBuyItem).addData("itemid", itemId));
 }
 
 void NetworkManager::requestRewardBoxOpen(RequestRewardType box) {
-    requestHttpGet(urlFor(endpoint::kReward).addData("type", toInt(box)), &NetworkManager::parseReqReward);
+    request(urlFor(endpoint::kReward).addData("type", toInt(box)));
 }
 
 void NetworkManager::requestSendAdvertisingId(const std::string& advertisingId) {
-    requestHttpGet(urlFor(endpoint::kPushToken)
-                       .addData("token", advertisingId)
-                       .addData("os", GameManager::getStoreType()),
-                   &NetworkManager::parseSendAdvertisingId);
+    request(urlFor(endpoint::kPushToken)
+                .addData("token", advertisingId)
+                .addData("os", GameManager::getStoreType()));
 }
 
 void NetworkManager::requestModifyNickname(const std::string& nickname) {
-    requestHttpGet(
-        urlFor(endpoint::kModifyNickname).addEncodedData("nickname", URLEncoding::UriEncode(nickname)),
-        &NetworkManager::parseModifyNickname);
+    request(urlFor(endpoint::kModifyNickname).addEncodedData("nickname", URLEncoding::UriEncode(nickname)));
 }
 
 void NetworkManager::requestModifyThumbnail(const std::string& thumbnailId) {
-    requestHttpGet(urlFor(endpoint::kModifyThumbnail).addData("thumbid", thumbnailId),
-                   &NetworkManager::parseModifyThumbnail);
+    request(urlFor(endpoint::kModifyThumbnail).addData("thumbid", thumbnailId));
 }
 
 void NetworkManager::requestLeaderBoard(LeaderBoardType season) {
-    requestHttpGet(urlFor(endpoint::kLeaderBoard).addData("type", toInt(season)),
-                   &NetworkManager::parseLeaderBoard);
+    request(urlFor(endpoint::kLeaderBoard).addData("type", toInt(season)));
 }
 
 void NetworkManager::requestTournamentHistory(const std::string& userId) {
-    requestHttpGet(urlFor(endpoint::kHistory, userId), &NetworkManager::parseTournamentHistory);
+    request(urlFor(endpoint::kHistory, userId));
 }
 
 RequestUrlMaker NetworkManager::urlFor(std::string_view tag, const std::string& userId) const {
-    return RequestUrlMaker(fmt::format("http://{}:{}", host_, wire::kHttpPort), tag)
+    return RequestUrlMaker()
+        .setUrl(fmt::format("http://{}:{}", host_, wire::kHttpPort))
+        .setTag(tag)
         .addData("userid", userId);
 }
 
@@ -109,21 +102,47 @@ RequestUrlMaker NetworkManager::urlFor(std::string_view tag) const {
     return urlFor(tag, game().getDataUserSelf().userId);
 }
 
-void NetworkManager::requestHttpGet(const RequestUrlMaker& url, Handler parse) {
-    if (!http_) return engine::log::assertFailed("No server is set!!!");
+void NetworkManager::request(const RequestUrlMaker& url) {
     engine::log::debug("{}", url.getMaskedString());
-    if (showsSpinner(url.getTag())) CommonProgress::start();
-    http_->get(url.getRequestString(),
-               std::bind_front(&NetworkManager::onHttpRequestCompleted, this, url.getTag(), parse));
+    requestHttpGet(url.getRequestString(), url.getTag());
 }
 
-void NetworkManager::onHttpRequestCompleted(std::string_view tag, Handler parse,
-                                            const engine::HttpResponse& response) {
-    if (showsSpinner(tag)) CommonProgress::stop();
-    if (response.succeeded) return (this->*parse)(response.body);
+void NetworkManager::requestHttpGet(const std::string& url, const std::string& tag) {
+    if (!http_) return engine::log::assertFailed("No server is set!!!");
+    if (showsSpinner(tag)) CommonProgress::start();
+    http_->get(url, std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag));
+}
 
-    CommonToast::show(response.error);
-    if (!runningScene<LobbyView>()) game().reLogInSequence();
+void NetworkManager::onHttpRequestCompleted(std::string_view tag, const engine::HttpResponse& response) {
+    if (showsSpinner(tag)) CommonProgress::stop();
+    if (!response.succeeded) {
+        CommonToast::show(response.error);
+        if (!runningScene<LobbyView>()) game().reLogInSequence();
+    } else if (const Handler parse = parserOf(tag)) {
+        (this->*parse)(response.body);
+    }
+}
+
+NetworkManager::Handler NetworkManager::parserOf(std::string_view tag) {
+    static constexpr std::pair<std::string_view, Handler> kParsers[]{
+        {endpoint::kLogIn, &NetworkManager::parseLogIn},
+        {endpoint::kBuyChip, &NetworkManager::parseBuyChip},
+        {endpoint::kBuyItem, &NetworkManager::parseBuyItem},
+        {endpoint::kMessages, &NetworkManager::parseMessages},
+        {endpoint::kUserInfo, &NetworkManager::parseUserInfo},
+        {endpoint::kReward, &NetworkManager::parseReqReward},
+        {endpoint::kBuyProduct, &NetworkManager::parseBuyProduct},
+        {endpoint::kAcceptPresent, &NetworkManager::parseReceiveGift},
+        {endpoint::kLeaderBoard, &NetworkManager::parseLeaderBoard},
+        {endpoint::kModifyNickname, &NetworkManager::parseModifyNickname},
+        {endpoint::kModifyThumbnail, &NetworkManager::parseModifyThumbnail},
+        {endpoint::kHistory, &NetworkManager::parseTournamentHistory},
+        {endpoint::kPushToken, &NetworkManager::parseSendAdvertisingId},
+    };
+    for (const auto& [name, parse] : kParsers) {
+        if (name == tag) return parse;
+    }
+    return nullptr;
 }
 
 }  // namespace baccarat

@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/Views.h"
 #include "engine/base/Log.h"
+#include "model/Bets.h"
 #include "model/RoomId.h"
 #include "net/Events.h"
 #include "net/NetworkManager.h"
@@ -52,12 +53,12 @@ void NetworkManager::onJoinOrExitStatus(const std::string& payload) {
 }
 
 void NetworkManager::onStartGame(const std::string& payload) {
-    const auto start = read<StartGameMessage>(payload);
+    auto* table = runningScene<TableView>();
+    const auto start = read<StartGameMessage>(payload, table != nullptr);
     if (!start) return;
     game().startWatchDog();
     game().clearDataPayAmounts();
 
-    auto* table = runningScene<TableView>();
     if (!table) return;
     table->resetCards(start->hand.cards, true);
     table->reStartGameByNetwork(start->hand.result, start->round);
@@ -70,24 +71,25 @@ void NetworkManager::onBetting(const std::string& payload) {
     if (bet->refused) return CommonToast::showDesc("desc_toast_invalid_bets");
 
     auto* table = runningScene<TableView>();
-    if (!table) return;
-    if (bet->switchesSide) switchBet(*table, *bet);
-    if (bet->type) table->updateUserBetInfo(bet->userId, *bet->type, bet->amount, false);
+    if (!table || bet->betName == kNoBetName) return;
+    if (bet->betName == kSwitchBetName) return switchBet(*table, *bet);
+    const auto type = betTypeNamed(bet->betName);
+    if (!type) return engine::log::assertFailed("Bad bet type!!!");
+    table->updateUserBetInfo(bet->userId, *type, bet->amount, false);
 }
 
 void NetworkManager::onEndBetting(const std::string& payload) {
-    const auto end = read<EndBettingMessage>(payload);
+    const auto end = read<EndBettingMessage>(payload, runningScene<TableView>() != nullptr);
     if (!end) return;
     game().startWatchDog();
-    endBettingSequence(end->hand, 0, false);
-    game().clearDataPayAmounts();
-    for (const DataPayAmount& payout : end->payouts) game().payWinAmount(payout.userId, payout.amount);
+    endBettingSequenceNormal(*end);
 }
 
 void NetworkManager::onResetDeck(const std::string& payload) {
     auto* table = runningScene<TableView>();
+    if (!table) return;
     const auto reset = read<ResetDeckMessage>(payload);
-    if (!table || !reset) return;
+    if (!reset) return;
     game().setDataResultsForReset(reset->shoe.results);
     game().setCarcardIndexForReset(reset->cardIndex);
     table->resetScoreBoard(reset->shoe.roomId);
@@ -146,6 +148,12 @@ void NetworkManager::updateCardsAndResult(const DealtHand& hand, bool faceDown, 
 void NetworkManager::endBettingSequence(const DealtHand& hand, int elapsedSeconds, bool dealNow) {
     updateCardsAndResult(hand, dealNow, false);
     if (auto* table = runningScene<TableView>()) table->endBetting(hand.result, elapsedSeconds, dealNow);
+}
+
+void NetworkManager::endBettingSequenceNormal(const EndBettingMessage& end) {
+    endBettingSequence(end.hand, 0, false);
+    game().clearDataPayAmounts();
+    for (const DataPayAmount& payout : end.payouts) game().payWinAmount(payout.userId, payout.amount);
 }
 
 }  // namespace baccarat

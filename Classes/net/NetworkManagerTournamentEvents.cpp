@@ -10,12 +10,13 @@
 namespace baccarat {
 
 void NetworkManager::onTournamentStart(const std::string& payload) {
-    const auto start = read<StartTournamentMessage>(payload);
+    auto* table = runningScene<TableView>();
+    const auto start = read<StartTournamentMessage>(payload, table != nullptr);
     if (!start) return;
     game().startWatchDog();
     game().setGameStatus(GameStatus::Playing);
     settings().set(setting::kTournamentId, start->tournamentId);
-    if (auto* table = runningScene<TableView>()) table->startTournament(start->prize, 0);
+    if (table) table->startTournament(start->prize, 0);
 }
 
 void NetworkManager::onTournamentEnd(const std::string& payload) {
@@ -39,7 +40,7 @@ void NetworkManager::onResetTournament(const std::string&) {
     auto* table = runningScene<TableView>();
     if (!table) return;
     table->resetTournamentUsersByServer();
-    if (game().getDataUserSelf().balance < game().getBuyInCurrent()) game().goToLobbySceneAfterExitRoom();
+    if (!game().canBuyIn()) game().goToLobbySceneAfterExitRoom();
 }
 
 void NetworkManager::onWaitTournament(const std::string&) {

@@ -14,8 +14,17 @@ constexpr std::array<std::string_view, 5> kSecretKeys{"userid", "myid", "token",
 
 }  // namespace
 
-RequestUrlMaker::RequestUrlMaker(std::string_view baseUrl, std::string_view tag)
-    : tag_(tag), request_(fmt::format("{}/{}", baseUrl, tag)), masked_(request_) {}
+RequestUrlMaker& RequestUrlMaker::setUrl(std::string_view baseUrl) {
+    request_ = masked_ = baseUrl;
+    return *this;
+}
+
+RequestUrlMaker& RequestUrlMaker::setTag(std::string_view tag) {
+    tag_ = tag;
+    request_ += '/' + tag_;
+    masked_ += '/' + tag_;
+    return *this;
+}
 
 RequestUrlMaker& RequestUrlMaker::addData(std::string_view key, std::string_view value) {
     return addPair(key, engine::percentEncode(value));

@@ -8,8 +8,10 @@ namespace baccarat {
 
 class RequestUrlMaker {
 public:
-    /// `tag` is the endpoint's name.
-    RequestUrlMaker(std::string_view baseUrl, std::string_view tag);
+    RequestUrlMaker& setUrl(std::string_view baseUrl);
+
+    /// Appends the endpoint's name.
+    RequestUrlMaker& setTag(std::string_view tag);
 
     /// Percent-encodes whatever could break out of the pair.
     RequestUrlMaker& addData(std::string_view key, std::string_view value);

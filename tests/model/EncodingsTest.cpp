@@ -15,11 +15,11 @@ TEST(HandResults, DigitsHoldTheWinnerAndThePairs) {
         {.bankerPair = true},
         {.playerWin = true},
     };
-    EXPECT_EQ(decodeHandResults("5be?"), expected);
+    EXPECT_EQ(getDataResultsVector("5be?"), expected);
 
     const std::string_view everyHand = "0123456789ab";
     std::string encoded;
-    for (const DataResult& result : decodeHandResults(everyHand)) encoded += encodeHandResult(result);
+    for (const DataResult& result : getDataResultsVector(everyHand)) encoded += encodeHandResult(result);
     EXPECT_EQ(encoded, everyHand);
 }
 

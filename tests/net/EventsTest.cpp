@@ -69,9 +69,12 @@ TEST_F(EventsTest, ARoundReachesTheTableAndKeepsOnlyItsOwnPayouts) {
 }
 
 TEST_F(EventsTest, RoundEventsArmTheWatchDogOnAnySceneAndTheServersAnswerDisarmsIt) {
-    for (const auto& [name, payload] : {std::pair<const char*, const char*>{"startgame", kStartGame},
-                                        {"endbetting", kEndBetting},
-                                        {"starttournament", kStartTournament}}) {
+    // Away from the table, what only the table would read may be missing.
+    const std::pair<const char*, const char*> events[]{
+        {"startgame", "{}"},
+        {"endbetting", R"({"users":[]})"},
+        {"starttournament", R"({"roomid":"c3r_07","tmentid":"T9"})"}};
+    for (const auto& [name, payload] : events) {
         strict<MockLobby>();
         receive(name, payload);
         EXPECT_THAT(takeEmitted(), ElementsAre("isalive {}"));
@@ -128,7 +131,9 @@ TEST_F(EventsTest, TableEventsAreForTheRunningTableAndItsRoom) {
     EXPECT_CALL(table, resetScoreBoard("c1r_01"));
     EXPECT_CALL(table, updateResultToScoreBoardSelf(hands));
     EXPECT_CALL(table, runEffectEmoticon(EmoChatType::Text, "bo", "text_002"));
+    EXPECT_CALL(table, runEffectEmoticon(EmoChatType{2}, "bo", "text_002"));
     EXPECT_CALL(table, changeItemUseStatus("bo", "item_times2", ItemStatus::Cancel));
+    EXPECT_CALL(table, changeItemUseStatus("bo", "item_times2", ItemStatus{-1}));
     EXPECT_CALL(table, showTournamentStatWait);
     EXPECT_CALL(table, showTournamentStatReady);
     receiveAll();

@@ -92,14 +92,18 @@ TEST_F(LoginTest, OnlyANewerMajorOrMinorNumberForcesAnUpdate) {
     }
 }
 
+TEST_F(LoginTest, AnOutdatedAppNeedsNoUsablePort) {
+    EXPECT_CALL(strict<MockLogin>(), setupLoginProcessByLogInStstus(LogInStatus::UpdateRequired));
+    logIn(with(with(kLogIn, "1.0", "2.0"), "3002", "0"));
+}
+
 TEST_F(LoginTest, AFailedEmptyOrUnsoundAnswerStartsAnotherLogin) {
     const std::pair<std::string, int> cases[]{{"", 0},
                                               {kLogIn, 500},
                                               {"", 200},
                                               {"<html>", 200},
                                               {R"({"result":"error"})", 200},
-                                              {with(kLogIn, "\"code\"", "\"x\""), 200},
-                                              {with(kLogIn, "3002", "70000"), 200}};
+                                              {with(kLogIn, "\"code\"", "\"x\""), 200}};
     for (const auto& [body, status] : cases) {
         strict<MockLogin>();
         logIn(body, status);

@@ -159,7 +159,8 @@ TEST_F(RequestsTest, TheInboxIsReplacedByAnythingButARefusal) {
 
     fetch(with(with(kInbox, "\"ok\"", "\"fail\""), "\"type\":1", "\"type\":4"));
     EXPECT_EQ(game().getDataNotices().size(), 1u);
-    EXPECT_THAT(game().getDataPresents(), IsEmpty());
+    EXPECT_THAT(game().getDataPresents(),
+                ElementsAre(testing::Field(&DataPresent::type, PropertyType::Trophy)));
 }
 
 TEST_F(RequestsTest, AStorePurchaseCountsOnlyGoldPacks) {
@@ -197,17 +198,20 @@ TEST_F(RequestsTest, PurchasesWithGoldAndPresentsActOnlyOnSuccess) {
                                        FieldsAre(_, ElementsAre("Lobby", "buyitem", "item_75", ""))));
 }
 
-TEST_F(RequestsTest, AKnownBoxOpensInTheLobbyAndAnyBoxRefreshesTheBalance) {
+TEST_F(RequestsTest, ABoxOpensInTheLobbyAndRefreshesTheBalanceAnywhere) {
     const auto open = [&](const std::string& body) {
         network().requestRewardBoxOpen(RequestRewardType::MissionBox);
         answer(body);
         return askedForBalance();
     };
     EXPECT_TRUE(open(kReward));
-    EXPECT_CALL(strict<MockLobby>(), runEffectReward(RequestRewardType::MissionBox,
-                                                     ElementsAre(FieldsAre(PropertyType::DoubleItem, 6))));
+    auto& lobby = strict<MockLobby>();
+    EXPECT_CALL(lobby, runEffectReward(RequestRewardType::MissionBox,
+                                       ElementsAre(FieldsAre(PropertyType::DoubleItem, 6))));
     EXPECT_TRUE(open(kReward));
-    EXPECT_TRUE(open(with(kReward, "\"3\"", "\"7\"")));
+    EXPECT_CALL(lobby,
+                runEffectReward(RequestRewardType{7}, ElementsAre(FieldsAre(PropertyType::Trophy, 6))));
+    EXPECT_TRUE(open(with(with(kReward, "\"3\"", "\"7\""), ":2", ":4")));
     EXPECT_FALSE(open(kRefusal));
 }
 
@@ -234,6 +238,10 @@ TEST_F(RequestsTest, RankingsFillTheirOwnList) {
     }
     EXPECT_THAT(game().getDataTournamentHistorys(), ElementsAre(FieldsAre(3, 2, -4, 500, 5'000'000'001)));
     EXPECT_THAT(heard_, ElementsAre("last", "history", "history"));
+
+    network().requestTournamentHistory("me");
+    answer(with(kHistory, "\"3\"", "\"12\""));
+    EXPECT_THAT(game().getDataTournamentHistorys(), ElementsAre(FieldsAre(12, _, _, _, _)));
 }
 
 TEST_F(RequestsTest, AnAcceptedProfileChangeFetchesTheRecordAgain) {

@@ -182,6 +182,14 @@ TEST_F(ResyncTest, EarlyStopsNeedOnlyTheMembersThatTheyRead) {
     EXPECT_TRUE(goesTo<StandInLogin>());
 }
 
+TEST_F(ResyncTest, APlayerWhoCannotBuyInNeedsNeitherHandNorBets) {
+    game().setDataUserSelf({.userId = "me", .balance = 999});
+    tableOutsideTheRound();
+    receive("currentgameinfo", with(with(kCurrentGame, "\"s\":0", "\"s\":1"), "results", "unread"));
+    receive("currentgamebettinginfo", R"({"users":[{"userid":"me"}]})");
+    EXPECT_TRUE(goesTo<StandInLobby>());
+}
+
 TEST_F(ResyncTest, APlacementWhoseTableHasGoneDoesNothing) {
     tableOutsideTheRound();
     receive("currentgameinfo", kCurrentGame);

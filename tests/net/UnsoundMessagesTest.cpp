@@ -50,7 +50,12 @@ protected:
         EXPECT_THAT(game().getLeaderBoard(LeaderBoardType::LastSeason).users, IsEmpty());
     }
 
-    void SetUp() override { game().payWinAmount("me", 1); }
+    void SetUp() override {
+        game().payWinAmount("me", 1);
+        DataUser self = game().getDataUserSelf();
+        self.boughtIn = true;
+        game().setDataUserSelf(self);
+    }
 };
 
 TEST_F(UnsoundMessagesTest, NoEventIsActedOnInPart) {
