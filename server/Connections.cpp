@@ -148,7 +148,7 @@ bool Connections::onJoinRoom(Connection& connection, const Fields& fields) {
     floor_.leaveAllBut(*room, player->id);
     // The seat of an earlier connection that has died unnoticed. Closing that connection would not do: if it
     // lives, its game logs in again, and the two would throw each other out for ever.
-    if (room->seats(player->id)) room->leave(player->id, Departure::ConnectionLost);
+    if (room->isSeated(player->id)) room->leave(player->id, Departure::ConnectionLost);
     seatedThrough_[player->id] = connection.id;
     room->join(*player);
     return true;

@@ -12,6 +12,10 @@ using CardId = int;
 inline constexpr CardId kNoCard = 0;
 inline constexpr int kShoeSize = 312;
 
+constexpr CardId cardIdOf(int suit, int rank) {
+    return suit * 100 + rank;
+}
+
 constexpr int cardSuit(CardId id) {
     return id / 100 % 10;
 }

@@ -12,11 +12,18 @@ constexpr int kPlayerPair = 1;
 constexpr int kBankerPair = 2;
 constexpr int kPairStates = 4;
 
+enum Winner { Player, Banker, Tie };
+
+Winner winnerOf(const DataResult& result) {
+    if (result.tie) return Tie;
+    return result.bankerWin ? Banker : Player;
+}
+
 DataResult resultOf(int winner, int pairs) {
-    if (winner > 2) engine::log::assertFailed("Bad result type!!!");
-    return {.playerWin = winner == 0,
-            .bankerWin = winner == 1,
-            .tie = winner == 2,
+    if (winner > Tie) engine::log::assertFailed("Bad result type!!!");
+    return {.playerWin = winner == Player,
+            .bankerWin = winner == Banker,
+            .tie = winner == Tie,
             .playerPair = (pairs & kPlayerPair) != 0,
             .bankerPair = (pairs & kBankerPair) != 0};
 }
@@ -37,9 +44,8 @@ std::vector<DataResult> getDataResultsVector(std::string_view digits) {
 }
 
 char encodeHandResult(const DataResult& result) {
-    const int winner = result.tie ? 2 : static_cast<int>(result.bankerWin);
     const int pairs = (result.playerPair ? kPlayerPair : 0) | (result.bankerPair ? kBankerPair : 0);
-    return kDigits[winner * kPairStates + pairs];
+    return kDigits[winnerOf(result) * kPairStates + pairs];
 }
 
 std::vector<DataResult> decodeScoreCard(std::string_view digits) {
@@ -48,6 +54,10 @@ std::vector<DataResult> decodeScoreCard(std::string_view digits) {
     for (const char digit : digits)
         results.push_back(resultOf(digit >= '0' && digit <= '9' ? digit - '0' : 0, 0));
     return results;
+}
+
+char encodeScoreCardDigit(const DataResult& result) {
+    return kDigits[winnerOf(result)];
 }
 
 }  // namespace baccarat

@@ -13,5 +13,6 @@ char encodeHandResult(const DataResult& result);
 
 /// The room list's shorter form: one decimal digit a hand, the winner alone.
 std::vector<DataResult> decodeScoreCard(std::string_view digits);
+char encodeScoreCardDigit(const DataResult& result);
 
 }  // namespace baccarat

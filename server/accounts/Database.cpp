@@ -1,6 +1,8 @@
 #include "server/accounts/Database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 
@@ -8,6 +10,15 @@ namespace baccarat::server {
 namespace {
 
 constexpr int kBusyMilliseconds = 1000;
+
+/// The file holds every player's credential. SQLite gives its journal the same permissions, and reports a
+/// file that could not be made.
+void createPrivateFile(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ignored);
+    if (!fs::exists(file, ignored)) ::close(::open(file.c_str(), O_CREAT | O_WRONLY, S_IRUSR | S_IWUSR));
+}
 
 void bindAll(sqlite3_stmt* statement, Database::Parameters parameters) {
     int place = 0;
@@ -38,8 +49,7 @@ Database::Row readRow(sqlite3_stmt* statement) {
 }  // namespace
 
 std::unique_ptr<Database> Database::open(const std::filesystem::path& path, Sql schema, std::string& error) {
-    std::error_code ignored;  // Opening the file reports it.
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+    if (!path.empty()) createPrivateFile(path);
 
     std::unique_ptr<Database> database(new Database);
     sqlite3*& handle = database->handle_;

@@ -34,7 +34,8 @@ public:
     using Row = std::vector<Cell>;
     using Parameters = std::initializer_list<std::variant<std::int64_t, std::string_view>>;
 
-    /// Opens or makes the file (an empty path: a database in memory) and runs `schema` on it.
+    /// Opens the file, or makes it for its owner only, and runs `schema` on it. An empty path gives a
+    /// database in memory.
     static std::unique_ptr<Database> open(const std::filesystem::path& path, Sql schema, std::string& error);
     ~Database();
     Database(const Database&) = delete;

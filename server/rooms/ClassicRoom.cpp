@@ -27,18 +27,20 @@ ClassicRoom::ClassicRoom(std::string id, const Surroundings& surroundings)
 }
 
 bool ClassicRoom::admits(PlayerId player) const {
-    return seats(player) || peopleCount() < kMostPeople;
+    return isSeated(player) || peopleCount() < kMostPeople;
 }
 
 int ClassicRoom::appealTo(PlayerId) const {
-    if (roomNumber(id()) != kLowRollerRoom) return 0;
-    return peopleCount() < kTableSeats ? 2 + peopleCount() : 1;
+    // Where there is a seat to be had, the more company the better.
+    enum Appeal { HighStakes, NoSeat, FreeSeat };
+    if (roomNumber(id()) != kLowRollerRoom) return HighStakes;
+    return peopleCount() < kTableSeats ? FreeSeat + peopleCount() : NoSeat;
 }
 
 std::optional<Amount> ClassicRoom::chipsOf(PlayerId player) const {
     const Seat* seat = findSeat(player);
     if (!seat) return std::nullopt;
-    return seat->player.isHouse() ? seat->houseChips : world().bank.purseOf(player).chips;
+    return balanceOf(*seat);
 }
 
 Room::Progress ClassicRoom::progress() const {

@@ -44,7 +44,7 @@ Room* Floor::find(std::string_view roomId) const {
 
 Room* Floor::roomOf(PlayerId player) const {
     const auto found =
-        std::ranges::find_if(rooms_, [player](const auto& room) { return room->seats(player); });
+        std::ranges::find_if(rooms_, [player](const auto& room) { return room->isSeated(player); });
     return found == rooms_.end() ? nullptr : found->get();
 }
 

@@ -92,9 +92,6 @@ void Room::sendCurrentGame(PlayerId player) {
     if (!seat) return;
     seat->placingSince = world_.timeline.now();
     seat->placingOutdated = false;
-    // The client shows the payouts of the last "endbetting" that it heard, so it must have heard this one.
-    const bool settled = !bettingOpen_ && hand_.cards.count() > 0;
-    if (settled) world_.audience.send(player, event::kEndBetting, roundEnd(player));
     world_.audience.send(player, event::kCurrentGame, currentGame(player));
     onCurrentGameSent(player);
 }
@@ -105,6 +102,9 @@ void Room::sendCurrentBets(PlayerId player) {
     seat->placingSince.reset();
     // On this answer the client would place itself in a game that has moved on. Have it start over instead.
     if (seat->placingOutdated) return sendCurrentGame(player);
+    // The current game made the client forget the payouts, and it is about to show the hand that won them.
+    const bool settled = !bettingOpen_ && hand_.cards.count() > 0;
+    if (settled) world_.audience.send(player, event::kEndBetting, roundEnd(player));
     world_.audience.send(player, event::kCurrentBets, currentBets(player));
 }
 

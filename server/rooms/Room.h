@@ -32,7 +32,7 @@ public:
     virtual ~Room() = default;
 
     const std::string& id() const { return id_; }
-    bool seats(PlayerId player) const { return findSeat(player) != nullptr; }
+    bool isSeated(PlayerId player) const { return findSeat(player) != nullptr; }
 
     virtual bool admits(PlayerId player) const = 0;
 
@@ -136,10 +136,10 @@ protected:
     bool isBettingOpen() const { return bettingOpen_; }
     std::int64_t secondsIntoRound() const;
     Amount smallestChip() const;
+    Amount balanceOf(const Seat& seat) const;
 
 private:
     void broadcastBet(const Player& player, std::string_view betName, Amount amount) const;
-    Amount balanceOf(const Seat& seat) const;
 
     // RoomHousePlay.cpp
     void planHousePlay();

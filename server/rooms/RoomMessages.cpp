@@ -22,11 +22,6 @@ JsonArray resultsOf(const DataResult& result) {
     return {flags};
 }
 
-char scoreCardDigit(const DataResult& result) {
-    if (result.tie) return '2';
-    return result.bankerWin ? '1' : '0';
-}
-
 }  // namespace
 
 JsonObject Room::history() const {
@@ -37,7 +32,7 @@ JsonObject Room::history() const {
 
 JsonObject Room::listing() const {
     std::string scoreCard;
-    for (const DataResult& result : results_) scoreCard += scoreCardDigit(result);
+    for (const DataResult& result : results_) scoreCard += encodeScoreCardDigit(result);
     return aboutRoom()
         .add("count", std::ssize(seats_))
         .add("round", round_)

@@ -58,7 +58,7 @@ TournamentRoom::TournamentRoom(std::string id, const Surroundings& surroundings)
 }
 
 bool TournamentRoom::admits(PlayerId player) const {
-    if (findEntry(player) || seats(player)) return true;
+    if (findEntry(player) || isSeated(player)) return true;
     // Between tournaments a house player gives way.
     const int taken = peopleCount() + (phase_ == Phase::Running ? houseCount() + absentEntrants() : 0);
     return taken < kTableSeats && canPay(player);
@@ -97,7 +97,7 @@ bool TournamentRoom::useItem(PlayerId player, std::string_view itemId, ItemStatu
 
 std::optional<Amount> TournamentRoom::chipsOf(PlayerId player) const {
     const Entry* entry = findEntry(player);
-    if (!entry || !seats(player)) return std::nullopt;
+    if (!entry || !isSeated(player)) return std::nullopt;
     return entry->stack;
 }
 
@@ -196,6 +196,7 @@ void TournamentRoom::start() {
         if (seat.player.isHouse() || world().bank.hold(seat.player.id, fee)) {
             entries_.push_back({.player = seat.player, .stack = buyIn(), .paid = fee});
         } else {
+            sendReset(seat.player.id);
             removeSeat(seat.player.id);
         }
     }
@@ -266,9 +267,7 @@ DataTournamentResult TournamentRoom::resultAt(std::size_t place) const {
 void TournamentRoom::reset() {
     for (const Seat& seat : std::vector(seats())) {
         if (seat.player.isHouse()) continue;
-        // The client decides by its own balance whether to stay, and it may have been away at the end.
-        world().audience.sendBalance(seat.player.id);
-        world().audience.send(seat.player.id, event::kResetTournament, aboutRoom());
+        sendReset(seat.player.id);
         if (!canPay(seat.player.id)) removeSeat(seat.player.id);
     }
     if (peopleCount() == 0) return idle();
@@ -277,6 +276,12 @@ void TournamentRoom::reset() {
     if (shoe().lastsFor(kTournamentRounds)) return gather();
     changeShoe();
     after(kShuffleTime, [this] { gather(); });
+}
+
+void TournamentRoom::sendReset(PlayerId player) const {
+    // The client decides by its own balance whether to stay, and it may have missed the last change.
+    world().audience.sendBalance(player);
+    world().audience.send(player, event::kResetTournament, aboutRoom());
 }
 
 void TournamentRoom::closeIfDeserted() {
@@ -303,7 +308,7 @@ bool TournamentRoom::isDecided() const {
 
 int TournamentRoom::absentEntrants() const {
     return static_cast<int>(std::ranges::count_if(
-        entries_, [this](const Entry& entry) { return !entry.forfeited && !seats(entry.player.id); }));
+        entries_, [this](const Entry& entry) { return !entry.forfeited && !isSeated(entry.player.id); }));
 }
 
 bool TournamentRoom::canPay(PlayerId player) const {

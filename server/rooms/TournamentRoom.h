@@ -43,6 +43,7 @@ private:
     void playRound(int round);
     void finish();
     void reset();
+    void sendReset(PlayerId player) const;
     void closeIfDeserted();
 
     DataTournamentResult resultAt(std::size_t place) const;

@@ -13,7 +13,7 @@ constexpr int kCardsBehindCut = 14;
 
 Shoe::Shoe(Dice& dice) {
     for (int i = 0; i < kShoeSize; ++i) {
-        cards_[i] = i / kRanks % kSuits * 100 + i % kRanks + 1;
+        cards_[i] = cardIdOf(i / kRanks % kSuits, i % kRanks + 1);
         std::swap(cards_[i], cards_[dice.between(0, i)]);
     }
 }

@@ -33,6 +33,11 @@ constexpr auto kRequestTime = 10s;
 /// A client that lets this much pile up unread is dropped.
 constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
 
+/// Counts the bookkeeping too, which for a flood of pongs is nearly all of the memory.
+std::size_t memoryOf(const std::string& frame) {
+    return sizeof(frame) + frame.capacity();
+}
+
 using Request = http::request<http::empty_body>;
 
 /// Lives for as long as one of its reads or writes is under way.
@@ -73,9 +78,8 @@ private:
     void send(std::string frame) {
         // A stopped host destroys its connections one by one, and the others hear of each departure.
         if (context_.stopped() || !stream_.next_layer().is_open()) return;
-        unsentBytes_ += frame.size();
+        unsentBytes_ += memoryOf(unsent_.emplace_back(std::move(frame)));
         if (unsentBytes_ > kMaxUnsentBytes) return close();
-        unsent_.push_back(std::move(frame));
         if (unsent_.size() == 1) write();
     }
 
@@ -83,7 +87,7 @@ private:
         stream_.async_write(asio::buffer(unsent_.front()),
                             [self = shared_from_this()](error_code error, auto) {
                                 if (error) return self->close();
-                                self->unsentBytes_ -= self->unsent_.front().size();
+                                self->unsentBytes_ -= memoryOf(self->unsent_.front());
                                 self->unsent_.pop_front();
                                 if (!self->unsent_.empty()) self->write();
                             });

@@ -72,6 +72,22 @@ TEST_F(LocalServerTest, EveryAnswerIsUnderstood) {
     EXPECT_THAT(game().getLeaderBoard(LeaderBoardType::CurrentSeason).users, Not(IsEmpty()));
 }
 
+TEST_F(LocalServerTest, ATableRebuiltInMidDealKnowsThatHandsPayouts) {
+    network().requestJoinRoom("");
+    play(1);
+    auto& table = *show(make<testing::NiceMock<MockTable>>());
+    for (int second = 0; second < 600 && game().getDataPayAmounts().empty(); ++second) play(1);
+    const std::size_t winners = game().getDataPayAmounts().size();
+    ASSERT_GT(winners, 0u);
+
+    EXPECT_CALL(table, endBetting).Times(AnyNumber());
+    EXPECT_CALL(table, endBetting(_, _, true)).WillOnce([&] {
+        EXPECT_THAT(game().getDataPayAmounts(), testing::SizeIs(winners));
+    });
+    network().emitCurrentGameInfo();
+    play(1);
+}
+
 TEST_F(LocalServerTest, EveryEventOfATournamentIsUnderstood) {
     game().setChannelCurrent(1);
     network().requestJoinRoom("");

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "tests/server/Harness.h"
+#include "tests/support/TempDir.h"
 
 namespace baccarat::server {
 namespace {
@@ -157,7 +158,7 @@ TEST_F(AccountRequests, TheMissionBoxTakesTenPointsAndFourHours) {
 }
 
 TEST_F(AccountRequests, WhatIsStoredAtAnyMomentHasSettledChipsAndNoOpenStakes) {
-    const ScratchFolder folder;
+    const test::TempDir folder;
     const auto database = folder.path() / "new" / kDatabaseFileName;
     start(1, database);
     // A second server reads what a kill at this moment would leave behind.
@@ -188,8 +189,19 @@ TEST_F(AccountRequests, WhatIsStoredAtAnyMomentHasSettledChipsAndNoOpenStakes) {
     EXPECT_EQ(stored(), ann.purse());
 }
 
+TEST_F(AccountRequests, OnlyTheOwnerCanReadTheFilesWithTheUserIds) {
+    namespace fs = std::filesystem;
+    const test::TempDir folder;
+    start(1, folder.path() / kDatabaseFileName);
+    get("/login?userid=ann");
+    ASSERT_FALSE(fs::is_empty(folder.path()));
+    for (const auto& file : fs::directory_iterator(folder.path())) {
+        EXPECT_EQ(file.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << file;
+    }
+}
+
 TEST_F(AccountRequests, AFileThatIsNoDatabaseIsReported) {
-    const ScratchFolder folder;
+    const test::TempDir folder;
     const auto database = folder.path() / kDatabaseFileName;
     std::ofstream(database) << std::string(2000, 'x');
     std::string error;

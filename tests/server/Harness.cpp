@@ -1,6 +1,5 @@
 #include "tests/server/Harness.h"
 
-#include <cstdlib>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -52,16 +51,6 @@ std::optional<Json> Json::find(std::string_view key, std::string_view text) cons
         if (item[key].text() == text) return item;
     }
     return std::nullopt;
-}
-
-ScratchFolder::ScratchFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "baccarat-server-XXXXXX";
-    require(mkdtemp(name.data()) != nullptr, "a temporary folder");
-    path_ = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::filesystem::remove_all(path_);
 }
 
 ServerTest::Client::Client(ServerTest& test, std::string id) : userId(std::move(id)), test_(test) {

@@ -50,18 +50,6 @@ struct Heard {
     Json json() const { return Json(argument); }
 };
 
-/// A folder that goes when the test ends.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
 class ServerTest : public testing::Test {
 protected:
     class Client {

@@ -10,6 +10,7 @@
 
 #include "server/transport/SocketHost.h"
 #include "tests/server/Harness.h"
+#include "tests/support/TempDir.h"
 
 namespace baccarat::server {
 namespace {
@@ -180,7 +181,7 @@ private:
 };
 
 TEST(Program, KilledWithABetOnTheTableItLosesNothing) {
-    const ScratchFolder folder;
+    const test::TempDir folder;
     ServerProgram first(folder.path());
     WireClient ann(first.port, "ann");
     ASSERT_TRUE(Json(httpGet(first.port, "/buychip?userid=ann&productid=chip_10k")).isOk());

@@ -204,6 +204,15 @@ TEST_F(Tournaments, SeatsGoOnlyToNineWhoCanPay) {
     EXPECT_EQ(poor.purse().chips, 0);
 }
 
+TEST_F(Tournaments, WhoCanNoLongerPayAtTheStartIsToldSo) {
+    Client ann(*this, "ann");
+    ann.join(1);
+    ann.waitFor("readytournament");
+    server_->grant("ann", {.chips = -kStartingChips});
+    ann.waitFor("resettournament");
+    EXPECT_NE(ann.ask("currentgameinfo")["gamestat"].number(), 0);
+}
+
 TEST_F(Tournaments, ResultsFeedTheProfileTheHistoryAndBothSeasons) {
     Client ann(*this, "ann");
     EXPECT_EQ(get("/leaderboard?userid=ann&type=0")["myrank"].number(), 0);
