@@ -8,13 +8,11 @@ listed_packages() {
 }
 
 missing_packages() {
-    local installed package
+    local installed
     # What a package provides counts too: some builds of nodejs bring npm with them.
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package} ${Provides}\n' |
         awk '$1 == "installed" { gsub(",", ""); for (i = 2; i <= NF; i++) print $i }')
-    for package in $(listed_packages "$@"); do
-        grep -qxF "$package" <<<"$installed" || echo "$package"
-    done
+    comm -23 <(listed_packages "$@" | sort -u) <(sort -u <<<"$installed")
 }
 
 install_packages() {
