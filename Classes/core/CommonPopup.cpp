@@ -21,7 +21,7 @@ void CommonPopup::init() {
 void CommonPopup::setupBg() {
     const bool known = message_.size >= PopupSize::Small && message_.size <= PopupSize::Full;
     if (!known) log::assertFailed("Bad Popup Size!!!");
-    setupFrame(message_.size);
+    Popup::setupBg(message_.size);
 }
 
 void CommonPopup::setupTitle() {
@@ -49,7 +49,7 @@ void CommonPopup::setupContents() {
 
 void CommonPopup::setupButtons() {
     if (message_.hasCloseButton) {
-        Button* close = setupCloseButton();
+        Button* close = setupButtonExit();
         close->setZoom(Button::kUsualZoom);
         answerWith(close, message_.onClose);
     }

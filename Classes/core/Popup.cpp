@@ -20,7 +20,7 @@ void Popup::removeSelf() {
     run(removal());
 }
 
-void Popup::setupFrame(PopupSize size) {
+void Popup::setupBg(PopupSize size) {
     Button* frame = stillButton(frameImage(size));
     frame->onPress([] { log::debug("배경 터치"); });
     setSize(frame->size());
@@ -28,11 +28,11 @@ void Popup::setupFrame(PopupSize size) {
     add(frame, centre());
 }
 
-void Popup::setupHeading(std::string_view key, float belowTop) {
+void Popup::setupTitle(std::string_view key, float belowTop) {
     add(text(key, {.size = 45, .color = kTitleColor}), {width() / 2, height() - belowTop});
 }
 
-Button* Popup::setupCloseButton() {
+Button* Popup::setupButtonExit() {
     Button* close = add(stillButton("ui/popup/popup_btn_close.png"), {width() - 30, height() - 30});
     close->onPress(thenClick([this] { onClosePressed(); }));
     return close;

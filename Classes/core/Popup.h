@@ -16,12 +16,12 @@ protected:
     static constexpr Color kTitleColor{164, 194, 222};
 
     /// Adds the dim background and the frame, and takes the frame's size.
-    void setupFrame(PopupSize size);
+    void setupBg(PopupSize size);
 
     /// Adds the text for `key` as the title.
-    void setupHeading(std::string_view key, float belowTop = 48);
+    void setupTitle(std::string_view key, float belowTop = 48);
 
-    Button* setupCloseButton();
+    Button* setupButtonExit();
 
     // Both close the popup unless overridden. The close button clicks afterwards; the background is silent.
     virtual void onBackgroundPressed() { removeSelf(); }

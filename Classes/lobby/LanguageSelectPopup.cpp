@@ -26,9 +26,9 @@ void askToChangeLanguage(std::string_view code) {
 }  // namespace
 
 void LanguageSelectPopup::init() {
-    setupFrame(PopupSize::Middle);
-    setupHeading("desc_option_language");
-    setupCloseButton();
+    setupBg(PopupSize::Middle);
+    setupTitle("desc_option_language");
+    setupButtonExit();
     setupButtonLanguage();
 }
 

@@ -21,9 +21,9 @@ constexpr float kSpringShare = 5.f / 85;
 }  // namespace
 
 void MessagePopup::init() {
-    setupFrame(PopupSize::Middle);
-    setupHeading("desc_inbox_title");
-    setupCloseButton();
+    setupBg(PopupSize::Middle);
+    setupTitle("desc_inbox_title");
+    setupButtonExit();
     setupScrollView();
     setupMessageCells();
 }

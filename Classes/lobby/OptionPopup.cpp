@@ -29,10 +29,10 @@ Button* menuButton(std::string_view titleKey) {
 }  // namespace
 
 void OptionPopup::init() {
-    setupFrame(PopupSize::Middle);
-    setupHeading("desc_option_title");
+    setupBg(PopupSize::Middle);
+    setupTitle("desc_option_title");
     setupLabel();
-    setupCloseButton();
+    setupButtonExit();
     setupButtonsMenu();
 }
 

@@ -33,8 +33,8 @@ void LeaderBoardPopup::Tab::setSelected(bool selected) const {
 }
 
 void LeaderBoardPopup::init() {
-    setupFrame(PopupSize::Full);
-    setupHeading("desc_leaders_title", 45);
+    setupBg(PopupSize::Full);
+    setupTitle("desc_leaders_title", 45);
     setupButtonUI();
     setupBgRemainder();
     setupMark();
@@ -52,7 +52,7 @@ void LeaderBoardPopup::onExit() {
 
 void LeaderBoardPopup::setupButtonUI() {
     using enum LeaderBoardType;
-    setupCloseButton();
+    setupButtonExit();
     currentTab_ = addTab("desc_leaders_season", width() / 2 - 146, 25);
     currentTab_.button->onPress(thenClick([this] {
         selectTab(CurrentSeason);

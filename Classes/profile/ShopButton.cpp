@@ -10,6 +10,7 @@
 namespace baccarat {
 namespace {
 
+constexpr char kFolder[] = "ui/shop/";
 constexpr Outline kOutline{kBlack, 2};
 constexpr Color kGoldAmountColor{255, 216, 85};
 constexpr Color kChipAmountColor{255, 203, 206};
@@ -37,10 +38,10 @@ void ShopButton::init() {
 std::string ShopButton::getPathBg() const {
     if (!findProduct(product_.productId)) {
         log::assertFailed("Bad produce id!!!");
-        return {};
+        return kFolder;
     }
-    if (product_.type == ProductType::Item) return "ui/shop/shop_bg_small_item.png";
-    return fmt::format("ui/shop/shop_bg_small_{}_{}.png",
+    if (product_.type == ProductType::Item) return fmt::format("{}shop_bg_small_item.png", kFolder);
+    return fmt::format("{}shop_bg_small_{}_{}.png", kFolder,
                        product_.type == ProductType::Chips ? "chip" : "gold", packNumber(product_));
 }
 

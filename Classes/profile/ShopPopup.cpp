@@ -21,13 +21,13 @@ void showSuccess() {
 }  // namespace
 
 void ShopPopup::init() {
-    setupFrame(PopupSize::Full);
-    setupHeading("desc_shop_title");
+    setupBg(PopupSize::Full);
+    setupTitle("desc_shop_title");
     setupMark();
     setupProductGold();
     setupProductChip();
     setupProductItem();
-    setupCloseButton();
+    setupButtonExit();
 }
 
 void ShopPopup::onExit() {

@@ -41,8 +41,8 @@ void dress(const ThumbnailSet& cell, const std::string& plate, Face face, float 
 
 void ThumbnailEditPopup::init() {
     setupBg();
-    setupHeading("desc_avatar_title");
-    setupCloseButton()->setPosition({width() - 29, height() - 30});
+    setupTitle("desc_avatar_title");
+    setupButtonExit()->setPosition({width() - 29, height() - 30});
     setupScrollView();
     setupThumbnailLayers();
     setupMarkSelect();
@@ -51,7 +51,7 @@ void ThumbnailEditPopup::init() {
 }
 
 void ThumbnailEditPopup::setupBg() {
-    setupFrame(PopupSize::Middle);
+    Popup::setupBg(PopupSize::Middle);
     add(sprite("ui/player_profile/player_profile_avatar_bottom_box.png"), {width() / 2, 57});
 }
 

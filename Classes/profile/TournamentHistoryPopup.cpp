@@ -17,15 +17,15 @@ constexpr float kRowPitch = 75;
 
 void TournamentHistoryPopup::init() {
     setupBg();
-    setupHeading("desc_profile_history");
+    setupTitle("desc_profile_history");
     setupUserInfoSelf();
     setupMark();
-    setupCloseButton();
+    setupButtonExit();
     setupDataTournamentHistorys();
 }
 
 void TournamentHistoryPopup::setupBg() {
-    setupFrame(PopupSize::Full);
+    Popup::setupBg(PopupSize::Full);
     add(sprite("ui/history/history_bg_big.png"), centre() + Vec2{0, -168});
 }
 

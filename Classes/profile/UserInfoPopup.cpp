@@ -38,7 +38,7 @@ void UserInfoPopup::init() {
     setupBg();
     setupTitle();
     setupMark();
-    setupCloseButton()->setZoom(-0.1f);
+    setupButtonExit()->setZoom(-0.1f);
     setupNicknameEditBox();
     setupNickname();
     setupThumbnail();
@@ -65,7 +65,7 @@ void UserInfoPopup::onClosePressed() {
 }
 
 void UserInfoPopup::setupBg() {
-    setupFrame(PopupSize::Full);
+    Popup::setupBg(PopupSize::Full);
     for (const int y : {112, 48}) {
         add(sprite(image("btn_resource_bg")), centre() + Vec2{-105, y});
         add(sprite(image("btn_item_bg")), centre() + Vec2{132, y});
@@ -79,7 +79,7 @@ void UserInfoPopup::setupBg() {
 }
 
 void UserInfoPopup::setupTitle() {
-    setupHeading("desc_profile_title", 49);
+    Popup::setupTitle("desc_profile_title", 49);
     add(text("desc_profile_stats", {.size = 33, .color = {18, 27, 40}}), {width() / 2, 371});
 }
 
