@@ -12,14 +12,6 @@ namespace {
 
 constexpr char kRefused[] = "Connection refused";
 
-/// Runs `work` in the next frame, unless its owner has gone by then.
-template <class Owner, class Work>
-void later(Owner& owner, Work work) {
-    engine::postToEngineThread([weak = owner.weak_from_this(), work = std::move(work)]() mutable {
-        if (const auto alive = weak.lock()) work();
-    });
-}
-
 }  // namespace
 
 /// One WebSocket. The game's end owns it.
@@ -40,20 +32,20 @@ public:
         : network_(std::move(network)), events_(std::move(events)) {}
 
     void open() {
-        later(*this, [this] {
+        later([this] {
             if (network_->down_) return close(kRefused);
             if (closed_) return;
             session_.emplace(
                 network_->server_,
                 server::SocketIoSession::Link{
                     .send = [this](std::string frame) { toGame(std::move(frame)); },
-                    .close = [this] { later(*this, [this] { close("Closed by the server"); }); }});
+                    .close = [this] { later([this] { close("Closed by the server"); }); }});
             events_.opened();
         });
     }
 
     void toGame(std::string frame) {
-        later(*this, [this, frame = std::move(frame)]() mutable {
+        later([this, frame = std::move(frame)]() mutable {
             if (!session_ || closed_) return;
             network_->tamper({}, frame);
             events_.received(frame);
@@ -62,12 +54,14 @@ public:
 
     void cut() {
         session_.reset();
-        later(*this, [this] { close("Connection reset"); });
+        later([this] { close("Connection reset"); });
     }
 
 private:
+    void later(std::function<void()> work) { network_->later(weak_from_this(), std::move(work)); }
+
     void toServer(std::string frame) {
-        later(*this, [this, frame = std::move(frame)] {
+        later([this, frame = std::move(frame)] {
             if (session_) session_->receive(frame);
         });
     }
@@ -84,7 +78,7 @@ private:
 };
 
 void LocalNetwork::get(const std::string& url, std::function<void(const engine::HttpResult&)> done) {
-    later(*this, [this, url, done = std::move(done)] {
+    later(weak_from_this(), [this, url, done = std::move(done)] {
         const auto address = engine::Url::parse(url);
         if (down_ || !address) return done({.error = kRefused});
         server::HttpAnswer answer = server_.get(address->target);
@@ -108,6 +102,19 @@ void LocalNetwork::cut() {
 
 void LocalNetwork::inject(const std::string& frame) {
     for (const auto& line : openLines()) line->toGame(frame);
+}
+
+void LocalNetwork::setStalled(bool stalled) {
+    stalled_ = stalled;
+    if (stalled) return;
+    for (auto& task : std::exchange(delayed_, {})) engine::postToEngineThread(std::move(task));
+}
+
+void LocalNetwork::later(std::weak_ptr<void> owner, std::function<void()> work) {
+    auto task = [owner = std::move(owner), work = std::move(work)] {
+        if (const auto alive = owner.lock()) work();
+    };
+    stalled_ ? delayed_.push_back(std::move(task)) : engine::postToEngineThread(std::move(task));
 }
 
 void LocalNetwork::tamper(const std::string& url, std::string& text) const {

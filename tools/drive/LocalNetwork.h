@@ -28,6 +28,9 @@ public:
     /// While it is down every request and every new socket fails.
     void setDown(bool down) { down_ = down; }
 
+    /// While it is stalled nothing arrives at either end; afterwards all of it does, in order.
+    void setStalled(bool stalled);
+
     /// Sees, and may change, each HTTP answer and each frame on its way to the game. `url` is empty for a
     /// frame.
     void setTamperer(std::function<void(const std::string& url, std::string& text)> tamperer) {
@@ -40,12 +43,16 @@ public:
 private:
     class Line;
 
+    /// Runs `work` in the next frame that is not stalled, unless its owner has gone by then.
+    void later(std::weak_ptr<void> owner, std::function<void()> work);
     void tamper(const std::string& url, std::string& text) const;
     std::vector<std::shared_ptr<Line>> openLines();
 
     server::GameServer& server_;
     std::vector<std::weak_ptr<Line>> lines_;
     std::function<void(const std::string&, std::string&)> tamperer_;
+    std::vector<std::function<void()>> delayed_;
+    bool stalled_ = false;
     bool down_ = false;
 };
 
