@@ -114,6 +114,7 @@ void NetworkManager::requestHttpGet(const std::string& url, const std::string& t
 }
 
 void NetworkManager::onHttpRequestCompleted(std::string_view tag, const engine::HttpResponse& response) {
+    engine::log::debug("Answer to {}", tag);
     if (showsSpinner(tag)) CommonProgress::stop();
     if (!response.succeeded) {
         CommonToast::show(response.error);

@@ -124,7 +124,9 @@ void NetworkManager::onSendGift(const std::string& payload) {
 
 void NetworkManager::onBalanceSelf(const std::string& payload) {
     const auto balance = read<BalanceMessage>(payload, game().getDataUserSelf());
-    if (balance) game().setDataUserSelf(balance->user);
+    if (!balance) return;
+    engine::log::debug("Balance: {}", balance->user.balance);
+    game().setDataUserSelf(balance->user);
 }
 
 void NetworkManager::onCurrentGameInfo(const std::string& payload) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "engine/net/SocketIoDialect.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ void SocketIoClient::on(std::string_view event, Handler handler) {
 
 void SocketIoClient::emit(std::string_view event, std::string_view argument) {
     if (state_ != State::Connected) return delegate_.onError(this, "Client not yet connected");
+    log::debug("Sent {}", event);
     socket_->send(dialect_->encodeEvent(event, argument));
 }
 
@@ -72,6 +74,7 @@ void SocketIoClient::onClosed(const std::string& reason) {
 void SocketIoClient::fire(std::string_view event, const std::string& argument) {
     const auto found = handlers_.find(event);
     if (paused_ || found == handlers_.end()) return;
+    log::debug("Received {}", event);
     // A copy, because the handler may replace itself or destroy the client.
     const Handler handler = found->second;
     handler(argument);

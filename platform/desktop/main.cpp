@@ -20,6 +20,7 @@ namespace {
 struct Arguments {
     std::string server;
     std::string dataDir = engine::userDataFolder("baccarat");
+    std::string listen = build::kLocalHost;
     bool verbose = false;
 };
 
@@ -33,9 +34,10 @@ int play(const Arguments& arguments) {
     const std::filesystem::path dataDir = arguments.dataDir;
     if (!engine::createPrivateDirectory(dataDir)) return EXIT_FAILURE;
 
-    const std::string host = arguments.server.empty() ? build::kServerHost : arguments.server;
+    std::string host = arguments.server.empty() ? build::kServerHost : arguments.server;
     std::unique_ptr<server::SocketHost> localServer;
     if (arguments.server.empty() && host == build::kLocalHost) {
+        host = arguments.listen;
         std::string error;
         localServer = server::SocketHost::start(
             {.address = host, .game = {.database = dataDir / server::kDatabaseFileName}}, error);
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
     CLI::App command("Plays Baccarat. The mouse is the finger and Escape is the back key.", "baccarat");
     command.add_option("--server", arguments.server, "Join the game server on HOST instead of running one")
         ->type_name("HOST");
+    command.add_option("--listen", arguments.listen, "The IP address that the game's own server listens on")
+        ->type_name("ADDRESS")
+        ->capture_default_str()
+        ->excludes("--server");
     command.add_option("--data-dir", arguments.dataDir, "Keep settings and local accounts in DIR")
         ->type_name("DIR")
         ->capture_default_str();

@@ -11,6 +11,7 @@
 #include "server/transport/SocketHost.h"
 #include "tests/server/Harness.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/process/Process.h"
 
 namespace baccarat::server {
 namespace {
@@ -153,31 +154,15 @@ TEST_F(Sockets, APortInUseIsOneLineThatSaysWhatToDo) {
     EXPECT_EQ(SocketHost::start({.address = "no address"}, error_), nullptr);
 }
 
-class ServerProgram {
+class ServerProgram : public test::Process {
 public:
     explicit ServerProgram(const std::filesystem::path& dataDir)
-        : output_(popen(fmt::format("echo $$; exec '{}' --port 0 --seed 2 --data-dir '{}'", SERVER_PROGRAM,
-                                    dataDir.string())
-                            .c_str(),
-                        "r")) {
-        EXPECT_EQ(std::fscanf(output_, "%d Listening on 127.0.0.1 port %hu", &process_, &port), 2);
-    }
-
-    ~ServerProgram() {
-        if (output_) stop(SIGKILL);
-    }
-
-    /// Returns the wait status.
-    int stop(int signal) {
-        if (process_ > 0) kill(process_, signal);
-        return pclose(std::exchange(output_, nullptr));
+        : Process({SERVER_PROGRAM, "--port", "0", "--seed", "2", "--data-dir", dataDir}) {
+        const std::string line = waitFor("Listening").value_or("");
+        EXPECT_EQ(std::sscanf(line.c_str(), "Listening on 127.0.0.1 port %hu", &port), 1) << output();
     }
 
     std::uint16_t port = 0;
-
-private:
-    std::FILE* output_;
-    int process_ = 0;
 };
 
 TEST(Program, KilledWithABetOnTheTableItLosesNothing) {

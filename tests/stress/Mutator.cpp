@@ -27,7 +27,7 @@ constexpr std::array kNumbers{"0",          "-1",         "1",           "2",   
                               "-9223372036854775808"};
 
 constexpr std::array kStrings{"",    " ",        "%s%n{}{0}", "../../../etc/passwd", "\xff\xfe\xc3", "\n\n\n\r\t",
-                              "🂡🎲‮", "百家乐バカラ", "error",     "thumb999",            "none",         "s",
+                              "🂡🎲", "百家乐バカラ", "error",     "thumb999",            "none",         "s",
                               "r9",  "r00099",   "text_999",  "emoticon_-1",         "item_times2"};
 
 constexpr std::array kOtherTypes{"null", "true", "0", "\"\"", "\"1\"", "[]", "{}", "[[]]", "[null]", "[{}]"};

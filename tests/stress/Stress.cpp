@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/GameManager.h"
+#include "core/Ui.h"
 #include "engine/base/Log.h"
 #include "model/Channels.h"
 

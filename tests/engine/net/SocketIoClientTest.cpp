@@ -1,15 +1,11 @@
 #include <atomic>
 #include <deque>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "engine/net/SocketIoClient.h"
 #include "engine/net/SocketIoDialect.h"
 #include "tests/engine/net/NetTest.h"
 #include "tests/engine/net/RawServer.h"
+#include "tests/support/process/Process.h"
 
 namespace engine {
 namespace {
@@ -19,40 +15,7 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using Peer = RawServer::Peer;
 
-/// servers/echo.js, running for as long as this exists.
-class EchoServer {
-public:
-    explicit EchoServer(std::string package) {
-        int input[2];
-        int output[2];
-        EXPECT_EQ(::pipe2(input, O_CLOEXEC) + ::pipe2(output, O_CLOEXEC), 0);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_adddup2(&files, input[0], STDIN_FILENO);
-        posix_spawn_file_actions_adddup2(&files, output[1], STDOUT_FILENO);
-        std::string node = "node";
-        std::string script = ECHO_SERVER;
-        char* arguments[]{node.data(), script.data(), package.data(), nullptr};
-        EXPECT_EQ(posix_spawnp(&process_, node.c_str(), &files, nullptr, arguments, environ), 0);
-        posix_spawn_file_actions_destroy(&files);
-        ::close(input[0]);
-        ::close(output[1]);
-        input_ = input[1];
-        for (char digit = 0; ::read(output[0], &digit, 1) == 1 && digit != '\n';) authority += digit;
-        ::close(output[0]);
-    }
-
-    ~EchoServer() {
-        ::close(input_);
-        ::waitpid(process_, nullptr, 0);
-    }
-
-    std::string authority = "127.0.0.1:";
-
-private:
-    pid_t process_ = 0;
-    int input_;
-};
+const std::string kPortLine = "Listening on port ";
 
 class SocketIoClientTest : public NetTest, public SocketIoClient::Delegate {
 protected:
@@ -95,8 +58,8 @@ protected:
 class RealServerTest : public SocketIoClientTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RealServerTest, ExchangesEventsKeepsTheHeartbeatAndHearsTheGoodbye) {
-    const EchoServer server(GetParam());
-    connect(server.authority);
+    baccarat::test::Process server({"node", ECHO_SERVER, GetParam()});
+    connect("127.0.0.1:" + server.waitFor(kPortLine).value_or(kPortLine).substr(kPortLine.size()));
     client_->emit("text", "too early");
     EXPECT_EQ(next(), "error Client not yet connected");
     ASSERT_EQ(next(), "connect");

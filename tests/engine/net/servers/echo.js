@@ -18,5 +18,5 @@ io.sockets.on("connection", (socket) => {
   socket.on("leave", () => socket.disconnect());
 });
 
-server.listen(0, "127.0.0.1", () => console.log(server.address().port));
+server.listen(0, "127.0.0.1", () => console.log(`Listening on port ${server.address().port}`));
 process.stdin.on("end", () => process.exit()).resume();

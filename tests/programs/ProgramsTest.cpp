@@ -1,0 +1,269 @@
+// The programs as they are shipped: separate processes, real sockets, real time and a real window.
+#include <cmath>
+#include <csignal>
+#include <memory>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <rapidjson/document.h>
+#include <unistd.h>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/JsonText.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/process/Process.h"
+
+namespace baccarat::test {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Vec2;
+using testing::HasSubstr;
+using testing::Not;
+
+// Where a player taps, in design coordinates.
+constexpr engine::Size kDesign{640, 1136};
+constexpr Vec2 kTutorialNext{560, 563};
+constexpr Vec2 kAvatar{73, 1084};
+constexpr Vec2 kGoToClassic{130, 211};
+constexpr Vec2 kFirstRoom{320, 765};
+constexpr Vec2 kPlayerArea{114, 376};
+constexpr Vec2 kBankerArea{526, 376};
+constexpr Vec2 kPopupOk{320, 428};
+
+constexpr int kTutorialPages = 6;
+
+std::string program(const std::string& name) {
+    return PROGRAMS_DIR "/" + name;
+}
+
+/// The game's port is fixed, so each test process takes a loopback address of its own.
+std::string ownAddress() {
+    const int id = ::getpid();
+    return fmt::format("127.{}.{}.{}", 1 + (id >> 16), (id >> 8) & 0xff, id & 0xff);
+}
+
+bool comesTrue(const std::function<bool()>& attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + Process::kPatience;
+    while (!attempt()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+    }
+    return true;
+}
+
+/// `baccarat-drive`, joined to the server at this test's address.
+class Guest {
+public:
+    std::string ask(const std::string& command) {
+        process_.writeLine(command);
+        return process_.waitFor("{\"ok\":").value_or("");
+    }
+
+    void tap(Vec2 point) { ask(fmt::format("tap {} {}", point.x, point.y)); }
+
+    /// Lets a moment pass first.
+    bool shows(const std::string& part) {
+        ask("wait 0.05");
+        return ask("tree").find(part) != std::string::npos;
+    }
+
+    /// Taps `point` for as long as it takes until `part` shows.
+    bool tapUntil(Vec2 point, const std::string& part) {
+        return comesTrue([&] { return shows(part) || (tap(point), false); });
+    }
+
+    void sitDown() {
+        ASSERT_TRUE(tapUntil(kTutorialNext, "tutorial_btn_play_now"));
+        ASSERT_TRUE(comesTrue([&] { return shows("RoomCell") && !shows("commonProgress"); }));
+        for (const Vec2 point : {kTutorialNext, kGoToClassic, kFirstRoom}) {
+            tap(point);
+            ask("step 0.5");
+        }
+        ASSERT_TRUE(comesTrue([&] { return shows("GameScene"); }));
+    }
+
+    /// The texts and images of each seat. The player's own comes first.
+    std::vector<std::vector<std::string>> seats() {
+        ask("wait 0.05");
+        rapidjson::Document tree;
+        std::vector<std::vector<std::string>> seats;
+        if (!engine::parseJson(ask("tree"), tree)) return seats;
+        int seatDepth = 0;
+        for (const auto& node : tree["nodes"].GetArray()) {
+            if (node["depth"].GetInt() <= seatDepth) seatDepth = 0;
+            if (node["class"] == "UserLayer") {
+                seatDepth = node["depth"].GetInt();
+                seats.emplace_back();
+            }
+            for (const char* key : {"text", "image"}) {
+                if (seatDepth && node.HasMember(key)) seats.back().emplace_back(node[key].GetString());
+            }
+        }
+        return seats;
+    }
+
+    int finish() { return process_.finish(); }
+
+private:
+    Process process_{{program("baccarat-drive"), "--server", ownAddress()}};
+};
+
+class Programs : public testing::Test {
+protected:
+    /// With this seed the first classic room opens its betting a few seconds after the start.
+    void startServer() {
+        server_ = std::make_unique<Process>(std::vector<std::string>{
+            program("baccarat-server"), "--listen", ownAddress(), "--data-dir", folder_.path(), "--seed", "2"});
+        ASSERT_TRUE(server_->waitFor("Listening")) << server_->output();
+    }
+
+    /// `display` is empty for none.
+    std::vector<std::string> gameCommand(const std::string& display) const {
+        return {"env",      "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
+                "DISPLAY=" + display, program("baccarat"), "--listen", ownAddress(), "--data-dir", folder_.path()};
+    }
+
+    void expectOneLineOfError(const std::string& part) const {
+        Process game(gameCommand(""));
+        EXPECT_EQ(game.finish(), EXIT_FAILURE);
+        EXPECT_THAT(game.output(), testing::MatchesRegex("baccarat: [^\n]*" + part + "[^\n]*\n"));
+    }
+
+    TempDir folder_;
+    std::unique_ptr<Process> server_;
+};
+
+TEST_F(Programs, NoDisplayIsOneLineOfError) {
+    expectOneLineOfError("cannot open a window");
+}
+
+TEST_F(Programs, APortInUseIsOneLineOfError) {
+    startServer();
+    expectOneLineOfError("is in use");
+}
+
+TEST_F(Programs, TwoGamesOnOneServerSeeEachOthersBets) {
+    startServer();
+    Guest ann;
+    Guest bob;
+    ASSERT_NO_FATAL_FAILURE(ann.sitDown());
+    ASSERT_NO_FATAL_FAILURE(bob.sitDown());
+
+    // The house bets too, but none of its players has a new player's purse with three chips taken off.
+    const auto betsAndIsSeen = [](Guest& better, Vec2 area, const std::string& frame, Guest& watcher) {
+        return comesTrue([&] {
+            const auto own = better.seats().at(0);
+            if (!std::ranges::count(own, frame)) return better.tap(area), watcher.seats(), false;
+            const auto seen = watcher.seats();
+            return std::any_of(seen.begin() + 1, seen.end(), [&](const auto& seat) {
+                return std::ranges::count(seat, frame) && std::ranges::count(seat, "1,000") && std::ranges::count(seat, "49K");
+            });
+        });
+    };
+    EXPECT_TRUE(betsAndIsSeen(ann, kPlayerArea, "ui/user/user_bg_blue.png", bob));
+    EXPECT_TRUE(betsAndIsSeen(bob, kBankerArea, "ui/user/user_bg_red.png", ann));
+
+    EXPECT_EQ(ann.finish(), 0);
+    EXPECT_EQ(bob.finish(), 0);
+    EXPECT_EQ(server_->stop(SIGTERM), 0);
+}
+
+/// The game in a window of a virtual X server. The test follows it by its debug lines.
+class RealWindow : public Programs {
+protected:
+    void SetUp() override {
+        const auto number = screen_.waitFor("");
+        ASSERT_TRUE(number && std::isdigit(number->front())) << screen_.output();
+        display_ = ":" + *number;
+    }
+
+    void TearDown() override {
+        if (HasFailure() && game_) ADD_FAILURE() << "The game's log:\n" << game_->output();
+    }
+
+    /// Returns with the lobby showing and no spinner over it.
+    void startGame() {
+        auto command = gameCommand(display_);
+        command.emplace_back("--verbose");
+        game_ = std::make_unique<Process>(command);
+        ASSERT_TRUE(game_->waitFor("Received roomlist"));
+        const std::string geometry = xdotool(
+            {"search", "--sync", "--onlyvisible", "--name", "Baccarat", "windowfocus", "getwindowgeometry"});
+        ASSERT_EQ(std::sscanf(geometry.c_str(), "Window %*d Position: %f,%f (screen: 0) Geometry: %fx%f",
+                              &window_.origin.x, &window_.origin.y, &window_.size.width, &window_.size.height),
+                  4)
+            << geometry;
+    }
+
+    std::string xdotool(std::vector<std::string> command) const {
+        command.insert(command.begin(), {"env", "DISPLAY=" + display_, "xdotool"});
+        Process tool(command);
+        EXPECT_EQ(tool.finish(), 0) << tool.output();
+        return tool.output();
+    }
+
+    void click(Vec2 point) const {
+        const long x = std::lround(window_.origin.x + point.x / kDesign.width * window_.size.width);
+        const long y = std::lround(window_.origin.y + (1 - point.y / kDesign.height) * window_.size.height);
+        xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    }
+
+    void escape() const { xdotool({"key", "Escape"}); }
+
+    /// Whether the log holds `part` by now or comes to, wherever in it.
+    bool logs(const std::string& part) const {
+        return game_->output().find(part) != std::string::npos || game_->waitFor(part);
+    }
+
+    /// Clicks until the next line of the log that holds `part`.
+    bool clickUntil(Vec2 point, const std::string& part) const {
+        return comesTrue([&] { return click(point), game_->waitFor(part, 300ms).has_value(); });
+    }
+
+    /// From the lobby. Gives the last balance that the game was told.
+    std::string quit() const {
+        escape();
+        click(kPopupOk);
+        EXPECT_EQ(game_->finish(), 0);
+        const std::string& log = game_->output();
+        EXPECT_THAT(log, Not(testing::ContainsRegex(" (warning|error) ")));
+        const auto last = log.rfind("Balance: ");
+        return last == std::string::npos ? "" : log.substr(last, log.find('\n', last) - last);
+    }
+
+    // A small screen, since every pixel is drawn in software.
+    Process screen_{{"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"}};
+    std::string display_;
+    std::unique_ptr<Process> game_;
+    engine::Rect window_;
+};
+
+TEST_F(RealWindow, ANewPlayerBetsQuitsAndKeepsThePurse) {
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    ASSERT_TRUE(logs("Answer to pushtoken"));
+    for (int page = 0; page < kTutorialPages; ++page) click(kTutorialNext);
+    ASSERT_TRUE(clickUntil(kAvatar, "/userInfo"));
+    ASSERT_TRUE(game_->waitFor("Answer to userInfo"));
+    escape();
+
+    // The profile's answer also ends the pager's slide, so the room is in its place.
+    click(kGoToClassic);
+    click(kAvatar);
+    ASSERT_TRUE(game_->waitFor("Answer to userInfo"));
+    escape();
+    click(kFirstRoom);
+
+    // The table collects the welcome present.
+    ASSERT_TRUE(game_->waitFor("Answer to acceptpresent"));
+    ASSERT_TRUE(clickUntil(kPlayerArea, "Sent betting"));
+    escape();
+    ASSERT_TRUE(game_->waitFor("Received roomlist"));
+    const std::string purse = quit();
+    EXPECT_THAT(purse, testing::AllOf(HasSubstr("Balance"), Not("Balance: 50000")));
+
+    ASSERT_NO_FATAL_FAILURE(startGame());
+    EXPECT_EQ(quit(), purse);
+}
+
+}  // namespace
+}  // namespace baccarat::test
