@@ -24,4 +24,8 @@ void CommonProgress::stop() {
     removeFromScene(kName);
 }
 
+bool CommonProgress::isShowing() {
+    return runningScene() && runningScene()->child(kName);
+}
+
 }  // namespace baccarat

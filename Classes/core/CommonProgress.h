@@ -9,6 +9,7 @@ public:
 
     static void start();
     static void stop();
+    static bool isShowing();
 };
 
 }  // namespace baccarat

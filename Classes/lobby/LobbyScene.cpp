@@ -38,6 +38,17 @@ void askToQuit() {
                        .hasCloseButton = true});
 }
 
+/// The spinner's time-out is all that retries a connection that never comes.
+void awaitConnection() {
+    if (!game().getIsSocketConnectComplete() && !CommonProgress::isShowing()) CommonProgress::start();
+}
+
+void pollRooms() {
+    // Any HTTP answer, and a return from the background, takes the spinner away.
+    awaitConnection();
+    network().emitRoomList(RoomListStat::Open);
+}
+
 void sendAdvertisingIdOnce() {
     if (settings().get(setting::kSentAdvertisingId)) return;
     settings().set(setting::kSentAdvertisingId, true);
@@ -69,10 +80,10 @@ void LobbyScene::onEnter() {
     network().emitBalanceSelf();
     game().runEffectChangePropertyAmountAll();
     network().emitExitRoom();
-    if (!game().getIsSocketConnectComplete()) CommonProgress::start();
+    awaitConnection();
     sendAdvertisingIdOnce();
     run(repeatForever(
-        sequence(call([] { network().emitRoomList(RoomListStat::Open); }), delay(kRoomListSeconds))));
+        sequence(call(pollRooms), delay(kRoomListSeconds))));
 }
 
 void LobbyScene::onExit() {

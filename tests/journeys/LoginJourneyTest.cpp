@@ -58,5 +58,18 @@ TEST_F(LoginJourney, ALostConnectionLeadsToTheSplashWhichTriesUntilTheServerIsBa
     EXPECT_EQ(userId(), player);
 }
 
+TEST_F(LoginJourney, ASocketThatNeverConnectsIsTriedAgainThoughAnAnswerStoppedTheSpinner) {
+    launch();
+    driver_->network().setTamperer([](const std::string& url, std::string& text) {
+        if (url.find("/socket.io/") != std::string::npos) text = "Not found";
+    });
+    // A first visit to the lobby sends the advertising id.
+    driver_->step(3);
+    ASSERT_EQ(driver_->sceneName(), "LobbyScene");
+    driver_->network().setTamperer({});
+    driver_->step(45);
+    EXPECT_TRUE(findClass("RoomCell"));
+}
+
 }  // namespace
 }  // namespace baccarat::test

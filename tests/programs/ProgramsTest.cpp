@@ -18,6 +18,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using engine::Vec2;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -82,7 +83,7 @@ public:
         ASSERT_TRUE(comesTrue([&] { return shows("GameScene"); }));
     }
 
-    /// The texts and images of each seat. The player's own comes first.
+    /// The texts and images of each seat. The player's own comes last.
     std::vector<std::vector<std::string>> seats() {
         ask("wait 0.05");
         rapidjson::Document tree;
@@ -149,15 +150,13 @@ TEST_F(Programs, TwoGamesOnOneServerSeeEachOthersBets) {
     ASSERT_NO_FATAL_FAILURE(ann.sitDown());
     ASSERT_NO_FATAL_FAILURE(bob.sitDown());
 
-    // The house bets too, but none of its players has a new player's purse with three chips taken off.
     const auto betsAndIsSeen = [](Guest& better, Vec2 area, const std::string& frame, Guest& watcher) {
+        // The house bets too, but from fuller purses than a new player's, with or without the present.
+        const auto isBetter = testing::Matches(testing::AllOf(Contains(frame), Contains("1K"),
+                                                              Contains(testing::AnyOf("49K", "59K"))));
         return comesTrue([&] {
-            const auto own = better.seats().at(0);
-            if (!std::ranges::count(own, frame)) return better.tap(area), watcher.seats(), false;
-            const auto seen = watcher.seats();
-            return std::any_of(seen.begin() + 1, seen.end(), [&](const auto& seat) {
-                return std::ranges::count(seat, frame) && std::ranges::count(seat, "1,000") && std::ranges::count(seat, "49K");
-            });
+            if (!isBetter(better.seats().back())) better.tap(area);
+            return std::ranges::any_of(watcher.seats(), isBetter);
         });
     };
     EXPECT_TRUE(betsAndIsSeen(ann, kPlayerArea, "ui/user/user_bg_blue.png", bob));

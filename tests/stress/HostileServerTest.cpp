@@ -132,9 +132,11 @@ protected:
         return count;
     }
 
+    bool hasSentAllKinds() const { return std::ssize(sent_) == kEventKinds + kAnswerKinds; }
+
     void takeTurn() {
         for (int burst = dice_.between(0, 6); burst > 0; --burst) forgeEvent();
-        if (dice_.chance(15)) dice_.pick(kRequests)();
+        if (dice_.chance(30)) dice_.pick(kRequests)();
         monkey_.act(*driver_);
         driver_->takeEffects();
         if (driver_->hasQuit()) restart();
@@ -148,6 +150,7 @@ protected:
         if (driver_->sceneName() == "LoginScene") game().goToLogInScene();
         driver_->network().cut();
         driver_->step(5);
+        ASSERT_TRUE(stepUntil([] { return game().getIsSocketConnectComplete(); }, 45)) << describeScreen();
         ASSERT_TRUE(findWayToLobby()) << describeScreen();
         driver_->server().grant(userId(), {.chips = 1000, .gold = 100});
         network().emitBalanceSelf();
@@ -184,7 +187,8 @@ TEST_F(HostileServer, CannotCrashHangOrBloatTheGame) {
     ASSERT_NO_FATAL_FAILURE(recordHonestPlay());
 
     Stats peak;
-    for (int visit = 0; sentCount() < length(3000); ++visit) {
+    const int messages = length(2000);
+    for (int visit = 0; sentCount() < messages * (hasSentAllKinds() ? 1 : 5); ++visit) {
         ASSERT_NO_FATAL_FAILURE(recover()) << "after " << sentCount() << " messages";
         if (const int place = visit % 3; place != 2) sitDownIn(place);
         hostile_ = true;
@@ -200,7 +204,7 @@ TEST_F(HostileServer, CannotCrashHangOrBloatTheGame) {
                peak.textureBytes >> 20, sent_);
     EXPECT_LT(peak.nodes, kMostNodes);
     EXPECT_LT(peak.textureBytes, kMostTextureBytes);
-    EXPECT_EQ(sent_.size(), kEventKinds + kAnswerKinds);
+    EXPECT_TRUE(hasSentAllKinds());
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ enum class Deed { Press, TapAnywhere, Drag, Back, Fumble, Wait, GoAway };
 constexpr std::array kRoamingPercents{62, 6, 9, 5, 8, 8, 2};
 constexpr std::array kStayingPercents{58, 0, 3, 0, 0, 38, 1};
 
-constexpr int kStayPercent = 25;
-constexpr int kLongestStay = 700;
+constexpr int kStayPercent = 15;
+constexpr int kClassicStay = 150;
+constexpr int kTournamentStay = 400;
 constexpr int kTypePercent = 60;
 constexpr int kQuitPercent = 2;
 
@@ -33,17 +34,22 @@ Stage& stage() {
     return Engine::get().stage();
 }
 
-bool hearsTouches(const ShownNode& node) {
-    const auto* button = dynamic_cast<const Button*>(node.node);
-    return button ? button->isEnabled() : node.className == "BetZone" || node.className == "EditBox";
+bool hearsTouches(const Node& node) {
+    const auto* button = dynamic_cast<const Button*>(&node);
+    const bool listens =
+        button ? button->isEnabled() : classNameOf(node) == "BetZone" || classNameOf(node) == "EditBox";
+    return listens && node.isShown();
 }
 
-bool coversScreen(const ShownNode& node) {
-    return node.size.width >= kDesignSize.width && node.size.height >= kDesignSize.height;
+bool coversScreen(const Node& node) {
+    return node.width() >= kDesignSize.width && node.height() >= kDesignSize.height;
 }
 
-bool shows(const std::vector<ShownNode>& nodes, std::string_view textKey) {
-    return std::ranges::count(nodes, desc(textKey), [](const ShownNode& node) { return node.content.text; });
+bool isQuitButton(const Node& node) {
+    return node.content().image.ends_with("btn_ok.png") &&
+           std::ranges::any_of(node.parent()->children(), [](const auto& sibling) {
+               return sibling->content().text == desc("desc_popup_quit_content");
+           });
 }
 
 }  // namespace
@@ -52,7 +58,7 @@ void Monkey::act(Driver& driver) {
     if (stage().focus() && dice_.chance(kTypePercent)) return type(driver);
     const bool staying = isStaying(driver);
     switch (static_cast<Deed>(dice_.weighted(staying ? kStayingPercents : kRoamingPercents))) {
-        case Deed::Press: driver.tap(aim(driver, staying)); break;
+        case Deed::Press: driver.tap(aim(staying)); break;
         case Deed::TapAnywhere: driver.tap(anywhere()); break;
         case Deed::Drag: drag(driver, staying); break;
         case Deed::Back: driver.back(); break;
@@ -65,28 +71,30 @@ void Monkey::act(Driver& driver) {
 
 bool Monkey::isStaying(const Driver& driver) {
     const bool atTable = driver.sceneName() == "GameScene";
-    if (std::exchange(wasAtTable_, atTable) != atTable)
-        eventsToStay_ = atTable && dice_.chance(kStayPercent) ? dice_.between(1, kLongestStay) : 0;
+    if (std::exchange(wasAtTable_, atTable) != atTable) {
+        const bool stays = atTable && dice_.chance(game().isTournament() ? 2 * kStayPercent : kStayPercent);
+        eventsToStay_ = stays ? (game().isTournament() ? kTournamentStay : kClassicStay) : 0;
+    }
     return eventsToStay_-- > 0;
 }
 
 /// What a finger can reach, but for what would end the fun too soon.
-std::vector<Monkey::Target> Monkey::targets(const Driver& driver, bool staying) {
-    const std::vector<ShownNode> nodes = driver.tree();
-    const bool avoidsOk = shows(nodes, "desc_popup_quit_content") && !dice_.chance(kQuitPercent);
-    const auto avoids = [&](const std::string& image) {
-        return (staying && image.ends_with("btn_lobby.png")) || (avoidsOk && image.ends_with("btn_ok.png"));
-    };
-
+std::vector<Monkey::Target> Monkey::targets(bool staying) {
+    const bool mayQuit = dice_.chance(kQuitPercent);
     std::vector<Target> found;
-    for (const ShownNode& node : nodes) {
-        if (!hearsTouches(node) || !Rect{{}, kDesignSize}.contains(node.centre)) continue;
+    forEachNode(*stage().runningScene(), [&](Node& node, int) {
+        if (!hearsTouches(node)) return;
         if (coversScreen(node)) found.clear();
-        if (avoids(node.content.image)) continue;
-        const Vec2 place = node.node->position();
-        found.push_back({fmt::format("{} {:.0f} {:.0f}", node.className, place.x, place.y), node.centre});
-    }
+        if (staying ? node.content().image.ends_with("btn_lobby.png") : !mayQuit && isQuitButton(node)) return;
+        const Vec2 point = node.toScene().bounds({{}, node.size()}).centre();
+        if (Rect{{}, kDesignSize}.contains(point)) found.push_back({&node, point});
+    });
     return found;
+}
+
+int& Monkey::pressesOf(const Target& target) {
+    const Vec2 place = target.node->position();
+    return presses_[fmt::format("{} {:.0f} {:.0f}", classNameOf(*target.node), place.x, place.y)];
 }
 
 Vec2 Monkey::anywhere() {
@@ -95,18 +103,18 @@ Vec2 Monkey::anywhere() {
             dice_.between(-kBeyond, static_cast<int>(kDesignSize.height) + kBeyond)};
 }
 
-Vec2 Monkey::aim(const Driver& driver, bool staying) {
-    const std::vector<Target> all = targets(driver, staying);
+Vec2 Monkey::aim(bool staying) {
+    const std::vector<Target> all = targets(staying);
     if (all.empty()) return anywhere();
     const Target& one = dice_.pick(all);
     const Target& other = dice_.pick(all);
-    const Target& rarer = presses_[one.key] <= presses_[other.key] ? one : other;
-    ++presses_[rarer.key];
+    const Target& rarer = pressesOf(one) <= pressesOf(other) ? one : other;
+    ++pressesOf(rarer);
     return rarer.point;
 }
 
 void Monkey::drag(Driver& driver, bool staying) {
-    const Vec2 from = aim(driver, staying);
+    const Vec2 from = aim(staying);
     // A finger that rests on a button outlasts whatever the game does meanwhile.
     if (dice_.chance(20)) return driver.drag(from, from, dice_.pick(kWaits));
     const Vec2 to = anywhere();
@@ -115,13 +123,13 @@ void Monkey::drag(Driver& driver, bool staying) {
 
 /// Several inputs within one frame, as a slow frame or a second hand brings them.
 void Monkey::fumble(Driver& driver) {
-    Vec2 finger = aim(driver, false);
+    Vec2 finger = aim(false);
     for (int inputs = dice_.between(2, 4); inputs > 0; --inputs) {
         stage().touchBegan(finger);
         if (dice_.chance(25)) stage().keyReleased(Key::Back);
         if (dice_.chance(3)) driver.away(1);
         stage().touchEnded(finger);
-        if (dice_.chance(50)) finger = aim(driver, false);
+        if (dice_.chance(50)) finger = aim(false);
     }
 }
 

@@ -21,14 +21,15 @@ public:
 
 private:
     struct Target {
-        std::string key;
+        const engine::Node* node;
         engine::Vec2 point;
     };
 
     bool isStaying(const Driver& driver);
-    std::vector<Target> targets(const Driver& driver, bool staying);
+    std::vector<Target> targets(bool staying);
+    int& pressesOf(const Target& target);
     engine::Vec2 anywhere();
-    engine::Vec2 aim(const Driver& driver, bool staying);
+    engine::Vec2 aim(bool staying);
     void drag(Driver& driver, bool staying);
     void fumble(Driver& driver);
     void type(Driver& driver);

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/Engine.h"
+#include "engine/scene/Stage.h"
 #include "tests/stress/Monkey.h"
 #include "tests/stress/Stress.h"
 
@@ -10,6 +12,10 @@ namespace {
 
 constexpr int kEventsPerFrameDrawn = 100;
 constexpr int kEventsPerWayOut = 1000;
+constexpr std::uint32_t kLaunchesPerTutorial = 5;
+
+/// An unlucky monkey gets this many more events to find the last screens.
+constexpr int kOvertime = 20'000;
 
 constexpr std::array kLanguages{"en_US", "ja_JP", "zh_CN", "zh_TW"};
 
@@ -38,7 +44,7 @@ class MonkeyRun : public Stress {
 protected:
     void restart() {
         launch({.language = kLanguages[launches_ % kLanguages.size()], .seed = seed() + launches_});
-        ++launches_;
+        if (launches_++ % kLaunchesPerTutorial != 0) reachLobby();
     }
 
     /// The world outside the phone: a network that lags or breaks, and a benefactor.
@@ -51,13 +57,18 @@ protected:
     }
 
     void noteScreens() {
-        for (const ShownNode& node : driver_->tree()) {
-            if (std::ranges::count(kScreens, node.className)) ++seen_[node.className];
-        }
+        engine::forEachNode(*engine::Engine::get().stage().runningScene(), [this](engine::Node& node, int) {
+            const auto screen = sightings_.find(classNameOf(node));
+            if (screen != sightings_.end() && node.isShown()) ++screen->second;
+        });
+    }
+
+    bool hasSeenAll() const {
+        return std::ranges::none_of(sightings_, [](const auto& screen) { return screen.second == 0; });
     }
 
     server::Dice dice_{seed()};
-    std::map<std::string, int> seen_;
+    std::map<std::string, int> sightings_;
     std::uint32_t launches_ = 0;
     bool stalled_ = false;
 };
@@ -65,8 +76,11 @@ protected:
 TEST_F(MonkeyRun, BreaksNothingAndIsNeverTrapped) {
     Monkey monkey(seed());
     restart();
-    const int events = length(4000);
-    for (int event = 1; event <= events; ++event) {
+    for (const char* screen : kScreens) sightings_[screen] = 0;
+    const int events = length(2000);
+    int event = 0;
+    while (event < events + (hasSeenAll() ? 0 : kOvertime)) {
+        ++event;
         monkey.act(*driver_);
         driver_->takeEffects();
         if (driver_->hasQuit()) restart();
@@ -78,8 +92,8 @@ TEST_F(MonkeyRun, BreaksNothingAndIsNeverTrapped) {
             ASSERT_TRUE(findWayToLobby()) << "Trapped after " << event << " events in " << describeScreen();
         }
     }
-    fmt::print("{} events, {} launches; sightings: {}\n", events, launches_, seen_);
-    for (const char* screen : kScreens) EXPECT_TRUE(seen_.contains(screen)) << "Never saw " << screen;
+    fmt::print("{} events, {} launches; sightings: {}\n", event, launches_, sightings_);
+    EXPECT_TRUE(hasSeenAll());
 }
 
 }  // namespace

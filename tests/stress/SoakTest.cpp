@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include "core/Ui.h"
+#include "core/Views.h"
 #include "engine/Engine.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Stage.h"
 #include "model/Channels.h"
 #include "model/Protocol.h"
 #include "model/RoundTiming.h"
-#include "panels/RoadMarks.h"
 #include "tests/stress/Stress.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -19,6 +21,11 @@ namespace baccarat::test {
 namespace {
 
 constexpr int kTournamentRounds = 6;
+
+// Warming up cannot show every card, face and toast, and the caches keep what they see later.
+constexpr int kNodeAllowance = 8;
+constexpr std::int64_t kTextureAllowance = 4 << 20;
+constexpr std::int64_t kHeapAllowance = 2 << 20;
 
 /// The bytes that are allocated now. Unlike the resident size it leaves out what the allocator keeps in reserve
 /// and what the sanitizer holds in quarantine. The server and the GL driver are in this process too.
@@ -31,8 +38,25 @@ std::int64_t heapBytes() {
 #endif
 }
 
+/// The nodes that are alive. Those of the roads and the seats vary with the shoe and the company, so the
+/// roads' are left out and only the fullest seat counts.
+int steadyNodeCount() {
+    int varying = 0;
+    int fullestSeat = 0;
+    forEachNode(*runningScene(), [&](Node& node, int) {
+        const std::string& kind = classNameOf(node);
+        if (kind != "RoadMarks" && kind != "RoadBeadLayer" && kind != "UserLayer") return;
+        int count = 0;
+        forEachNode(node, [&](Node&, int) { ++count; });
+        varying += count;
+        if (kind == "UserLayer") fullestSeat = std::max(fullestSeat, count);
+    });
+    return Node::aliveCount() - varying + fullestSeat;
+}
+
 struct Footprint {
-    int nodes = 0;  ///< Alive, but for the marks on the roads, which come and go with the shoe.
+    int lobbyNodes = 0;
+    int tableNodes = 0;  ///< The most at the start of a round.
     std::int64_t textureBytes = 0;
     std::int64_t heapBytes = 0;
 };
@@ -58,14 +82,12 @@ protected:
             draw();
             ASSERT_TRUE(findWayToLobby());
         }
-        driver_->step(5);
-        draw();
     }
 
     void playRound() {
         ASSERT_TRUE(stepUntilEvent(event::kStartGame, 400)) << describeScreen();
-        driver_->step(1);
-        tableNodes_ = std::max(tableNodes_, measure().nodes);
+        driver_->step(0.1f);
+        tableNodes_ = std::max(tableNodes_, steadyNodeCount());
         driver_->tap(findClass("BetZone")->centre);
         driver_->step(kDealSecond + 5);
         draw();
@@ -73,28 +95,40 @@ protected:
         ++rounds_;
     }
 
-    Footprint measure() const {
-        const Stats stats = driver_->stats();
-        int marks = 0;
-        engine::forEachNode(*engine::Engine::get().stage().runningScene(), [&](engine::Node& node, int) {
-            if (dynamic_cast<RoadMarks*>(&node)) engine::forEachNode(node, [&](engine::Node&, int) { ++marks; });
-        });
-        return {stats.nodes - marks, static_cast<std::int64_t>(stats.textureBytes), heapBytes()};
+    /// In the lobby, once the decoded pictures have expired and the GL driver has finished its work.
+    Footprint measure() {
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            driver_->step(1.f / 60);
+            Engine::get().graphics().prepare(*runningScene(), kDesignSize, kDesignSize);
+        }
+        std::string error;
+        EXPECT_TRUE(driver_->shot(folder_.path() / "lobby.png", error)) << error;
+        const Footprint now{steadyNodeCount(), std::exchange(tableNodes_, 0),
+                            static_cast<std::int64_t>(driver_->stats().textureBytes), heapBytes()};
+        fmt::print("{} rounds: {} nodes in the lobby, {} at the table, {} kB of textures, {} kB of heap\n",
+                   rounds_, now.lobbyNodes, now.tableNodes, now.textureBytes >> 10, now.heapBytes >> 10);
+        return now;
     }
 
     int rounds_ = 0;
-    int tableNodes_ = 0;  ///< The most at the start of a round.
+    int tableNodes_ = 0;
 };
 
 TEST_F(Soak, NodesTexturesAndMemoryStayFlat) {
     launch({.seed = seed()});
     reachLobby();
-    const int rounds = length(24);
+    const int rounds = length(32);
+    const int classicRounds = std::clamp(rounds / 25, 2, 100);
+    for (int cycle = 0; cycle < 2; ++cycle) ASSERT_NO_FATAL_FAILURE(playCycle(classicRounds));
+    const Footprint warm = measure();
+
     while (rounds_ < rounds) {
-        ASSERT_NO_FATAL_FAILURE(playCycle(std::clamp(rounds / 40, 2, 100)));
+        ASSERT_NO_FATAL_FAILURE(playCycle(classicRounds));
         const Footprint now = measure();
-        fmt::print("{} rounds: {} nodes in the lobby, {} at the table, {} kB of textures, {} kB of heap\n", rounds_,
-                   now.nodes, std::exchange(tableNodes_, 0), now.textureBytes >> 10, now.heapBytes >> 10);
+        EXPECT_EQ(now.lobbyNodes, warm.lobbyNodes);
+        EXPECT_LE(now.tableNodes, warm.tableNodes + kNodeAllowance);
+        EXPECT_LE(now.textureBytes, warm.textureBytes + kTextureAllowance);
+        EXPECT_LE(now.heapBytes - now.textureBytes, warm.heapBytes - warm.textureBytes + kHeapAllowance);
     }
 }
 

@@ -44,7 +44,7 @@ void Stress::sitDownIn(int channel) {
     driver_->step(0.5f);
     if (channel != kClassicChannel) driver_->drag({500, 600}, {300, 600}, 0.2f);
     driver_->step(0.5f);
-    driver_->tap({320, 765});
+    driver_->tap(kFirstRoom);
     ASSERT_TRUE(stepUntil([&] { return driver_->sceneName() == "GameScene"; })) << describeScreen();
     ASSERT_EQ(game().getChannelCurrent(), channel);
     driver_->step(0.2f);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <thread>
+#include <unordered_map>
 
 #include <cxxabi.h>
 
@@ -38,18 +39,23 @@ long framesIn(float seconds) {
     return std::lround(seconds / kFrameSeconds);
 }
 
-std::string classNameOf(const Node& node) {
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
-    const std::string_view qualified = name.get();
-    return std::string(qualified.substr(qualified.rfind(':') + 1));
-}
-
 bool isRepeatable(const Driver::Options& options) {
     return options.seed && options.server.empty() && options.dataDir.empty();
 }
 
 }  // namespace
+
+const std::string& classNameOf(const Node& node) {
+    static std::unordered_map<const std::type_info*, std::string> names;
+    std::string& known = names[&typeid(node)];
+    if (known.empty()) {
+        const std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), std::free);
+        const std::string_view qualified = name.get();
+        known = qualified.substr(qualified.rfind(':') + 1);
+    }
+    return known;
+}
 
 struct Driver::Game {
     Game(const Options& options, Platform& platform)

@@ -20,6 +20,9 @@ class Window;
 
 namespace baccarat {
 
+/// Unqualified.
+const std::string& classNameOf(const engine::Node& node);
+
 /// A node that shows, as the driver reports it.
 struct ShownNode {
     std::string className;
