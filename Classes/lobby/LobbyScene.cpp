@@ -82,8 +82,7 @@ void LobbyScene::onEnter() {
     network().emitExitRoom();
     awaitConnection();
     sendAdvertisingIdOnce();
-    run(repeatForever(
-        sequence(call(pollRooms), delay(kRoomListSeconds))));
+    run(repeatForever(sequence(call(pollRooms), delay(kRoomListSeconds))));
 }
 
 void LobbyScene::onExit() {

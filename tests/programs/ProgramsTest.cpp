@@ -10,8 +10,10 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/JsonText.h"
+#include "tests/support/TablePlaces.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/process/Process.h"
+#include "tools/drive/Onlooker.h"
 
 namespace baccarat::test {
 namespace {
@@ -25,11 +27,8 @@ using testing::Not;
 // Where a player taps, in design coordinates.
 constexpr engine::Size kDesign{640, 1136};
 constexpr Vec2 kTutorialNext{560, 563};
-constexpr Vec2 kAvatar{73, 1084};
+constexpr Vec2 kFreeBox{464, 60};
 constexpr Vec2 kGoToClassic{130, 211};
-constexpr Vec2 kFirstRoom{320, 765};
-constexpr Vec2 kPlayerArea{114, 376};
-constexpr Vec2 kBankerArea{526, 376};
 constexpr Vec2 kPopupOk{320, 428};
 
 constexpr int kTutorialPages = 6;
@@ -70,7 +69,10 @@ public:
 
     /// Taps `point` for as long as it takes until `part` shows.
     bool tapUntil(Vec2 point, const std::string& part) {
-        return comesTrue([&] { return shows(part) || (tap(point), false); });
+        return comesTrue([&] {
+            tap(point);
+            return shows(part);
+        });
     }
 
     void sitDown() {
@@ -111,17 +113,26 @@ private:
 
 class Programs : public testing::Test {
 protected:
-    /// With this seed the first classic room opens its betting a few seconds after the start.
+    /// With this seed a round begins as the server starts.
     void startServer() {
-        server_ = std::make_unique<Process>(std::vector<std::string>{
-            program("baccarat-server"), "--listen", ownAddress(), "--data-dir", folder_.path(), "--seed", "2"});
+        server_ = std::make_unique<Process>(std::vector<std::string>{program("baccarat-server"), "--listen",
+                                                                     ownAddress(), "--data-dir",
+                                                                     folder_.path(), "--seed", "2"});
         ASSERT_TRUE(server_->waitFor("Listening")) << server_->output();
     }
 
     /// `display` is empty for none.
     std::vector<std::string> gameCommand(const std::string& display) const {
-        return {"env",      "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER", "SDL_AUDIODRIVER=dummy",
-                "DISPLAY=" + display, program("baccarat"), "--listen", ownAddress(), "--data-dir", folder_.path()};
+        return {"env",
+                "--unset=WAYLAND_DISPLAY",
+                "--unset=SDL_VIDEODRIVER",
+                "SDL_AUDIODRIVER=dummy",
+                "DISPLAY=" + display,
+                program("baccarat"),
+                "--listen",
+                ownAddress(),
+                "--data-dir",
+                folder_.path()};
     }
 
     void expectOneLineOfError(const std::string& part) const {
@@ -152,15 +163,15 @@ TEST_F(Programs, TwoGamesOnOneServerSeeEachOthersBets) {
 
     const auto betsAndIsSeen = [](Guest& better, Vec2 area, const std::string& frame, Guest& watcher) {
         // The house bets too, but from fuller purses than a new player's, with or without the present.
-        const auto isBetter = testing::Matches(testing::AllOf(Contains(frame), Contains("1K"),
-                                                              Contains(testing::AnyOf("49K", "59K"))));
+        const auto isBetter = testing::Matches(
+            testing::AllOf(Contains(frame), Contains("1K"), Contains(testing::AnyOf("49K", "59K"))));
         return comesTrue([&] {
             if (!isBetter(better.seats().back())) better.tap(area);
             return std::ranges::any_of(watcher.seats(), isBetter);
         });
     };
-    EXPECT_TRUE(betsAndIsSeen(ann, kPlayerArea, "ui/user/user_bg_blue.png", bob));
-    EXPECT_TRUE(betsAndIsSeen(bob, kBankerArea, "ui/user/user_bg_red.png", ann));
+    EXPECT_TRUE(betsAndIsSeen(ann, kOnPlayer, "ui/user/user_bg_blue.png", bob));
+    EXPECT_TRUE(betsAndIsSeen(bob, kOnBanker, "ui/user/user_bg_red.png", ann));
 
     EXPECT_EQ(ann.finish(), 0);
     EXPECT_EQ(bob.finish(), 0);
@@ -188,9 +199,10 @@ protected:
         ASSERT_TRUE(game_->waitFor("Received roomlist"));
         const std::string geometry = xdotool(
             {"search", "--sync", "--onlyvisible", "--name", "Baccarat", "windowfocus", "getwindowgeometry"});
-        ASSERT_EQ(std::sscanf(geometry.c_str(), "Window %*d Position: %f,%f (screen: 0) Geometry: %fx%f",
-                              &window_.origin.x, &window_.origin.y, &window_.size.width, &window_.size.height),
-                  4)
+        ASSERT_EQ(
+            std::sscanf(geometry.c_str(), "Window %*d Position: %f,%f (screen: 0) Geometry: %fx%f",
+                        &window_.origin.x, &window_.origin.y, &window_.size.width, &window_.size.height),
+            4)
             << geometry;
     }
 
@@ -215,8 +227,11 @@ protected:
     }
 
     /// Clicks until the next line of the log that holds `part`.
-    bool clickUntil(Vec2 point, const std::string& part) const {
-        return comesTrue([&] { return click(point), game_->waitFor(part, 300ms).has_value(); });
+    bool clickUntil(const std::vector<Vec2>& points, const std::string& part) const {
+        return comesTrue([&] {
+            for (const Vec2 point : points) click(point);
+            return game_->waitFor(part, 300ms).has_value();
+        });
     }
 
     /// From the lobby. Gives the last balance that the game was told.
@@ -231,7 +246,8 @@ protected:
     }
 
     // A small screen, since every pixel is drawn in software.
-    Process screen_{{"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"}};
+    Process screen_{
+        {"Xvfb", "-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"}};
     std::string display_;
     std::unique_ptr<Process> game_;
     engine::Rect window_;
@@ -241,21 +257,14 @@ TEST_F(RealWindow, ANewPlayerBetsQuitsAndKeepsThePurse) {
     ASSERT_NO_FATAL_FAILURE(startGame());
     ASSERT_TRUE(logs("Answer to pushtoken"));
     for (int page = 0; page < kTutorialPages; ++page) click(kTutorialNext);
-    ASSERT_TRUE(clickUntil(kAvatar, "/userInfo"));
-    ASSERT_TRUE(game_->waitFor("Answer to userInfo"));
-    escape();
 
-    // The profile's answer also ends the pager's slide, so the room is in its place.
-    click(kGoToClassic);
-    click(kAvatar);
-    ASSERT_TRUE(game_->waitFor("Answer to userInfo"));
+    // The box changes the purse, whatever becomes of the bet. Its show outlasts the pager's slide.
+    ASSERT_TRUE(clickUntil({kGoToClassic, kFreeBox}, "/reqreward"));
+    ASSERT_TRUE(game_->waitFor("Answer to reqreward"));
+    ASSERT_TRUE(clickUntil({kFirstRoom}, "Received joinroom"));
+    ASSERT_TRUE(clickUntil({kOnPlayer}, "Sent betting"));
     escape();
-    click(kFirstRoom);
-
-    // The table collects the welcome present.
-    ASSERT_TRUE(game_->waitFor("Answer to acceptpresent"));
-    ASSERT_TRUE(clickUntil(kPlayerArea, "Sent betting"));
-    escape();
+    ASSERT_TRUE(game_->waitFor("Sent joinstat"));
     ASSERT_TRUE(game_->waitFor("Received roomlist"));
     const std::string purse = quit();
     EXPECT_THAT(purse, testing::AllOf(HasSubstr("Balance"), Not("Balance: 50000")));

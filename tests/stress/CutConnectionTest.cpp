@@ -28,8 +28,9 @@ protected:
 
     int countLogInsFor(float seconds) {
         int logIns = 0;
-        driver_->network().setTamperer(
-            [&](const std::string& url, std::string&) { logIns += url.find("/login?") != std::string::npos; });
+        driver_->network().setTamperer([&](const std::string& url, std::string&) {
+            logIns += url.find("/login?") != std::string::npos;
+        });
         driver_->step(seconds);
         driver_->network().setTamperer({});
         return logIns;

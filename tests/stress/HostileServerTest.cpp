@@ -35,13 +35,25 @@ const std::map<std::string, std::vector<std::string>> kRareEvents{
     {event::kSlot, {R"({"result":"ok"})"}},
     {event::kGift, {R"({"giftid":"rose","sender":"#-1","receiver":"all"})"}},
     {event::kResetDeck, {R"({"roomid":"ROOM","results":"04815a2b","cardindex":40})"}},
-    {event::kUseItem, {R"({"result":"ok","roomid":"ROOM","userid":"#-1","itemid":"item_times2","stat":"0"})"}},
+    {event::kUseItem,
+     {R"({"result":"ok","roomid":"ROOM","userid":"#-1","itemid":"item_times2","stat":"0"})"}},
     {event::kChat, {R"({"userid":"#-1","type":1,"emochatid":"text_001"})"}},
 };
 
 /// Frames about the connection itself.
-constexpr std::array kOddFrames{"", "0", "2", "3probe", "4", "40", "42", "42[]", "42[1,2]", "44\"error\"",
-                                "42/room,[\"ping\"]", "42[\"connect\"]", "451-[\"ping\",{}]"};
+constexpr std::array kOddFrames{"",
+                                "0",
+                                "2",
+                                "3probe",
+                                "4",
+                                "40",
+                                "42",
+                                "42[]",
+                                "42[1,2]",
+                                "44\"error\"",
+                                "42/room,[\"ping\"]",
+                                "42[\"connect\"]",
+                                "451-[\"ping\",{}]"};
 
 /// Asks for something, whatever screen shows.
 const std::vector<std::function<void()>> kRequests{
@@ -118,7 +130,8 @@ protected:
         } else {
             argument = spoil(event, argument);
         }
-        driver_->network().inject((dice_.chance(1) ? dice_.pick(kOddFrames) : frameOf(event, argument)) + kForged);
+        driver_->network().inject((dice_.chance(1) ? dice_.pick(kOddFrames) : frameOf(event, argument)) +
+                                  kForged);
     }
 
     std::string spoil(const std::string& kind, const std::string& json) {

@@ -85,7 +85,8 @@ std::vector<Monkey::Target> Monkey::targets(bool staying) {
     forEachNode(*stage().runningScene(), [&](Node& node, int) {
         if (!hearsTouches(node)) return;
         if (coversScreen(node)) found.clear();
-        if (staying ? node.content().image.ends_with("btn_lobby.png") : !mayQuit && isQuitButton(node)) return;
+        if (staying ? node.content().image.ends_with("btn_lobby.png") : !mayQuit && isQuitButton(node))
+            return;
         const Vec2 point = node.toScene().bounds({{}, node.size()}).centre();
         if (Rect{{}, kDesignSize}.contains(point)) found.push_back({&node, point});
     });
@@ -134,10 +135,10 @@ void Monkey::fumble(Driver& driver) {
 }
 
 void Monkey::type(Driver& driver) {
-    static const std::vector<std::string> kTexts{"",       "Ann",           "b",
-                                                 "admin",  "two words",     "バカラ百家乐",
+    static const std::vector<std::string> kTexts{"",       "Ann",          "b",
+                                                 "admin",  "two words",    "バカラ百家乐",
                                                  "🂡🎲",     "%s{}\"\\&=#?", "\xff\xc3\x28\xe2\x82",
-                                                 "a\nb\t", {'a', '\0'},     std::string(5000, 'W')};
+                                                 "a\nb\t", {'a', '\0'},    std::string(5000, 'W')};
     for (int keys = dice_.between(0, 15); keys > 0; --keys) stage().keyPressed(Key::Backspace);
     if (dice_.chance(20)) return stage().focus()->setComposition(dice_.pick(kTexts));
     driver.type(dice_.pick(kTexts));

@@ -19,16 +19,50 @@ using rapidjson::Value;
 constexpr std::size_t kValuesPerKey = 40;
 constexpr std::size_t kLongestList = 200'000;  ///< In bytes.
 
-constexpr std::array kNumbers{"0",          "-1",         "1",           "2",          "6",
-                              "7",          "9",          "10",          "14",         "99",
-                              "313",        "414",        "1000",        "-1000",      "65536",
-                              "999999999",  "2147483647", "-2147483648", "2147483648", "-2147483649",
-                              "4294967296", "1e300",      "-1e300",      "0.5",        "9223372036854775807",
+constexpr std::array kNumbers{"0",
+                              "-1",
+                              "1",
+                              "2",
+                              "6",
+                              "7",
+                              "9",
+                              "10",
+                              "14",
+                              "99",
+                              "313",
+                              "414",
+                              "1000",
+                              "-1000",
+                              "65536",
+                              "999999999",
+                              "2147483647",
+                              "-2147483648",
+                              "2147483648",
+                              "-2147483649",
+                              "4294967296",
+                              "1e300",
+                              "-1e300",
+                              "0.5",
+                              "9223372036854775807",
                               "-9223372036854775808"};
 
-constexpr std::array kStrings{"",    " ",        "%s%n{}{0}", "../../../etc/passwd", "\xff\xfe\xc3", "\n\n\n\r\t",
-                              "🂡🎲", "百家乐バカラ", "error",     "thumb999",            "none",         "s",
-                              "r9",  "r00099",   "text_999",  "emoticon_-1",         "item_times2"};
+constexpr std::array kStrings{"",
+                              " ",
+                              "%s%n{}{0}",
+                              "../../../etc/passwd",
+                              "\xff\xfe\xc3",
+                              "\n\n\n\r\t",
+                              "🂡🎲",
+                              "百家乐バカラ",
+                              "error",
+                              "thumb999",
+                              "none",
+                              "s",
+                              "r9",
+                              "r00099",
+                              "text_999",
+                              "emoticon_-1",
+                              "item_times2"};
 
 constexpr std::array kOtherTypes{"null", "true", "0", "\"\"", "\"1\"", "[]", "{}", "[[]]", "[null]", "[{}]"};
 
@@ -37,7 +71,8 @@ using Visitor = std::function<void(const std::string& key, const Value&)>;
 void forEachValue(const std::string& key, const Value& value, const Visitor& visit) {
     visit(key, value);
     if (value.IsObject()) {
-        for (const auto& member : value.GetObject()) forEachValue(member.name.GetString(), member.value, visit);
+        for (const auto& member : value.GetObject())
+            forEachValue(member.name.GetString(), member.value, visit);
     } else if (value.IsArray()) {
         for (const Value& item : value.GetArray()) forEachValue(key + "[]", item, visit);
     }

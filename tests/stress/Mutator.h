@@ -1,5 +1,5 @@
-// Spoils a server's message: mostly member by member and in keeping with the member's type, so that the result
-// gets past the game's readers and into its screens.
+// Spoils a server's message: mostly member by member and in keeping with the member's type, so that the
+// result gets past the game's readers and into its screens.
 #pragma once
 
 #include <cstdint>

@@ -25,10 +25,13 @@ constexpr int kTournamentRounds = 6;
 // Warming up cannot show every card, face and toast, and the caches keep what they see later.
 constexpr int kNodeAllowance = 8;
 constexpr std::int64_t kTextureAllowance = 4 << 20;
-constexpr std::int64_t kHeapAllowance = 2 << 20;
+constexpr std::int64_t kHeapAllowance = 1 << 20;
 
-/// The bytes that are allocated now. Unlike the resident size it leaves out what the allocator keeps in reserve
-/// and what the sanitizer holds in quarantine. The server and the GL driver are in this process too.
+/// The GL driver's own memory comes and goes by megabytes.
+constexpr std::int64_t kGlAllowance = 16 << 20;
+
+/// The bytes that are allocated now. Unlike the resident size it leaves out what the allocator keeps in
+/// reserve and what the sanitizer holds in quarantine. The server and the GL driver are in this process too.
 std::int64_t heapBytes() {
 #ifdef __SANITIZE_ADDRESS__
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
@@ -67,11 +70,11 @@ protected:
     void playCycle(int classicRounds) {
         driver_->server().grant(userId(), {.chips = 1000 * classicRounds + kChannelBuyIns[1]});
         sitDownIn(kClassicChannel);
-        for (int round = 0; round < classicRounds && !HasFailure(); ++round) playRound();
+        for (int round = 0; round < classicRounds; ++round) ASSERT_NO_FATAL_FAILURE(playRound());
         ASSERT_TRUE(findWayToLobby());
 
         sitDownIn(1);
-        for (int round = 0; round < kTournamentRounds && !HasFailure(); ++round) playRound();
+        for (int round = 0; round < kTournamentRounds; ++round) ASSERT_NO_FATAL_FAILURE(playRound());
         driver_->step(15);
         draw();
         ASSERT_TRUE(findWayToLobby());
@@ -95,19 +98,25 @@ protected:
         ++rounds_;
     }
 
-    /// In the lobby, once the decoded pictures have expired and the GL driver has finished its work.
+    /// In the lobby, once the decoded pictures have expired.
     Footprint measure() {
         for (int frame = 0; frame < 6 * 60; ++frame) {
             driver_->step(1.f / 60);
             Engine::get().graphics().prepare(*runningScene(), kDesignSize, kDesignSize);
         }
-        std::string error;
-        EXPECT_TRUE(driver_->shot(folder_.path() / "lobby.png", error)) << error;
+        draw();
         const Footprint now{steadyNodeCount(), std::exchange(tableNodes_, 0),
                             static_cast<std::int64_t>(driver_->stats().textureBytes), heapBytes()};
         fmt::print("{} rounds: {} nodes in the lobby, {} at the table, {} kB of textures, {} kB of heap\n",
                    rounds_, now.lobbyNodes, now.tableNodes, now.textureBytes >> 10, now.heapBytes >> 10);
         return now;
+    }
+
+    std::int64_t heapWithoutGl() {
+        driver_->dropContext();
+        const std::int64_t bytes = heapBytes();
+        fmt::print("{} rounds: {} kB of heap without the GL context\n", rounds_, bytes >> 10);
+        return bytes;
     }
 
     int rounds_ = 0;
@@ -121,6 +130,7 @@ TEST_F(Soak, NodesTexturesAndMemoryStayFlat) {
     const int classicRounds = std::clamp(rounds / 25, 2, 100);
     for (int cycle = 0; cycle < 2; ++cycle) ASSERT_NO_FATAL_FAILURE(playCycle(classicRounds));
     const Footprint warm = measure();
+    const std::int64_t warmHeap = heapWithoutGl();
 
     while (rounds_ < rounds) {
         ASSERT_NO_FATAL_FAILURE(playCycle(classicRounds));
@@ -128,8 +138,9 @@ TEST_F(Soak, NodesTexturesAndMemoryStayFlat) {
         EXPECT_EQ(now.lobbyNodes, warm.lobbyNodes);
         EXPECT_LE(now.tableNodes, warm.tableNodes + kNodeAllowance);
         EXPECT_LE(now.textureBytes, warm.textureBytes + kTextureAllowance);
-        EXPECT_LE(now.heapBytes - now.textureBytes, warm.heapBytes - warm.textureBytes + kHeapAllowance);
+        EXPECT_LE(now.heapBytes, warm.heapBytes + kGlAllowance);
     }
+    EXPECT_LE(heapWithoutGl(), warmHeap + kHeapAllowance);
 }
 
 }  // namespace

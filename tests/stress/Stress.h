@@ -21,7 +21,8 @@ protected:
     /// How many events, messages or rounds to run.
     static int length(int byDefault);
 
-    /// From a lobby with nothing over it, to the first room of the classic or the cheapest tournament channel.
+    /// From a lobby with nothing over it, to the first room of the classic or the cheapest tournament
+    /// channel.
     void sitDownIn(int channel);
 
     /// Does what a player would to get out of any screen. True once the lobby answers to a tap again.

@@ -197,6 +197,10 @@ bool Driver::shot(const std::filesystem::path& file, std::string& error) {
     return false;
 }
 
+void Driver::dropContext() {
+    window_.reset();
+}
+
 std::string Driver::sceneName() const {
     return classNameOf(*stage().runningScene());
 }

@@ -88,6 +88,9 @@ public:
     bool draw(std::string& error);
     bool shot(const std::filesystem::path& file, std::string& error);
 
+    /// Gives up the GL context, and with it the GL driver's memory. The next `draw` makes another.
+    void dropContext();
+
     std::string sceneName() const;
 
     /// Every node that shows, in drawing order.

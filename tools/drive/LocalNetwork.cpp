@@ -35,11 +35,10 @@ public:
         later([this] {
             if (network_->down_) return close(kRefused);
             if (closed_) return;
-            session_.emplace(
-                network_->server_,
-                server::SocketIoSession::Link{
-                    .send = [this](std::string frame) { toGame(std::move(frame)); },
-                    .close = [this] { later([this] { close("Closed by the server"); }); }});
+            session_.emplace(network_->server_,
+                             server::SocketIoSession::Link{
+                                 .send = [this](std::string frame) { toGame(std::move(frame)); },
+                                 .close = [this] { later([this] { close("Closed by the server"); }); }});
             events_.opened();
         });
     }

@@ -27,7 +27,8 @@ public:
     /// Reads on to the next line of standard output or error that holds `part`. Nothing when none comes.
     std::optional<std::string> waitFor(std::string_view part, std::chrono::milliseconds patience = kPatience);
 
-    /// Ends the program's input and waits for it to end. Gives its exit status, or minus the signal that ended it.
+    /// Ends the program's input and waits for it to end. Gives its exit status, or minus the signal that
+    /// ended it.
     int finish();
     int stop(int signal);
 
