@@ -4,6 +4,7 @@
 
 #include "core/AndroidHelper.h"
 #include "core/GameManager.h"
+#include "core/Views.h"
 #include "model/Channels.h"
 #include "model/Products.h"
 #include "model/Protocol.h"
@@ -69,7 +70,9 @@ const std::vector<std::function<void()>> kRequests{
     [] { network().requestLeaderBoard(LeaderBoardType::CurrentSeason); },
     [] { network().requestTournamentHistory(game().getDataUserSelf().userId); },
     [] { network().emitCurrentGameInfo(); },
-    [] { network().runLogInSequence(); },
+    [] {
+        if (!runningScene<TableView>()) game().goToLogInScene();
+    },
 };
 
 std::string frameOf(const std::string& event, const std::string& argument) {
