@@ -78,15 +78,15 @@ JsonObject Room::roundStart() const {
 }
 
 JsonObject Room::roundEnd(PlayerId viewer) const {
-    JsonArray winners;
+    // Those who get nothing are listed too: that is what takes an earlier win's face off their seats.
+    JsonArray payouts;
     for (const Seat& seat : seats_) {
-        if (seat.payout == 0) continue;
-        winners.emplace_back().add("userid", seat.player.idSeenBy(viewer)).add("pa", seat.payout);
+        payouts.emplace_back().add("userid", seat.player.idSeenBy(viewer)).add("pa", seat.payout);
     }
     return aboutRoom()
         .add("cards", JsonArray{cards()})
         .add("results", resultsOf(hand_.result))
-        .add("users", winners);
+        .add("users", payouts);
 }
 
 JsonObject Room::currentGame(PlayerId viewer) const {
