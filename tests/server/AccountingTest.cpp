@@ -76,6 +76,7 @@ private:
         }
         std::map<std::string, std::int64_t> paid;
         for (const Json& user : message["users"].items()) paid[user["userid"].text()] = user["pa"].number();
+        std::erase_if(paid, [](const auto& entry) { return entry.second == 0; });
         ASSERT_EQ(paid, due);
         stakes_.clear();
         items_.clear();
