@@ -167,7 +167,8 @@ TEST_F(Programs, TwoGamesOnOneServerSeeEachOthersBets) {
         const auto isBetter = testing::Matches(
             testing::AllOf(Contains(frame), Contains("1K"), Contains(testing::AnyOf("49K", "59K"))));
         return comesTrue([&] {
-            if (!isBetter(better.seats().back())) better.tap(area);
+            const auto seats = better.seats();
+            if (!seats.empty() && !isBetter(seats.back())) better.tap(area);
             return std::ranges::any_of(watcher.seats(), isBetter);
         });
     };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include "core/GameManager.h"
 #include "core/Ui.h"
 #include "core/Views.h"
 #include "engine/Engine.h"
@@ -59,7 +60,7 @@ int steadyNodeCount() {
 
 struct Footprint {
     int lobbyNodes = 0;
-    int tableNodes = 0;  ///< The most at the start of a round.
+    int tableNodes = 0;  ///< The most at the start of a classic round.
     std::int64_t textureBytes = 0;
     std::int64_t heapBytes = 0;
 };
@@ -90,7 +91,7 @@ protected:
     void playRound() {
         ASSERT_TRUE(stepUntilEvent(event::kStartGame, 400)) << describeScreen();
         driver_->step(0.1f);
-        tableNodes_ = std::max(tableNodes_, steadyNodeCount());
+        if (!game().isTournament()) tableNodes_ = std::max(tableNodes_, steadyNodeCount());
         driver_->tap(findClass("BetZone")->centre);
         driver_->step(kDealSecond + 5);
         draw();
@@ -127,8 +128,9 @@ TEST_F(Soak, NodesTexturesAndMemoryStayFlat) {
     launch({.seed = seed()});
     reachLobby();
     const int rounds = length(32);
-    const int classicRounds = std::clamp(rounds / 25, 2, 100);
-    for (int cycle = 0; cycle < 2; ++cycle) ASSERT_NO_FATAL_FAILURE(playCycle(classicRounds));
+    const int classicRounds = std::clamp(rounds / 25, 12, 100);
+    // The first sittings are short, so that whatever piles up during a long one stands out.
+    for (int cycle = 0; cycle < 2; ++cycle) ASSERT_NO_FATAL_FAILURE(playCycle(1));
     const Footprint warm = measure();
     const std::int64_t warmHeap = heapWithoutGl();
 
