@@ -16,6 +16,7 @@ namespace {
 // Well beyond what a real game reaches, and low enough for the screens to cope.
 constexpr std::size_t kMaxHands = kShoeSize;
 constexpr std::size_t kMaxRooms = 1000;
+constexpr std::size_t kMaxRoomIdLength = 64;
 constexpr std::size_t kMaxRankedUsers = 32;
 constexpr std::size_t kMaxBetsOfUser = 100;
 constexpr std::size_t kMaxBets = kMaxRoomUsers * kBetTypes.size();
@@ -42,6 +43,14 @@ DataResult readResult(const MessageReader& message) {
             .tie = in.number("t") != 0,
             .playerPair = in.number("pp") != 0,
             .bankerPair = in.number("bp") != 0};
+}
+
+/// Every lobby sends this id back. One that made the server hang up would mean logging in for ever.
+std::string readJoinedRoomId(const MessageReader& in) {
+    std::string id = in.text("roomid");
+    const bool plain = std::ranges::all_of(id, [](char byte) { return byte >= ' ' && byte <= '~'; });
+    in.require(plain && id.size() <= kMaxRoomIdLength, "roomid");
+    return id;
 }
 
 DataUser readRoomUser(const MessageReader& in) {
@@ -101,7 +110,7 @@ CurrentBetsMessage::Bet readBet(const MessageReader& in, const std::string& user
 
 JoinRoomMessage JoinRoomMessage::from(const MessageReader& in) {
     if (in.number("isPlaying") == wire::kJoinRefused) return {.refused = true};
-    return {.roomId = in.text("roomid"), .users = in.list("users", kMaxRoomUsers, readRoomUser)};
+    return {.roomId = readJoinedRoomId(in), .users = in.list("users", kMaxRoomUsers, readRoomUser)};
 }
 
 JoinStatusMessage JoinStatusMessage::from(const MessageReader& in) {

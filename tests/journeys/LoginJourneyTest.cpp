@@ -71,5 +71,16 @@ TEST_F(LoginJourney, ASocketThatNeverConnectsIsTriedAgainThoughAnAnswerStoppedTh
     EXPECT_TRUE(findClass("RoomCell"));
 }
 
+TEST_F(LoginJourney, ARoomIdTooLongToSendBackStartsNoEndlessLogins) {
+    launch();
+    reachLobby();
+    driver_->network().inject(R"(42["joinroom",{"isPlaying":0,"users":[],"roomid":")" +
+                              std::string(5000, 'r') + "\"}]");
+    driver_->step(0.1f);
+    driver_->network().cut();
+    driver_->step(5);
+    EXPECT_TRUE(stepUntil([&] { return findClass("RoomCell").has_value(); }));
+}
+
 }  // namespace
 }  // namespace baccarat::test

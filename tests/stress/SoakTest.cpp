@@ -24,7 +24,7 @@ namespace {
 constexpr int kTournamentRounds = 6;
 
 // Warming up cannot show every card, face and toast, and the caches keep what they see later.
-constexpr int kNodeAllowance = 8;
+constexpr int kNodeAllowance = 3;
 constexpr std::int64_t kTextureAllowance = 4 << 20;
 constexpr std::int64_t kHeapAllowance = 1 << 20;
 
