@@ -22,6 +22,7 @@ namespace baccarat::test {
 namespace {
 
 constexpr int kTournamentRounds = 6;
+constexpr std::ptrdiff_t kCountsCompared = 4;
 
 // Warming up cannot show every card, face and toast, and the caches keep what they see later.
 constexpr int kNodeAllowance = 3;
@@ -60,7 +61,7 @@ int steadyNodeCount() {
 
 struct Footprint {
     int lobbyNodes = 0;
-    int tableNodes = 0;  ///< The most at the start of a classic round.
+    int tableNodes = 0;  ///< At the end of the classic sitting.
     std::int64_t textureBytes = 0;
     std::int64_t heapBytes = 0;
 };
@@ -91,12 +92,18 @@ protected:
     void playRound() {
         ASSERT_TRUE(stepUntilEvent(event::kStartGame, 400)) << describeScreen();
         driver_->step(0.1f);
-        if (!game().isTournament()) tableNodes_ = std::max(tableNodes_, steadyNodeCount());
+        if (!game().isTournament()) tableNodes_.push_back(steadyNodeCount());
         driver_->tap(findClass("BetZone")->centre);
         driver_->step(kDealSecond + 5);
         draw();
         driver_->takeEffects();
         ++rounds_;
+    }
+
+    /// The least of the last few counts, since an effect may happen to be showing.
+    int lastTableNodes() const {
+        return *std::min_element(tableNodes_.end() - std::min(std::ssize(tableNodes_), kCountsCompared),
+                                 tableNodes_.end());
     }
 
     /// In the lobby, once the decoded pictures have expired.
@@ -106,7 +113,7 @@ protected:
             Engine::get().graphics().prepare(*runningScene(), kDesignSize, kDesignSize);
         }
         draw();
-        const Footprint now{steadyNodeCount(), std::exchange(tableNodes_, 0),
+        const Footprint now{steadyNodeCount(), lastTableNodes(),
                             static_cast<std::int64_t>(driver_->stats().textureBytes), heapBytes()};
         fmt::print("{} rounds: {} nodes in the lobby, {} at the table, {} kB of textures, {} kB of heap\n",
                    rounds_, now.lobbyNodes, now.tableNodes, now.textureBytes >> 10, now.heapBytes >> 10);
@@ -121,7 +128,7 @@ protected:
     }
 
     int rounds_ = 0;
-    int tableNodes_ = 0;
+    std::vector<int> tableNodes_;  ///< At the start of each classic round.
 };
 
 TEST_F(Soak, NodesTexturesAndMemoryStayFlat) {
