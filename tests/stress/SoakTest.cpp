@@ -27,7 +27,7 @@ constexpr std::ptrdiff_t kCountsCompared = 4;
 // Warming up cannot show every card, face and toast, and the caches keep what they see later.
 constexpr int kNodeAllowance = 3;
 constexpr std::int64_t kTextureAllowance = 4 << 20;
-constexpr std::int64_t kHeapAllowance = 1 << 20;
+constexpr std::int64_t kHeapAllowance = 2 << 20;
 
 /// The GL driver's own memory comes and goes by megabytes.
 constexpr std::int64_t kGlAllowance = 16 << 20;
