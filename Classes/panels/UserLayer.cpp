@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kNicknameWidth = 100;
 
+/// Inside the wide name box. The player's own nickname is never cut, so a longer one shrinks to it.
+constexpr float kOwnNicknameRoom = 146;
+
 /// More than fit a seat in any script, so a nickname is never read past this.
 constexpr std::size_t kNicknameCharacters = 40;
 
@@ -84,6 +87,7 @@ void UserLayer::setupNickname() {
     nicknameLabel_ = add(label("", style), {centre().x, 58});
     if (isSelf()) {
         nicknameLabel_->setText(std::string(utf8::prefix(dataUser_.nickname, kNicknameCharacters)));
+        shrinkToWidth(*nicknameLabel_, kOwnNicknameRoom);
     } else {
         updateLabelNickname();
     }

@@ -144,6 +144,13 @@ TEST_F(Seat, LongNicknamesAreCutBetweenCharacters) {
     EXPECT_EQ(sit("bob", "百家乐百家乐")->childOfType<Label>()->text(), "百家乐百家..");
 }
 
+TEST_F(Seat, TheOwnNicknameStaysWholeInsideItsBox) {
+    const std::string longest = "百家乐百家乐百家乐百家乐";
+    const Label* shown = sit("me", longest)->childOfType<Label>();
+    EXPECT_EQ(shown->text(), longest);
+    EXPECT_LT(shown->boundingBox().size.width, shownImage("box_wide_white")->width());
+}
+
 TEST_F(Seat, AnInterruptedPayBounceDoesNotEndLaterOnes) {
     UserLayer* seat = sit();
     const Node* frame = shownImage("user_bg_green");
