@@ -91,6 +91,12 @@ def value_well(width, height):
     return Picture(width, height, well(*box) + rect(*box, stroke=metal(), stroke_width=1.5))
 
 
+def badge_well(width, left, right):
+    """A well that comes out from behind its icon, which the game sets above the middle and too large to fit in."""
+    box = (left, 5, right - left, 44, 12)
+    return Picture(width, 58, well(*box) + rect(*box, stroke=metal(), stroke_width=1.5))
+
+
 def name_box():
     """Drawn at the size that the edit box stretches it to."""
     return Picture(336, 70, well(1, 9, 334, 52, 14) + rect(1, 9, 334, 52, 14, stroke=STEEL.base, stroke_width=1.5))
@@ -149,8 +155,8 @@ def outputs():
         "btn_edit_name": lambda: centred(40, 40, pencil(36)),
         "btn_edit_thumbnail": lambda: round_button(56, SAPPHIRE, pencil(32)),
         "btn_history": partial(blank_button, 156, 60),
-        "btn_item_bg": partial(value_well, 206, 58),
-        "btn_resource_bg": partial(value_well, 230, 58),
+        "btn_item_bg": partial(badge_well, 206, 34, 205),
+        "btn_resource_bg": partial(badge_well, 230, 30, 213),
     }
     made = {"ui/join_table/join_table_item_bg.png": name_box, "ui/lobby/lobby_channel_page_dot.png": page_dot}
     for prefix, makers in (

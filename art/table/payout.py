@@ -31,10 +31,10 @@ def lit_outline(area):
 def betting_area(area):
     skeleton = Skeleton()
     lights = skeleton.part("lights", lit_outline(area), additive=True)
-    # The word stands below the odds, where it leaves the area's name in view.
-    stage = skeleton.bone("stage", y=-38 if is_pair(area) else -20)
+    # The word stands between the odds and the player's own stake, where it leaves the area's name in view.
+    stage = skeleton.bone("stage", y=-36 if is_pair(area) else -20)
     sunburst = motion.add_sunburst(skeleton, 80 if is_pair(area) else 100, parent=stage)
-    word = skeleton.part("word", headline(phrases.WIN, 50 if is_pair(area) else 64, 150), stage)
+    word = skeleton.part("word", headline(phrases.WIN, 36 if is_pair(area) else 64, 150), stage)
     sparks = motion.add_sparks(skeleton, 12)
     skeleton.animation("touch").fade(lights, (0, 0.75), (0.35, 0, SMOOTH))
     for win in skeleton.localised("win"):
