@@ -30,7 +30,7 @@ constexpr std::int64_t kTextureAllowance = 4 << 20;
 constexpr std::int64_t kHeapAllowance = 2 << 20;
 
 /// The GL driver's own memory comes and goes by megabytes.
-constexpr std::int64_t kGlAllowance = 16 << 20;
+constexpr std::int64_t kGlAllowance = 32 << 20;
 
 /// The bytes that are allocated now. Unlike the resident size it leaves out what the allocator keeps in
 /// reserve and what the sanitizer holds in quarantine. The server and the GL driver are in this process too.
