@@ -142,7 +142,8 @@ bool Connections::onJoinRoom(Connection& connection, const Fields& fields) {
     if (!speaksForItself(connection, fields)) return false;
     const auto player = accounts_.find(connection.userId);
     const auto channel = fields.number("channel");
-    Room* room = player && channel ? floor_.choose(player->id, *channel, fields.text("roomid")) : nullptr;
+    if (!player || !channel) return false;
+    Room* room = floor_.choose(player->id, *channel, fields.text("roomid"));
     if (!room) return false;
 
     floor_.leaveAllBut(*room, player->id);

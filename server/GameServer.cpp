@@ -111,7 +111,8 @@ std::optional<Purse> GameServer::purseOf(std::string_view userId) const {
 
 std::optional<Amount> GameServer::seatChipsOf(std::string_view userId) const {
     const auto player = parts_->accounts->find(userId);
-    const Room* room = player ? parts_->floor.roomOf(player->id) : nullptr;
+    if (!player) return std::nullopt;
+    const Room* room = parts_->floor.roomOf(player->id);
     return room ? room->chipsOf(player->id) : std::nullopt;
 }
 

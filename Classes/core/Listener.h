@@ -11,8 +11,8 @@ using Listener = std::function<void(Args...)>;
 
 /// Calls the slot if it is filled. The callback is copied, so it may replace or empty its own slot.
 template <class... Args>
-void notify(Listener<Args...> listener, std::type_identity_t<Args>... args) {
-    if (listener) listener(args...);
+void notify(const Listener<Args...>& slot, std::type_identity_t<Args>... args) {
+    if (const Listener<Args...> listener = slot) listener(args...);
 }
 
 }  // namespace baccarat

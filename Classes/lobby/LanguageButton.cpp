@@ -4,7 +4,7 @@
 
 namespace baccarat {
 
-LanguageChoice storedLanguage(std::source_location caller) {
+LanguageChoice storedLanguage(log::Place caller) {
     const auto stored = std::ranges::find(kLanguageChoices, languageCode(), &LanguageChoice::code);
     if (stored != kLanguageChoices.end()) return *stored;
     log::assertFailed("Bad language code!!!", caller);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <array>
-#include <source_location>
 #include <string_view>
 
 #include "core/Language.h"
@@ -23,7 +22,7 @@ inline constexpr std::array<LanguageChoice, kLanguageCodes.size()> kLanguageChoi
 }};
 
 /// A stored code that is none of ours is reported at the caller's place and gives a choice without a name.
-LanguageChoice storedLanguage(std::source_location caller = std::source_location::current());
+LanguageChoice storedLanguage(log::Place caller = log::here());
 
 Button* languageButton(const LanguageChoice& language, bool selected, float fontSize);
 

@@ -116,15 +116,16 @@ void LobbyScene::setupButtonsUI() {
 }
 
 void LobbyScene::actOnRelease(Button* target, Listener<> action, Skeleton* animation, Listener<> onPressed) {
-    target->setTouchHandler([=](TouchPhase phase) {
-        if (phase == TouchPhase::Moved) return;
-        if (animation) animation->setScale(phase == TouchPhase::Began ? kPressedAnimationScale : 1);
-        if (phase == TouchPhase::Began) {
-            notify(onPressed);
-            playClick();
-        }
-        if (phase == TouchPhase::Ended) action();
-    });
+    target->setTouchHandler(
+        [action = std::move(action), animation, onPressed = std::move(onPressed)](TouchPhase phase) {
+            if (phase == TouchPhase::Moved) return;
+            if (animation) animation->setScale(phase == TouchPhase::Began ? kPressedAnimationScale : 1);
+            if (phase == TouchPhase::Began) {
+                notify(onPressed);
+                playClick();
+            }
+            if (phase == TouchPhase::Ended) action();
+        });
 }
 
 void LobbyScene::showTutorialOnce() {

@@ -16,8 +16,8 @@ void Timer::startOnce(float delay, std::function<void()> callback) {
 
 void Timer::start(float seconds, bool repeats, std::function<void()> callback) {
     stop();
-    wait_ =
-        std::make_shared<Wait>(std::move(callback), owner_, owner_ ? owner_->cleanUps_ : 0, seconds, repeats);
+    wait_ = std::make_shared<Wait>(
+        Wait{std::move(callback), owner_, owner_ ? owner_->cleanUps_ : 0, seconds, repeats});
     Engine::get().scheduler().add(wait_);
 }
 

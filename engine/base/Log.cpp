@@ -36,12 +36,6 @@ spdlog::level::level_enum toSpdlog(Level level) {
     return spdlog::level::err;
 }
 
-/// "void ns::Class::name(int)" gives "name".
-std::string_view bareName(std::string_view signature) {
-    signature = signature.substr(0, signature.find('('));
-    return signature.substr(signature.find_last_of(": ") + 1);
-}
-
 }  // namespace
 
 void setLevel(Level level) {
@@ -64,9 +58,9 @@ void write(Level level, fmt::string_view format, fmt::format_args args) {
     }
 }
 
-void assertFailed(std::string_view message, std::source_location where) {
+void assertFailed(std::string_view message, Place where) {
     warning("Assert failed: {}", message);
-    error("{} function:{} line:{}", where.file_name(), bareName(where.function_name()), where.line());
+    error("{} function:{} line:{}", where.file, where.function, where.line);
 }
 
 }  // namespace engine::log

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -40,8 +39,20 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::Error, format, fmt::make_format_args(args...));
 }
 
+/// A place in the source. As a default argument, `here()` is that of the call.
+struct Place {
+    const char* file;
+    const char* function;
+    int line;
+};
+
+constexpr Place here(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                     int line = __builtin_LINE()) {
+    return {file, function, line};
+}
+
 /// Reports a value that should never occur; the caller goes on with a neutral result.
-void assertFailed(std::string_view message, std::source_location where = std::source_location::current());
+void assertFailed(std::string_view message, Place where = here());
 
 /// What a log line shows in place of a secret.
 inline constexpr std::string_view kMasked = "***";

@@ -16,6 +16,8 @@
 namespace engine {
 
 struct Graphics::Parts {
+    explicit Parts(Files& resources) : files(resources) {}
+
     Files& files;
     AssetCache<Image> images{files};
     AssetCache<Font> fonts{files};

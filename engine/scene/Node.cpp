@@ -151,7 +151,7 @@ void Node::visit(DrawList& list, const Transform& parentToScene) {
 
 void Node::run(Action action) {
     const std::uint64_t frame = Engine::get().scheduler().frame();
-    actions_.push_back(std::make_unique<RunningAction>(std::move(action), ActionRun{*this}, frame));
+    actions_.push_back(std::make_unique<RunningAction>(RunningAction{std::move(action), {*this}, frame}));
     wake();
 }
 

@@ -49,8 +49,9 @@ std::unique_ptr<BitmapFont> BitmapFont::load(Files& files, const std::string& pa
                                  numberOf(line, "height")};
             const Vec2 corner{numberOf(line, "xoffset"),
                               font->lineHeight_ - numberOf(line, "yoffset") - area.height};
-            font->letters_.try_emplace(characterOf(line, "id"), Image(pages[numberOf(line, "page")], area),
-                                       corner, numberOf(line, "xadvance"));
+            const auto advance = static_cast<float>(numberOf(line, "xadvance"));
+            font->letters_.try_emplace(characterOf(line, "id"),
+                                       Letter{Image(pages[numberOf(line, "page")], area), corner, advance});
         } else if (line.starts_with("kerning ")) {
             font->kernings_[{characterOf(line, "first"), characterOf(line, "second")}] =
                 numberOf(line, "amount");

@@ -35,7 +35,7 @@ constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
 
 /// Counts the bookkeeping too, which for a flood of pongs is nearly all of the memory.
 std::size_t memoryOf(const std::string& frame) {
-    return sizeof(frame) + frame.capacity();
+    return sizeof(std::string) + frame.capacity();
 }
 
 using Request = http::request<http::empty_body>;

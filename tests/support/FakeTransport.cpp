@@ -34,7 +34,7 @@ void FakeTransport::get(const std::string& url, std::function<void(const engine:
 
 std::unique_ptr<engine::WebSocket> FakeTransport::openWebSocket(const std::string& url,
                                                                 engine::WebSocket::Events events) {
-    sockets.push_back(std::make_shared<Socket>(url, std::move(events)));
+    sockets.push_back(std::make_shared<Socket>(Socket{url, std::move(events)}));
     return std::make_unique<GameEnd>(sockets.back());
 }
 

@@ -47,6 +47,7 @@ void playHere(const Scenario& scenario, Conditions conditions) {
 /// Runs this program with those arguments and returns what it prints.
 std::string outputOfSelf(std::vector<std::string> words) {
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
 
@@ -86,6 +87,7 @@ Figures playInFreshProcesses(const std::vector<std::string>& commandLine, const 
 int run(int argc, char** argv) {
     const std::vector<Scenario> all = scenarios();
     std::vector<std::string> names;
+    names.reserve(all.size());
     for (const Scenario& scenario : all) names.push_back(scenario.name);
 
     Arguments arguments;

@@ -18,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 Process::Process(std::vector<std::string> command) {
     std::vector<char*> words;
+    words.reserve(command.size() + 1);
     for (std::string& word : command) words.push_back(word.data());
     words.push_back(nullptr);
 
