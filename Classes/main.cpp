@@ -1,3 +1,4 @@
+// The entry function that Launch.h declares.
 #include "GameApplication.h"
 #include "Launch.h"
 #include "engine/base/Log.h"

@@ -6,7 +6,9 @@
 
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/DataFolder.h"
 #include "engine/base/EngineThread.h"
+#include "engine/base/UrlText.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
@@ -17,21 +19,24 @@ namespace {
 
 Engine* current = nullptr;
 
+/// Makes the data folder too, if there is to be one.
+std::filesystem::path prepareSettingsFile(const std::filesystem::path& dataDir) {
+    if (dataDir.empty()) return {};
+    createPrivateDirectory(dataDir);
+    return dataDir / "settings.json";
+}
+
 std::string fileUrl(const std::filesystem::path& file) {
-    std::string url = "file://";
-    for (const char c : std::filesystem::absolute(file).string()) {
-        const bool special = std::string_view(" %#?").find(c) != std::string_view::npos;
-        url += special ? fmt::format("%{:02X}", static_cast<int>(c)) : std::string(1, c);
-    }
-    return url;
+    return "file://" +
+           percentEncode(std::filesystem::absolute(file).string(), std::string(kUnreservedMarks) + '/');
 }
 
 }  // namespace
 
 Engine::Engine(const EngineOptions& options, Platform& platform)
     : platform_(platform),
-      files_(std::make_unique<Files>(options.resourcesDir, options.dataDir)),
-      settings_(std::make_unique<Settings>(options.dataDir.empty() ? "" : options.dataDir / "settings.json")),
+      files_(std::make_unique<Files>(options.resourcesDir)),
+      settings_(std::make_unique<Settings>(prepareSettingsFile(options.dataDir))),
       audio_(std::make_unique<Audio>(*files_, options.sound)),
       graphics_(std::make_unique<Graphics>(*files_)),
       scheduler_(std::make_unique<Scheduler>()),

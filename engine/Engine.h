@@ -47,7 +47,6 @@ public:
     /// While frames are stopped `step` does nothing, so the game's clock stands still.
     void stopFrames() { framesRunning_ = false; }
     void startFrames() { framesRunning_ = true; }
-    bool framesRunning() const { return framesRunning_; }
 
     /// Opens a URL, or a page within the resources, in the browser.
     void openUrl(const std::string& address);

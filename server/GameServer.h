@@ -73,8 +73,7 @@ public:
     /// room. None away from a table or while watching.
     std::optional<Amount> seatChipsOf(std::string_view userId) const;
 
-    /// Gives to a player, or takes with negative amounts. False for an unknown player or one who has too
-    /// little.
+    /// Gives to a player, or takes with negative amounts. False for an unknown or too poor player.
     bool grant(std::string_view userId, const Purse& change);
 
     /// Out of service, every login is refused as "service unavailable".

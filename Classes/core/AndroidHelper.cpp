@@ -8,8 +8,6 @@
 namespace baccarat {
 namespace {
 
-namespace log = engine::log;
-
 HostBridge* host = nullptr;
 
 std::string ask(std::string (HostBridge::*question)()) {
@@ -30,19 +28,19 @@ void AndroidHelper::setBridge(HostBridge* bridge) {
 
 std::string AndroidHelper::getUUIDAndroid() {
     // The device id is the account's only credential.
-    log::debug("고유아이디 안드로이드: {}", log::kMasked);
+    engine::log::debug("고유아이디 안드로이드: {}", engine::log::kMasked);
     return ask(&HostBridge::deviceId);
 }
 
 std::string AndroidHelper::getAppVersion() {
     std::string version = ask(&HostBridge::appVersion);
-    log::debug("앱 버전 안드로이드: {}", version);
+    engine::log::debug("앱 버전 안드로이드: {}", version);
     return version;
 }
 
 std::string AndroidHelper::getLanguageCodeAndroid() {
     std::string code(shortLanguageCode(ask(&HostBridge::languageCode)));
-    log::debug("언어 코드 안드로이드: {}", code);
+    engine::log::debug("언어 코드 안드로이드: {}", code);
     return code;
 }
 
@@ -51,7 +49,7 @@ std::string AndroidHelper::getAdvertisingId() {
 }
 
 void AndroidHelper::purchase(const std::string& productId) {
-    log::debug("아이템 구매: {}", productId);
+    engine::log::debug("아이템 구매: {}", productId);
     if (host) host->purchase(productId);
 }
 

@@ -55,7 +55,7 @@ void CommonPopup::setupButtons() {
     }
     if (message_.caption.empty()) return;
     Button* ok = add(button("ui/popup/popup_btn_ok.png"), {width() / 2, 60});
-    ok->setTitle(message_.caption, TextStyle{.size = 39, .color = {40, 40, 40}});
+    ok->setTitle(message_.caption, TextStyle{.size = 39, .color = kButtonInk});
     answerWith(ok, message_.onOk);
 }
 

@@ -1,5 +1,4 @@
-// The game's one message box: a title, a text with the dealer beside it, an OK button and perhaps a close
-// button.
+// The game's one message box: a title, a text beside the dealer, an OK button and perhaps a close button.
 #pragma once
 
 #include <string>

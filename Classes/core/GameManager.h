@@ -20,8 +20,7 @@ class TableView;
 struct CurrentBetsMessage;
 struct CurrentGameMessage;
 
-/// Its sources are split by concern: GameManager.cpp (state), and GameManagerTexts, Flow, Purchases and
-/// Resync.
+/// Its sources are split by concern: GameManager.cpp (state), GameManagerTexts, Flow, Purchases and Resync.
 class GameManager {
 public:
     static GameManager& getInstance();

@@ -1,3 +1,4 @@
+// The game's flow: changes of scene, the watch on the server, the boxes' countdowns and the stock popups.
 #include <algorithm>
 
 #include "core/CommonPopup.h"
@@ -33,11 +34,11 @@ struct Ceiling {
 };
 
 constexpr std::array<Ceiling, 5> kCeilings{{
-    {PropertyType::Trophy, &DataUser::trophy, 999'999},
-    {PropertyType::DoubleItem, &DataUser::doubleItems, 999},
-    {PropertyType::InsuranceItem, &DataUser::insuranceItems, 999},
-    {PropertyType::Chips, &DataUser::balance, 999'999'999},
-    {PropertyType::Gold, &DataUser::gold, 999'999'999},
+    {PropertyType::Trophy, &DataUser::trophy, kMostPoints},
+    {PropertyType::DoubleItem, &DataUser::doubleItems, kMostItems},
+    {PropertyType::InsuranceItem, &DataUser::insuranceItems, kMostItems},
+    {PropertyType::Chips, &DataUser::balance, kMostMoney},
+    {PropertyType::Gold, &DataUser::gold, kMostMoney},
 }};
 
 void tellLobby(void (LobbyView::*update)()) {

@@ -1,3 +1,4 @@
+// Purchases: items for gold, and the way of a store receipt to the server.
 #include <rapidjson/document.h>
 
 #include "core/AndroidHelper.h"
@@ -26,10 +27,10 @@ struct PurchaseResult {
 /// Whatever is absent or no text reads as empty, so a malformed result is a failed purchase.
 PurchaseResult readPurchaseResult(const std::string& text) {
     rapidjson::Document json;
-    if (!engine::parseJsonObject(text, json)) return {};
+    if (!parseJsonObject(text, json)) return {};
     const auto member = [&](const char* name) {
-        const auto* value = engine::memberOf(json, name);
-        return value && value->IsString() ? engine::textOf(*value) : "";
+        const auto* value = memberOf(json, name);
+        return value && value->IsString() ? textOf(*value) : "";
     };
     return {member("result"),       member("productid"), member("orderid"),
             member("purchasedata"), member("sig"),       member("purchasetime")};
@@ -39,7 +40,7 @@ PurchaseResult readPurchaseResult(const std::string& text) {
 std::string productRecord(const std::string& productId) {
     constexpr float kMicrosPerDollar = 1'000'000;
     const float price = GameManager::getProductPrice(productId);
-    return engine::JsonObject()
+    return JsonObject()
         .add("title", "TITLE")
         .add("price", KvUtils::toStringFloat2Digit(price))
         .add("type", "inapp")

@@ -1,3 +1,4 @@
+// Putting a table that opens, or returns from the background, into the round that the server is running.
 #include <algorithm>
 
 #include "core/CommonPopup.h"
@@ -86,7 +87,7 @@ void GameManager::rebuildTable(TableView& table, const CurrentGameMessage& curre
     updateUserBuyIn(table, current);
     network().emitCurrentBettingInfo();
     updateUserBettingCompleteListener_ =
-        engine::whileRunning(runningScene(), [this, &table, current] { placeTable(table, current); });
+        whileRunning(runningScene(), [this, &table, current] { placeTable(table, current); });
 }
 
 void GameManager::updateUsers(const CurrentGameMessage& current) {
@@ -126,7 +127,7 @@ void GameManager::updateUserBetting(TableView& table, const CurrentBetsMessage& 
     table.clearUsersBetting();
     for (const auto& [userId, name, amount] : message.bets) {
         const auto type = betTypeNamed(name);
-        if (!type && name != kNoBetName) engine::log::assertFailed("Bad bet type!!!");
+        if (!type && name != kNoBetName) log::assertFailed("Bad bet type!!!");
         if (!type) continue;
         // The server's buy-in is what is left after the bets, and placing one takes it off again.
         table.updateUserBuyIn(userId, addAmounts(table.getUserBuyIn(userId), amount), true);

@@ -1,3 +1,4 @@
+// The texts and images of the player's language, and the music.
 #include <algorithm>
 
 #include <rapidjson/document.h>
@@ -15,8 +16,6 @@
 
 namespace baccarat {
 namespace {
-
-using engine::Engine;
 
 constexpr std::array kTipKeys{"desc_tip_2x",          "desc_tip_75",      "desc_tip_item",
                               "desc_tip_box",         "desc_tip_ranking", "desc_tip_mission_point",
@@ -52,7 +51,7 @@ void GameManager::setupLanguageDescriptions() {
 
 void GameManager::parseDescriptions() {
     descriptions_.clear();
-    const auto text = Engine::get().files().read("language/description_" + languageCode() + ".json");
+    const auto text = engine::Engine::get().files().read("language/description_" + languageCode() + ".json");
     rapidjson::Document table;
     if (!engine::parseJsonObject(text.value_or(""), table)) {
         engine::log::debug("Json has errors!!!");
@@ -101,27 +100,27 @@ std::string GameManager::getEmoChatText(const std::string& chatId) const {
 
 std::string GameManager::changePathByLanguage(std::string_view path) {
     const std::string localised = withLanguage(path, languageCode());
-    return Engine::get().files().exists(localised) ? localised : withLanguage(path, kEnglish);
+    return engine::Engine::get().files().exists(localised) ? localised : withLanguage(path, kEnglish);
 }
 
 void GameManager::playAudioBg(BgmType type) {
     const char* path = musicPath(type);
     stopAudioBg();
     if (!path) return;
-    musicId_ = Engine::get().audio().playMusic(path, settings().get(setting::kAudioVolumeBg));
+    musicId_ = engine::Engine::get().audio().playMusic(path, settings().get(setting::kAudioVolumeBg));
     engine::log::debug(" 배경음 play, id: {}", musicId_);
 }
 
 void GameManager::resumeAudioBg() const {
-    Engine::get().audio().setVolume(musicId_, kMusicVolume);
+    engine::Engine::get().audio().setVolume(musicId_, kMusicVolume);
 }
 
 void GameManager::pauseAudioBg() const {
-    Engine::get().audio().setVolume(musicId_, 0);
+    engine::Engine::get().audio().setVolume(musicId_, 0);
 }
 
 void GameManager::stopAudioBg() const {
-    Engine::get().audio().stop(musicId_);
+    engine::Engine::get().audio().stop(musicId_);
 }
 
 }  // namespace baccarat

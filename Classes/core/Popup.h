@@ -1,5 +1,4 @@
-// What every modal popup shares: the dim background, the frame, the title, the close button and the popup
-// stack.
+// What every modal popup shares: the dim background, the frame, the title, the close button and the stack.
 #pragma once
 
 #include "core/Ui.h"

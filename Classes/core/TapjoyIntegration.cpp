@@ -6,14 +6,12 @@
 namespace baccarat {
 namespace {
 
-namespace log = engine::log;
-
 constexpr char kPlacementName[] = "test_unit";
 
 struct MyTJPlacementListener : TJPlacementListener {
     void onRequestSuccess(TJPlacement& placement) override {
-        log::debug("{} {} available:{:d} ready:{:d}", __func__, placement.name(),
-                   placement.isContentAvailable(), placement.isContentReady());
+        engine::log::debug("{} {} available:{:d} ready:{:d}", __func__, placement.name(),
+                           placement.isContentAvailable(), placement.isContentReady());
     }
 
     void onContentReady(TJPlacement& placement) override {
@@ -30,43 +28,43 @@ struct MyTJPlacementListener : TJPlacementListener {
     void onNavigationRequest(TJPlacement& placement) override { note(__func__, placement); }
 
     static void note(const char* callback, const TJPlacement& placement) {
-        log::debug("{} {}", callback, placement.name());
+        engine::log::debug("{} {}", callback, placement.name());
     }
 };
 
 struct MyTJConnectListener : TJConnectListener {
     void onConnectSuccess() override {
-        log::debug("Tapjoy::onConnectSuccess");
+        engine::log::debug("Tapjoy::onConnectSuccess");
         integration.requestPlacement();
         Tapjoy::trackPurchaseInGooglePlayStore(R"({"productId":"sample"})", R"({"orderId":"sample"})",
                                                "signature", "");
     }
 
-    void onConnectFailure() override { log::debug("Tapjoy::onConnectFailure"); }
+    void onConnectFailure() override { engine::log::debug("Tapjoy::onConnectFailure"); }
 
     TapjoyIntegration integration;
 };
 
 struct MyGetCurrencyBalanceListener : TJGetCurrencyBalanceListener {
     void onGetCurrencyBalanceResponse(const std::string& currency, int balance) override {
-        log::debug("{} {} {}", __func__, currency, balance);
+        engine::log::debug("{} {} {}", __func__, currency, balance);
     }
     void onGetCurrencyBalanceResponseFailure(const std::string& error) override {
-        log::debug("{} error:{}", __func__, error);
+        engine::log::debug("{} error:{}", __func__, error);
     }
 };
 
 struct MyEarnedCurrencyListener : TJEarnedCurrencyListener {
     void onEarnedCurrency(const std::string& currency, int amount) override {
-        log::debug("{} {} {}", __func__, currency, amount);
+        engine::log::debug("{} {} {}", __func__, currency, amount);
     }
 };
 
 struct MyVideoListener : TJVideoListener {
-    void onVideoStart() override { log::debug("{}", __func__); }
-    void onVideoClose() override { log::debug("{}", __func__); }
-    void onVideoComplete() override { log::debug("{}", __func__); }
-    void onVideoError(int status) override { log::debug("{} {}", __func__, status); }
+    void onVideoStart() override { engine::log::debug("{}", __func__); }
+    void onVideoClose() override { engine::log::debug("{}", __func__); }
+    void onVideoComplete() override { engine::log::debug("{}", __func__); }
+    void onVideoError(int status) override { engine::log::debug("{} {}", __func__, status); }
 };
 
 /// The SDK may keep a listener for as long as the process runs.

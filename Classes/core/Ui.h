@@ -1,5 +1,4 @@
-// The vocabulary that the screens are written in: the engine's nodes and actions, and short ways to make
-// them.
+// The vocabulary of the screens: the engine's nodes and actions, and short ways to make them.
 #pragma once
 
 #include <span>
@@ -24,6 +23,11 @@ inline constexpr Vec2 kScreenCentre = kDesignSize.centre();
 
 inline constexpr char kDarkImage[] = "ui/common/common_bg_dark.png";
 inline constexpr char kResultNumberFont[] = "fonts/font_bmfont_result_80.fnt";
+
+/// The title of a light button.
+inline constexpr Color kButtonInk{40, 40, 40};
+/// The zoom of a button that sinks in under the finger.
+inline constexpr float kSinkingZoom = -Button::kUsualZoom;
 
 enum class Font { Black, Regular };
 
@@ -58,8 +62,7 @@ Label* label(const std::string& content, const TextStyle& style);
 /// A label with the text for `key`.
 Label* text(std::string_view key, const TextStyle& style);
 
-/// A button that holds still when pressed: a frame, a backdrop or a sheet that keeps touches from what is
-/// below.
+/// A button that holds still when pressed: a frame, a backdrop or a sheet that keeps touches off.
 Button* stillButton(const std::string& image);
 
 /// `name` is the file's name within "ui/animation/", such as "animation_shuffle".
@@ -105,8 +108,7 @@ T* hidden(T* node) {
     return node;
 }
 
-/// Adds a node to the running scene, above everything. With a name it replaces the scene's child of that
-/// name.
+/// Adds a node to the running scene, above everything. With a name it replaces its namesake there.
 void showOnTop(Node* node, Vec2 position, std::string_view name = {});
 
 /// As `showOnTop`, with the node's centre at `position`.

@@ -15,7 +15,7 @@ Button* languageButton(const LanguageChoice& language, bool selected, float font
     Button* choice = stillButton(selected ? "ui/option/option_btn_language_select.png"
                                           : "ui/option/option_btn_language_unselect.png");
     choice->setTitle(desc(language.nameKey),
-                     TextStyle{.size = fontSize, .color = selected ? Color{40, 40, 40} : kWhite});
+                     TextStyle{.size = fontSize, .color = selected ? kButtonInk : kWhite});
     return choice;
 }
 

@@ -9,6 +9,7 @@
 #include "core/Views.h"
 #include "engine/ui/ScrollView.h"
 #include "model/Channels.h"
+#include "model/RoomId.h"
 
 namespace baccarat {
 
@@ -31,8 +32,6 @@ public:
     void runEffectReward(RequestRewardType box, const std::vector<DataReward>& rewards) override;
 
 private:
-    static constexpr int kRoomsPerChannel = 3;
-
     struct RewardBox {
         std::string name;  ///< Within the names of its images and animations.
         Button* button = nullptr;

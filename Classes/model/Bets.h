@@ -21,6 +21,12 @@ constexpr std::size_t betIndex(BetType type) {
     return static_cast<std::size_t>(toInt(type) - toInt(BetType::Player));
 }
 
+/// The winnings on a stake of 100; 0 for a value that is no bet.
+constexpr int winPercentOf(BetType type) {
+    constexpr std::array<int, kBetTypes.size()> kPercents{100, 95, 800, 1100, 1100};
+    return betIndex(type) < kPercents.size() ? kPercents[betIndex(type)] : 0;
+}
+
 constexpr BetSide betSideOf(BetType type) {
     if (type == BetType::Player) return BetSide::Player;
     return type == BetType::Banker ? BetSide::Banker : BetSide::None;

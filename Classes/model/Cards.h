@@ -36,6 +36,9 @@ constexpr int pointsOf(const SideCards& cards) {
     return (cardValue(cards[0]) + cardValue(cards[1]) + cardValue(cards[2])) % 10;
 }
 
+/// Two cards that make this many points, or more, end the hand.
+inline constexpr int kNatural = 8;
+
 struct HandCards {
     SideCards player{};
     SideCards banker{};

@@ -11,6 +11,14 @@
 
 namespace baccarat {
 
+/// In characters.
+inline constexpr int kLongestNickname = 12;
+
+// The most that a player can own. The lobby marks a counter that has come this far.
+inline constexpr Amount kMostMoney = 999'999'999;
+inline constexpr Amount kMostPoints = 999'999;
+inline constexpr Amount kMostItems = 999;
+
 struct DataUser {
     std::string userId;
     std::string nickname;

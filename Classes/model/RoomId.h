@@ -8,6 +8,9 @@
 
 namespace baccarat {
 
+/// As many as the lobby shows.
+inline constexpr int kRoomsPerChannel = 3;
+
 /// The number of a classic room tells its kind.
 inline constexpr int kLowRollerRoom = 1;
 inline constexpr int kHighRollerRoom = 2;

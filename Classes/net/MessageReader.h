@@ -19,14 +19,17 @@ class MessageReader {
 public:
     using Visitor = std::function<void(const MessageReader&)>;
 
+    static constexpr std::size_t kLongestText = 4096;
+    static constexpr std::size_t kLongestName = 64;
+
     /// Runs `visit` on the JSON object `payload`. False, and logged under `name`, if the message is spoilt.
     static bool open(std::string_view name, std::string_view payload, const Visitor& visit);
 
     bool has(const char* key) const;
 
     /// Cut to `maxCharacters`, since most texts end up in a label.
-    std::string text(const char* key, std::size_t maxCharacters = 4096) const;
-    std::string name(const char* key) const { return text(key, 64); }
+    std::string text(const char* key, std::size_t maxCharacters = kLongestText) const;
+    std::string name(const char* key) const { return text(key, kLongestName); }
 
     // Whole numbers. One beyond the type's range reads as the nearest within it.
     std::int64_t wideNumber(const char* key) const;

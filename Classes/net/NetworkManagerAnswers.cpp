@@ -1,3 +1,4 @@
+// What the game does with each HTTP answer but that of the login.
 #include <algorithm>
 #include <array>
 
@@ -14,12 +15,12 @@ namespace baccarat {
 namespace {
 
 /// What the analytics call a product that is bought with gold.
-struct Label {
+struct AnalyticsLabel {
     std::string_view productId;
     const char* text;
 };
 
-constexpr std::array<Label, 5> kLabels{{
+constexpr std::array<AnalyticsLabel, 5> kAnalyticsLabels{{
     {"chip_10k", "10k"},
     {"chip_50k", "50k"},
     {"chip_200k", "200k"},
@@ -29,8 +30,8 @@ constexpr std::array<Label, 5> kLabels{{
 
 void reportPurchase(const char* eventName, ProductType type, const std::string& productId) {
     if (GameManager::getProductType(productId) != type) return;
-    const auto label = std::ranges::find(kLabels, productId, &Label::productId);
-    Tapjoy::trackEvent("Lobby", eventName, label == kLabels.end() ? "" : label->text, "");
+    const auto label = std::ranges::find(kAnalyticsLabels, productId, &AnalyticsLabel::productId);
+    Tapjoy::trackEvent("Lobby", eventName, label == kAnalyticsLabels.end() ? "" : label->text, "");
 }
 
 bool isOk(const auto& answer) {

@@ -1,3 +1,4 @@
+// The events that the game sends.
 #include "core/CommonToast.h"
 #include "core/GameManager.h"
 #include "model/Bets.h"

@@ -1,3 +1,4 @@
+// The HTTP requests, and the way of each answer to its parser.
 #include "core/AndroidHelper.h"
 #include "core/CommonProgress.h"
 #include "core/CommonToast.h"

@@ -1,3 +1,4 @@
+// The incoming events of the room and the round.
 #include "core/CommonToast.h"
 #include "core/GameManager.h"
 #include "core/Views.h"

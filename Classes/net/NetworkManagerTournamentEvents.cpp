@@ -1,3 +1,4 @@
+// The incoming events of tournaments, the lobby and keep-alive.
 #include "core/CommonToast.h"
 #include "core/GameManager.h"
 #include "core/SettingKeys.h"

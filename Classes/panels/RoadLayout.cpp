@@ -27,10 +27,7 @@ std::string roadImage(std::string_view name) {
 }
 
 void setupSmallRoadBg(Node* road, std::string_view imageName) {
-    Sprite* bg = sprite(roadImage(imageName));
-    bg->setOpacity(100);
-    road->setSize(bg->size());
-    road->add(bg, road->centre());
+    addBackground(*road, roadImage(imageName))->setOpacity(100);
 }
 
 void addRoadDot(Node* mark, RoadDot dot, float offset) {

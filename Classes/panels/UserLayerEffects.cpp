@@ -1,3 +1,4 @@
+// The animations that play on a seat.
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
 #include "model/Products.h"

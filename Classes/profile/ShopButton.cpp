@@ -29,7 +29,7 @@ ShopButton::ShopButton(DataUser user, std::string_view productId)
 
 void ShopButton::init() {
     setImage(getPathBg());
-    setZoom(-0.1f);
+    setZoom(kSinkingZoom);
     setupMark();
     if (product_.type == ProductType::Item) setupItem();
     setupLabels();

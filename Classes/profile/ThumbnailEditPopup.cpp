@@ -83,7 +83,7 @@ void ThumbnailEditPopup::setupMarkSelect() {
 
 void ThumbnailEditPopup::setupButtonOk() {
     Button* apply = add(stillButton("ui/common/common_btn_apply.png"), {width() / 2, 58});
-    apply->setTitle(desc("desc_avatar_apply"), TextStyle{.size = 37, .color = {40, 40, 40}});
+    apply->setTitle(desc("desc_avatar_apply"), TextStyle{.size = 37, .color = kButtonInk});
     apply->onPress(thenClick([this] {
         if (!thumbIdSelected_.empty()) network().requestModifyThumbnail(thumbIdSelected_);
         removeSelf();

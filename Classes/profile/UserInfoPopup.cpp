@@ -16,7 +16,6 @@
 namespace baccarat {
 namespace {
 
-constexpr std::size_t kLongestNickname = 12;
 constexpr TextStyle kNicknameStyle{.font = Font::Regular, .size = 25};
 constexpr TextStyle kFooterStyle{.font = Font::Regular, .size = 25, .color = {28, 56, 86}};
 
@@ -38,7 +37,7 @@ void UserInfoPopup::init() {
     setupBg();
     setupTitle();
     setupMark();
-    setupButtonExit()->setZoom(-0.1f);
+    setupButtonExit()->setZoom(kSinkingZoom);
     setupNicknameEditBox();
     setupNickname();
     setupThumbnail();

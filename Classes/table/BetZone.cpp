@@ -14,7 +14,6 @@ namespace {
 
 struct ZoneFacts {
     std::string_view name;
-    int winPercent;
     std::string_view odds;
     std::string_view doubledOdds;
     Vec2 oddsOffset;  ///< From the middle of the top edge, below the tall Chinese title.
@@ -22,11 +21,11 @@ struct ZoneFacts {
 };
 
 constexpr std::array<ZoneFacts, kBetTypes.size()> kZones{{
-    {"player", 100, "1o1", "2o1", {2, -109}, {80, -30}},
-    {"banker", 95, "0.95o1", "1.9o1", {-2, -109}, {-80, -30}},
-    {"tie", 800, "8o1", "16o1", {-2, -109}, {0, -30}},
-    {"player_pair", 1100, "11o1", "22o1", {1, -97}, {70, -70}},
-    {"banker_pair", 1100, "11o1", "22o1", {-5, -97}, {-70, -70}},
+    {"player", "1o1", "2o1", {2, -109}, {80, -30}},
+    {"banker", "0.95o1", "1.9o1", {-2, -109}, {-80, -30}},
+    {"tie", "8o1", "16o1", {-2, -109}, {0, -30}},
+    {"player_pair", "11o1", "22o1", {1, -97}, {70, -70}},
+    {"banker_pair", "11o1", "22o1", {-5, -97}, {-70, -70}},
 }};
 
 constexpr float kOddsBelowShortTitle = -74;
@@ -50,7 +49,8 @@ std::string oddsImage(std::string_view odds) {
 Vec2 oddsOffset(BetType type) {
     const Vec2 offset = factsOf(type).oddsOffset;
     const std::string language = languageCode();
-    return language == "zh" || language == "zht" ? offset : Vec2{offset.x, kOddsBelowShortTitle};
+    const bool isChinese = language == kSimplifiedChinese || language == kTraditionalChinese;
+    return isChinese ? offset : Vec2{offset.x, kOddsBelowShortTitle};
 }
 
 Vec2 randomPointIn(const Rect& area) {
@@ -68,10 +68,8 @@ void BetZone::init() {
 }
 
 void BetZone::setupBg() {
-    areaImage_ = sprite(areaImage(betType_, true));
-    setSize(areaImage_->size());
+    areaImage_ = addBackground(*this, areaImage(betType_, true));
     setAnchor(kAnchorCentre);
-    add(areaImage_, centre());
     winRateImage_ = add(make<Sprite>(), Vec2{width() / 2, height()} + oddsOffset(betType_));
     changeWinRate(WinRateType::Normal);
 }
@@ -116,7 +114,7 @@ Vec2 BetZone::getHousePoint() const {
 }
 
 int BetZone::getPayChipCount() const {
-    return std::max(factsOf(betType_).winPercent / 100, 1);
+    return std::max(winPercentOf(betType_) / 100, 1);
 }
 
 void BetZone::addBetMoney(Amount amount) {
@@ -126,7 +124,7 @@ void BetZone::addBetMoney(Amount amount) {
 }
 
 Amount BetZone::getWinMoney() const {
-    return toAmount(std::int64_t{betMoneySelfTotal_} * (100 + factsOf(betType_).winPercent) / 100);
+    return toAmount(std::int64_t{betMoneySelfTotal_} * (100 + winPercentOf(betType_)) / 100);
 }
 
 std::vector<Chip*> BetZone::getChipEffectsSelf() const {

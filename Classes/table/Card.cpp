@@ -15,10 +15,8 @@ constexpr float kFlipSeconds = 0.17f;
 }  // namespace
 
 void Card::init() {
-    cardImage_ = sprite(kFallbackFace);
-    setSize(cardImage_->size());
+    cardImage_ = addBackground(*this, kFallbackFace);
     setAnchor(kAnchorCentre);
-    add(cardImage_, centre());
     resetCardWithId(id_, true);
 }
 

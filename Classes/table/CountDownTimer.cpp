@@ -12,10 +12,8 @@ constexpr float kHalfCircle = 50;
 }  // namespace
 
 void CountDownTimer::setupBg() {
-    clockBar_ = sprite(table::image("clock_bar"));
-    setSize(clockBar_->size());
+    clockBar_ = addBackground(*this, table::image("clock_bar"));
     setAnchor(kAnchorCentre);
-    add(clockBar_, centre());
     clockProgress_ = add(make<ProgressTimer>(table::image("clock_bg")), {width() / 2, 5});
     clockProgress_->setRotation(90);
     clockProgress_->setReversed(true);

@@ -118,7 +118,7 @@ private:
         bool hasPair() const;
 
         /// Of a score that two cards made.
-        bool isNatural() const { return score >= 8; }
+        bool isNatural() const { return score >= kNatural; }
     };
 
     // GameScene.cpp.

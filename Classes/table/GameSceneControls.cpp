@@ -12,8 +12,6 @@ using namespace table;
 
 namespace {
 
-constexpr float kShrinkWhilePressed = -0.1f;
-
 void setButtonEnable(Button* control, std::string_view name, bool enabled) {
     control->setImage(localised(image(fmt::format("btn_{}_{}", name, enabled ? "enable" : "disable"))));
     control->setEnabled(enabled);
@@ -33,7 +31,7 @@ void GameScene::setupButtonControl() {
 
 Button* GameScene::addControlButton(Vec2 position, Listener<> action) {
     Button* control = add(make<Button>(), position, kCoverZ);
-    control->setZoom(kShrinkWhilePressed);
+    control->setZoom(kSinkingZoom);
     control->onRelease([this, action = std::move(action)] {
         if (!isBetEnable_) return;
         action();

@@ -14,8 +14,7 @@ namespace engine {
 /// Sets a node to the state at a progress from 0 to 1.
 using Motion = std::function<void(float)>;
 
-/// What the timed actions are made of: `begin` looks at the node when the action starts and returns the
-/// motion.
+/// What the timed actions are made of: `begin` looks at the node at the start and returns the motion.
 Action tween(float seconds, Ease ease, std::function<Motion(Node&)> begin);
 
 Action moveTo(float seconds, Vec2 position, Ease ease = Ease::Linear);

@@ -86,8 +86,7 @@ struct Transform {
                 origin.y};
     }
 
-    /// A transform that flattens the plane has no inverse; its "inverse" gives points that lie in no
-    /// rectangle.
+    /// Of a transform that flattens the plane, one whose points lie in no rectangle.
     Transform inverse() const;
 
     /// The smallest upright rectangle around the transformed one.

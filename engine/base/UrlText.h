@@ -9,8 +9,7 @@ namespace engine {
 /// The marks that mean nothing in any part of a URL.
 inline constexpr std::string_view kUnreservedMarks = "-._~";
 
-/// Every byte but the ASCII letters and digits and those in `alsoKept` becomes "%" and two hexadecimal
-/// digits.
+/// Every byte but the ASCII letters and digits and those in `alsoKept` becomes an escape such as "%2F".
 std::string percentEncode(std::string_view text, std::string_view alsoKept = kUnreservedMarks);
 
 /// A "+" stays, and so does a broken escape.

@@ -4,6 +4,7 @@
 
 #include <rapidjson/document.h>
 
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -18,9 +19,8 @@ constexpr int kNone = SkeletonData::kNone;
 
 const Json& member(const Json& object, const char* name) {
     static const Json kNull;
-    if (!object.IsObject()) return kNull;
-    const auto found = object.FindMember(name);
-    return found == object.MemberEnd() ? kNull : found->value;
+    const Json* found = memberOf(object, name);
+    return found ? *found : kNull;
 }
 
 Json::ConstArray elements(const Json& value) {

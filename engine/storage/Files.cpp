@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include "engine/base/DataFolder.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -31,10 +30,7 @@ bool writeAll(int descriptor, std::string_view content) {
 
 }  // namespace
 
-Files::Files(fs::path resourcesDir, fs::path dataDir)
-    : resourcesDir_(std::move(resourcesDir)), dataDir_(std::move(dataDir)) {
-    if (!dataDir_.empty()) createPrivateDirectory(dataDir_);
-}
+Files::Files(fs::path resourcesDir) : resourcesDir_(std::move(resourcesDir)) {}
 
 std::optional<fs::path> Files::locate(std::string_view path) const {
     if (!staysInside(path)) return std::nullopt;

@@ -1,4 +1,4 @@
-// The app's read-only resources and its writable data folder. No path leaves the resources folder.
+// The app's read-only resources, which no path can leave, and the reading and writing of whole files.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +11,7 @@ namespace engine {
 
 class Files {
 public:
-    /// Creates the data folder, for its owner only, when it does not exist.
-    Files(std::filesystem::path resourcesDir, std::filesystem::path dataDir);
+    explicit Files(std::filesystem::path resourcesDir);
 
     /// Where a resource lies; nothing when it does not exist, or its path is absolute or holds "..".
     std::optional<std::filesystem::path> locate(std::string_view path) const;
@@ -25,11 +24,8 @@ public:
     void reportMissing(std::string_view what);
     const std::set<std::string, std::less<>>& missing() const { return missing_; }
 
-    const std::filesystem::path& writablePath() const { return dataDir_; }
-
 private:
     std::filesystem::path resourcesDir_;
-    std::filesystem::path dataDir_;
     std::set<std::string, std::less<>> missing_;
 };
 

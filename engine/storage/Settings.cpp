@@ -39,10 +39,8 @@ Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 bool Settings::load() {
-    const std::string text = readFile(file_).value_or("");
     rapidjson::Document json;
-    json.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (json.HasParseError() || !json.IsObject()) return false;
+    if (!parseJsonObject(readFile(file_).value_or(""), json)) return false;
     for (const auto& [name, value] : json.GetObject()) {
         const std::string key = name.GetString();
         if (value.IsBool()) values_[key] = value.GetBool();

@@ -20,11 +20,6 @@ void BitmapLabel::setText(const std::string& text) {
     layOut();
 }
 
-void BitmapLabel::setLetterSpacing(float spacing) {
-    letterSpacing_ = spacing;
-    layOut();
-}
-
 void BitmapLabel::layOut() {
     if (!font_) return;
     letters_.clear();
@@ -34,7 +29,7 @@ void BitmapLabel::layOut() {
         const char32_t character = utf8::takeFirst(rest);
         const BitmapFont::Letter* letter = font_->letter(character);
         if (!letter) continue;
-        if (!letters_.empty()) pen += letterSpacing_ + font_->kerning(previous, character);
+        if (!letters_.empty()) pen += font_->kerning(previous, character);
         letters_.push_back({&letter->image, letter->corner + Vec2{pen, 0}});
         pen += letter->advance;
         previous = character;

@@ -18,8 +18,6 @@ public:
     void setText(const std::string& text);
     const std::string& text() const { return text_; }
 
-    void setLetterSpacing(float spacing);
-
     NodeContent content() const override { return {.text = text_}; }
 
 protected:
@@ -35,7 +33,6 @@ private:
 
     std::string text_;
     const BitmapFont* font_;
-    float letterSpacing_ = 0;
     std::vector<Letter> letters_;
 };
 

@@ -46,23 +46,9 @@ void Label::setText(const std::string& text) {
     reshape();
 }
 
-void Label::setFontSize(float size) {
-    style_.size = size;
-    measure();
-}
-
-void Label::setOutline(Outline outline) {
-    style_.outline = outline;
-    measure();
-}
-
 void Label::reshape() {
-    if (font_) shaped_ = font_->shape(text_);
-    measure();
-}
-
-void Label::measure() {
     if (!font_) return;
+    shaped_ = font_->shape(text_);
     float widest = 0;
     for (const ShapedLine& line : shaped_->lines) widest = std::max(widest, lineWidth(line));
     const float lines = static_cast<float>(shaped_->lines.size());

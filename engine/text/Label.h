@@ -36,9 +36,6 @@ public:
     void setText(const std::string& text);
     const std::string& text() const { return text_; }
 
-    void setFontSize(float size);
-    void setOutline(Outline outline);
-
     NodeContent content() const override { return {.text = text_}; }
 
 protected:
@@ -46,7 +43,6 @@ protected:
 
 private:
     void reshape();
-    void measure();
     float lineWidth(const ShapedLine& line) const;
     float lineStart(const ShapedLine& line) const;
 

@@ -18,6 +18,7 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
+constexpr Size kSizeUntilFitted{360, 639};
 /// Leaves room for the title bar.
 constexpr float kShareOfScreen = 0.94f;
 
@@ -47,7 +48,7 @@ void DesktopPlatform::createView(const std::string& title, const SurfaceFormat& 
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    window_ = Window::open(title, {360, 639}, format, false, error_);
+    window_ = Window::open(title, kSizeUntilFitted, format, false, error_);
     if (window_) stopTextInput();
 }
 
@@ -57,7 +58,8 @@ void DesktopPlatform::fitToScreen(Size design) {
     const bool known = SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0;
     const float scale = known ? kShareOfScreen * static_cast<float>(screen.h) / design.height : 1;
     // Near its own size the art looks best at exactly that size.
-    const float fitted = scale > 1 && scale < 1.4f ? 1 : scale;
+    constexpr float kWorthEnlarging = 1.4f;
+    const float fitted = scale > 1 && scale < kWorthEnlarging ? 1 : scale;
     SDL_SetWindowSize(window, static_cast<int>(std::lround(design.width * fitted)),
                       static_cast<int>(std::lround(design.height * fitted)));
     SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);

@@ -1,5 +1,4 @@
-// Our stand-in for the offer-wall and analytics SDK. It has no service behind it and so no offers or
-// currency.
+// Our stand-in for the offer-wall and analytics SDK. With no service behind it, it has no offers.
 #pragma once
 
 #include <string>

@@ -31,8 +31,7 @@ constexpr char kSchema[] = R"(
 constexpr std::array kPurseParts{&Purse::chips, &Purse::gold, &Purse::doubleItems, &Purse::insuranceItems,
                                  &Purse::missionPoints};
 
-/// The figures at which the client shows its "max" mark.
-constexpr Purse kFullPurse{999'999'999, 999'999'999, 999, 999, 999'999};
+constexpr Purse kFullPurse{kMostMoney, kMostMoney, kMostItems, kMostItems, kMostPoints};
 
 constexpr Purse kStartingPurse{
     .chips = 50'000, .gold = 100, .doubleItems = 1, .insuranceItems = 1, .missionPoints = kMissionBoxPoints};

@@ -8,13 +8,13 @@
 #include <fmt/core.h>
 
 #include "engine/base/Utf8.h"
+#include "model/Records.h"
 #include "server/Player.h"
 
 namespace baccarat::server {
 namespace {
 
 constexpr std::size_t kLongestUserId = 128;
-constexpr int kLongestNickname = 12;
 constexpr std::array kStaffWords{"admin", "dealer"};
 
 bool isVisible(char32_t character) {

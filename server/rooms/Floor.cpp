@@ -13,8 +13,8 @@
 namespace baccarat::server {
 namespace {
 
-constexpr std::array kClassicRoomKinds{kLowRollerRoom, kHighRollerRoom, kLowRollerRoom};
-constexpr int kRoomsPerChannel = kClassicRoomKinds.size();
+constexpr std::array<int, kRoomsPerChannel> kClassicRoomKinds{kLowRollerRoom, kHighRollerRoom,
+                                                              kLowRollerRoom};
 
 /// The serial tells two classic rooms of one kind apart.
 std::string makeRoomId(int channel, int serial, int number) {

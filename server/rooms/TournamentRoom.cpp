@@ -18,8 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 using std::chrono::seconds;
 
-/// The house fills the field to this size. With these odds the prizes come to about what such a field pays
-/// in.
+/// The house fills the field to this size. With these odds the prizes come to about its buy-ins.
 constexpr int kFieldSize = 6;
 constexpr std::array kPrizePercents{44, 28, 16, 7, 3, 2};
 

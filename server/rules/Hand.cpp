@@ -3,7 +3,6 @@
 namespace baccarat::server {
 namespace {
 
-constexpr int kNatural = 8;
 constexpr int kStandsFrom = 6;
 
 bool bankerDraws(int points, CardId playersThird) {

@@ -5,8 +5,6 @@
 namespace baccarat::server {
 namespace {
 
-/// The winnings on a stake of 100, by `betIndex`.
-constexpr std::array<std::int64_t, kBetTypes.size()> kWinPercents{100, 95, 800, 1100, 1100};
 constexpr std::int64_t kInsuredPercent = 75;
 
 bool wins(BetType type, const DataResult& result) {
@@ -29,7 +27,7 @@ Amount Stakes::payout(const DataResult& result, Item item) const {
         const bool won = wins(type, result);
         const bool pushed = result.tie && betSideOf(type) != BetSide::None;
         (won || pushed ? returned : lost) += on(type);
-        if (won) winnings += on(type) * kWinPercents[betIndex(type)] / 100;
+        if (won) winnings += std::int64_t{on(type)} * winPercentOf(type) / 100;
     }
     if (item == Item::Double) winnings *= 2;
     if (item == Item::Insurance) returned += lost * kInsuredPercent / 100;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BuildSettings.h"
 #include "server/GameServer.h"
 
 namespace baccarat::server {
@@ -13,7 +14,7 @@ namespace baccarat::server {
 class SocketHost {
 public:
     struct Options {
-        std::string address = "127.0.0.1";
+        std::string address = build::kLocalHost;
         std::uint16_t port = wire::kHttpPort;  ///< 0 takes any free port.
         GameServer::Options game;              ///< The host fills in `socketPort`.
     };

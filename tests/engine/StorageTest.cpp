@@ -63,7 +63,7 @@ TEST_F(Storage, EachDamagedSettingsFileIsSetAside) {
 TEST_F(Storage, NoPathLeavesTheResources) {
     write("secret", "outside");
     write("inner/a/text", "inside");
-    Files files(resources_.path() / "inner", {});
+    Files files(resources_.path() / "inner");
     EXPECT_EQ(files.read("a/text"), "inside");
     for (const std::string& path :
          {std::string("../secret"), std::string("a/../../secret"), std::string("a"),

@@ -39,10 +39,8 @@ TEST_F(Text, ALabelIsAsLargeAsItsLinesSpacingAndOutline) {
     expectSize(label("和\r\nバンカ\n", {.size = 20, .letterSpacing = 3}),
                {label("バンカ", {.size = 20})->width() + 6, 3 * kLine});
 
-    Label* changing = label("莊", {.size = 10});
+    Label* changing = label("莊", {.size = 20, .outline = {kBlack, 2}});
     changing->setText("莊家閒");
-    changing->setFontSize(20);
-    changing->setOutline({kBlack, 2});
     expectSize(changing, {64, kLine + 4});
 }
 
@@ -71,7 +69,8 @@ TEST_F(Text, OutlinesLieUnderAllFillsAndHaveTheirOwnAlpha) {
     const auto fill = count(kRed);
     const Rect plain = ink();
 
-    shown->setOutline({{0, 255, 0, 128}, 6});
+    shown->removeFromParent();
+    shown = label("HH", {.size = 40, .color = kRed, .outline = {{0, 255, 0, 128}, 6}, .letterSpacing = -4});
     draw();
     EXPECT_NEAR(count(kRed), fill, 0.03 * static_cast<double>(fill));
     EXPECT_NEAR(ink().size.width, plain.size.width + 12, 1);
@@ -143,11 +142,10 @@ char id=50 x=10 y=0 width=10 height=10 xoffset=1 yoffset=10 xadvance=12 page=0
 kerning first=49 second=50 amount=-2
 )");
     auto* shown = scene()->add(make<BitmapLabel>("1?2", file), kDesignSize.centre());
-    shown->setLetterSpacing(8);
     draw();
-    EXPECT_EQ(shown->size(), Size(30, 20));
-    EXPECT_EQ(ink(50, 100).origin, Vec2(35, 50));
-    EXPECT_EQ(ink(0, 50).origin, Vec2(54, 40));
+    EXPECT_EQ(shown->size(), Size(22, 20));
+    EXPECT_EQ(ink(50, 100).origin, Vec2(39, 50));
+    EXPECT_EQ(ink(0, 50).origin, Vec2(50, 40));
     EXPECT_EQ(count(kGreen), 10 * 10);
 
     EXPECT_EQ(make<BitmapLabel>("12", write("junk.fnt", "char id="))->size(), Size());

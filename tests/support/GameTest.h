@@ -1,5 +1,4 @@
-// A fixture with the real engine and resources, an empty scene, English texts and a network played by the
-// test.
+// A fixture with the real engine and resources, an empty scene, English texts and a fake network.
 #pragma once
 
 #include <memory>

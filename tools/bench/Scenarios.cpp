@@ -4,6 +4,7 @@
 #include "engine/render/Window.h"
 #include "lobby/RoomCell.h"
 #include "model/Channels.h"
+#include "model/RoomId.h"
 #include "tools/bench/BusyTable.h"
 #include "tools/bench/Quads.h"
 
@@ -33,7 +34,7 @@ struct FrameTimes {
 
 Figures playBareContext(const Conditions&) {
     std::string error;
-    const auto window = Window::open("baccarat-bench", kDesignSize, {8, 8, 8, 8, 24, 8}, true, error);
+    const auto window = Window::open("baccarat-bench", kDesignSize, {.depth = 24}, true, error);
     require(window != nullptr, "a GL context: " + error);
     // A driver loads much of itself, such as its shader compiler, only when it first draws.
     Quads({1, 1}).draw();
@@ -92,7 +93,6 @@ Figures playChipCounts(const Conditions& conditions) {
 }
 
 Figures playRoads(const Conditions& conditions) {
-    constexpr int kRoomsPerChannel = 3;
     Game game(conditions);
     game.reachLobby();
 

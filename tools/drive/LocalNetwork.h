@@ -31,8 +31,7 @@ public:
     /// While it is stalled nothing arrives at either end; afterwards all of it does, in order.
     void setStalled(bool stalled);
 
-    /// Sees, and may change, each HTTP answer and each frame on its way to the game. `url` is empty for a
-    /// frame.
+    /// Sees, and may change, each HTTP answer and each frame on its way to the game. A frame has no `url`.
     void setTamperer(std::function<void(const std::string& url, std::string& text)> tamperer) {
         tamperer_ = std::move(tamperer);
     }
