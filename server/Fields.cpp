@@ -38,10 +38,10 @@ std::string_view Fields::text(std::string_view key) const {
 
 std::optional<Amount> Fields::number(std::string_view key) const {
     const auto digits = text(key);
-    const char* end = digits.data() + digits.size();
     Amount number = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
-    if (error != std::errc() || stop != end || number < -kMaxAmount) return std::nullopt;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || stop != digits.data() + digits.size() || number < -kMaxAmount)
+        return std::nullopt;
     return number;
 }
 

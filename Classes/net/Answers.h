@@ -71,7 +71,7 @@ struct RewardAnswer {
     static RewardAnswer from(const MessageReader& in);
 
     bool opened = false;
-    RequestRewardType box{};
+    RequestRewardType box = RequestRewardType::FreeBox;
     std::vector<DataReward> rewards;
 };
 

@@ -24,8 +24,9 @@ constexpr float kSnapSeconds = 1;
 constexpr float kDotPitch = 28;
 
 Vec2 platePosition(int index) {
+    const int page = index / kCellsPerPage;
     const int cell = index % kCellsPerPage;
-    return Vec2{kPageSize.width, 0} * static_cast<float>(index / kCellsPerPage) +
+    return Vec2{kPageSize.width * page, 0} +
            Vec2{113 + 143 * (cell % kColumns), 390 - 156 * (cell / kColumns)};
 }
 

@@ -37,7 +37,7 @@ std::vector<UserLayer*> GameScene::getUserLayersAll() const {
 
 void GameScene::addUser(const DataUser& user) {
     if (findUserLayer(user.userId) || !seatPlan_.isSeatEnable()) return;
-    const int seatId = *seatPlan_.getSeatId();
+    const int seatId = seatPlan_.getSeatId().value_or(0);
     UserLayer* seat = scaled(0.75f, anchored(kAnchorCentre, UserLayer::create(user, seatId)));
     userLayers_.push_back(bg_->add(seat, kSeats[seatId], kSeatZ));
 }

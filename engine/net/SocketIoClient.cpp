@@ -64,7 +64,8 @@ void SocketIoClient::onFrame(const std::string& frame) {
 }
 
 void SocketIoClient::onClosed(const std::string& reason) {
-    const std::string text = reason;  // The socket may own `reason`.
+    // The socket may own `reason`.
+    const std::string text = reason;  // NOLINT(performance-unnecessary-copy-initialization)
     const bool wasOpen = std::exchange(state_, State::Closed) != State::Opening;
     heartbeat_.stop();
     socket_.reset();

@@ -73,9 +73,9 @@ bool DrawList::shows(const Rect& rect, const Transform& toScene) const {
 
 const Patch& DrawList::patchFor(const Image& image, const Transform& toScene) {
     const Transform t = view_ * toScene;
-    float scale = std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
+    const float scale = std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
     int level = 0;
-    for (; scale < kSmallestScale && level + 1 < Image::kLevels; scale *= 2) ++level;
+    while (scale * (1 << level) < kSmallestScale && level + 1 < Image::kLevels) ++level;
     return textures_.patch(image, level);
 }
 

@@ -146,11 +146,11 @@ void ScrollView::visit(DrawList& list, const Transform& parentToScene) {
     const Transform toScene = parentToScene * toParent();
     list.pushClip(toScene.bounds({{}, size()}));
     Node::visit(list, parentToScene);
-    if (bar_ && lowestOffset() < 0) drawBar(list, toScene);
+    if (bar_ && lowestOffset() < 0) drawBar(*bar_, list, toScene);
     list.popClip();
 }
 
-void ScrollView::drawBar(DrawList& list, const Transform& toScene) {
+void ScrollView::drawBar(const Bar& bar, DrawList& list, const Transform& toScene) {
     if (std::exchange(barOffset_, offset()) != offset()) barMovedAt_ = now();
     const auto strength = static_cast<float>(std::min(1.0, 2 - (now() - barMovedAt_) / kBarFadeSeconds));
     if (strength <= 0) return;
@@ -158,12 +158,12 @@ void ScrollView::drawBar(DrawList& list, const Transform& toScene) {
     const float view = along({width(), height()});
     const float length = std::max(kShortestBar, view * view / (view - lowestOffset()));
     const float start = (view - length) * offset() / lowestOffset();
-    const float edge = bar_->inset - kBarThickness / 2;
-    const Rect bar = isHorizontal() ? Rect{{start, edge}, {length, kBarThickness}}
-                                    : Rect{{width() - edge - kBarThickness, start}, {kBarThickness, length}};
-    Color color = bar_->color;
+    const float edge = bar.inset - kBarThickness / 2;
+    const Rect area = isHorizontal() ? Rect{{start, edge}, {length, kBarThickness}}
+                                     : Rect{{width() - edge - kBarThickness, start}, {kBarThickness, length}};
+    Color color = bar.color;
     color.a = static_cast<std::uint8_t>(kBarOpacity * strength);
-    list.fill(bar, toScene, color);
+    list.fill(area, toScene, color);
 }
 
 void ScrollView::report(ScrollEvent event) const {

@@ -85,7 +85,7 @@ private:
     float fingerSpeed() const;
     void coast(float speed);
     bool bounceBack();
-    void drawBar(DrawList& list, const Transform& toScene);
+    void drawBar(const Bar& bar, DrawList& list, const Transform& toScene);
     void report(ScrollEvent event) const;
 
     ScrollDirection direction_;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/actions/Actions.h"
 #include "engine/render/ClippingNode.h"
 #include "engine/render/DrawList.h"
@@ -201,8 +203,8 @@ TEST_F(Drawing, ProgressSweepsFromTwelveOClock) {
     const auto eighths = [&] {
         draw();
         std::string marks;
-        for (float degrees = 22.5f; degrees < 360; degrees += 45) {
-            const float angle = degrees * kRadiansPerDegree;
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const float angle = (eighth + 0.5f) * 45 * kRadiansPerDegree;
             const Vec2 point = kMiddle + Vec2{std::sin(angle), std::cos(angle)} * 38;
             marks += at(static_cast<int>(point.x), static_cast<int>(point.y)) == kWhite ? '#' : '.';
         }
@@ -232,7 +234,7 @@ TEST_F(Drawing, ParticlesFlyAddTheirLightAndRemoveTheirSystem) {
         {"finishParticleSize", "-1"}, {"startColorGreen", "1"},
         {"startColorAlpha", "1"},     {"finishColorAlpha", "1"},
         {"blendFuncDestination", "1"}};
-    for (const auto& [key, value] : numbers) list += "<key>" + key + "</key><real>" + value + "</real>";
+    for (const auto& [key, value] : numbers) list += fmt::format("<key>{}</key><real>{}</real>", key, value);
     scene()->add(square(100, kRed), kMiddle);
     const Handle system =
         scene()->add(make<ParticleSystem>(write("effects/a.plist", list + "</dict></plist>")), kMiddle);

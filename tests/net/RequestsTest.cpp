@@ -16,7 +16,7 @@ protected:
     /// Answers the oldest open request.
     void answer(const std::string& body) { transport_->answer("", body); }
 
-    Listener<> note(std::string name) {
+    Listener<> note(const std::string& name) {
         return [this, name] { heard_.push_back(name); };
     }
 

@@ -201,11 +201,13 @@ protected:
         ASSERT_TRUE(game_->waitFor("Received roomlist"));
         const std::string geometry = xdotool(
             {"search", "--sync", "--onlyvisible", "--name", "Baccarat", "windowfocus", "getwindowgeometry"});
+        // NOLINTBEGIN(bugprone-unchecked-string-to-number-conversion): the count of fields is checked.
         ASSERT_EQ(
             std::sscanf(geometry.c_str(), "Window %*d Position: %f,%f (screen: 0) Geometry: %fx%f",
                         &window_.origin.x, &window_.origin.y, &window_.size.width, &window_.size.height),
             4)
             << geometry;
+        // NOLINTEND(bugprone-unchecked-string-to-number-conversion)
     }
 
     std::string xdotool(std::vector<std::string> command) const {

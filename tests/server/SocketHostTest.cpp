@@ -1,6 +1,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <sstream>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
@@ -142,7 +143,7 @@ TEST_F(Sockets, RudeClientsDisturbNobody) {
         eve.write(frame);
         EXPECT_THROW(eve.waitFor("never"), beast::system_error);
     }
-    WireClient(port, "mallory");
+    { const WireClient gone(port, "mallory"); }
     ann.waitFor("joinstat", "\"#3\"");
     EXPECT_EQ(ann.waitFor("joinstat", "\"#3\"")["stat"].number(), 0);
 }
@@ -158,8 +159,9 @@ class ServerProgram : public test::Process {
 public:
     explicit ServerProgram(const std::filesystem::path& dataDir)
         : Process({SERVER_PROGRAM, "--port", "0", "--seed", "2", "--data-dir", dataDir}) {
-        const std::string line = waitFor("Listening").value_or("");
-        EXPECT_EQ(std::sscanf(line.c_str(), "Listening on 127.0.0.1 port %hu", &port), 1) << output();
+        const std::string line = waitFor("Listening on 127.0.0.1 port ").value_or("");
+        std::istringstream(line.substr(line.rfind(' ') + 1)) >> port;
+        EXPECT_NE(port, 0) << output();
     }
 
     std::uint16_t port = 0;

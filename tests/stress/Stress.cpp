@@ -17,7 +17,7 @@ constexpr int kPatienceSeconds = 60;
 
 int fromEnvironment(const char* name, int byDefault) {
     const char* text = std::getenv(name);
-    return text ? std::atoi(text) : byDefault;
+    return text ? std::stoi(text) : byDefault;
 }
 
 }  // namespace

@@ -133,7 +133,8 @@ TEST_F(Round, ATieSweepsOnlyThePairs) {
 
 TEST_F(Round, APayoutThatIsCutShortAtAnyPointLeavesNothingButTheRightBalance) {
     Amount balance = 100'000;
-    for (float seconds = 0; seconds < 6; seconds += 0.35f) {
+    for (int milliseconds = 0; milliseconds < 6000; milliseconds += 350) {
+        const float seconds = milliseconds / 1000.f;
         game().addUser({.userId = "eve", .balance = 5000, .thumbnailId = "thumb003"});
         tapAll({kOnPlayerPair, kOnTie});
         table_->updateUserBetInfo("eve", BetType::PlayerPair, 1000, false);

@@ -54,7 +54,7 @@ void Game::playUntil(std::string_view what, const std::function<bool()>& conditi
 
 Vec2 Game::placeOf(const std::string& image) const {
     const auto node = findImage(image);
-    require(node.has_value(), image);
+    if (!node) fail(image);
     return node->centre;
 }
 

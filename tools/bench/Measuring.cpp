@@ -76,10 +76,13 @@ double median(std::vector<double> samples) {
     return percentile(std::move(samples), 50);
 }
 
-void require(bool holds, std::string_view what) {
-    if (holds) return;
-    fmt::print(stderr, "baccarat-bench: expected {}\n", what);
+void fail(std::string_view expected) {
+    fmt::print(stderr, "baccarat-bench: expected {}\n", expected);
     std::_Exit(EXIT_FAILURE);
+}
+
+void require(bool holds, std::string_view what) {
+    if (!holds) fail(what);
 }
 
 }  // namespace baccarat::bench

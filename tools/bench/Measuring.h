@@ -30,7 +30,8 @@ double residentMegabytes();
 double percentile(std::vector<double> samples, int percent);
 double median(std::vector<double> samples);
 
-/// Ends the process with a failure unless `holds`: a figure taken of the wrong thing is worse than none.
+/// Ends the process with a failure: a figure taken of the wrong thing is worse than none.
+[[noreturn]] void fail(std::string_view expected);
 void require(bool holds, std::string_view what);
 
 }  // namespace baccarat::bench

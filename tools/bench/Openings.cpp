@@ -123,6 +123,7 @@ void playTournament(Game& game) {
 
 std::vector<Scenario> openings() {
     std::vector<Scenario> scenarios;
+    scenarios.reserve(kOpenings.size());
     for (const Opening& opening : kOpenings)
         scenarios.push_back({opening.name, std::bind_front(playOpening, opening)});
     return scenarios;
@@ -135,7 +136,7 @@ Figures playScrolling(const Conditions& conditions) {
 
     constexpr Vec2 kFrom{320, 400};
     const float perFrame = conditions.quick ? 1000 : 100;
-    const Node* lastRow = game.findClass("LeaderBoardCell")->node;
+    const Node* lastRow = allShown<LeaderBoardCell>().back();
     Stage& stage = Engine::get().stage();
     std::vector<double> frames;
     stage.touchBegan(kFrom);

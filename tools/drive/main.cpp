@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     for (std::string line; !driver->hasQuit() && std::getline(std::cin, line);) {
-        std::cout << baccarat::runCommand(*driver, line) << std::endl;
+        std::cout << baccarat::runCommand(*driver, line) << '\n' << std::flush;
     }
     return EXIT_SUCCESS;
 }
