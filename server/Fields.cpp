@@ -40,8 +40,9 @@ std::optional<Amount> Fields::number(std::string_view key) const {
     const auto digits = text(key);
     Amount number = 0;
     const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || stop != digits.data() + digits.size() || number < -kMaxAmount)
+    if (error != std::errc() || stop != digits.data() + digits.size() || number < -kMaxAmount) {
         return std::nullopt;
+    }
     return number;
 }
 

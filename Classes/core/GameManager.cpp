@@ -85,8 +85,9 @@ void GameManager::clearDataUsers() {
 void GameManager::updateUserForForeground(const std::string& userId, const std::string& thumbnailId,
                                           Amount balance, const std::string& nickname) {
     auto* table = runningScene<TableView>();
-    if (table && findUser(dataUsers_, userId))
+    if (table && findUser(dataUsers_, userId)) {
         table->updateUserForForeground(userId, thumbnailId, balance, nickname);
+    }
 }
 
 void GameManager::updateCountUsersClassic() const {

@@ -114,8 +114,9 @@ void GameManager::setRemainTimeFreeBox(int seconds) {
 }
 
 void GameManager::setRemainTimeMissionBox(int seconds) {
-    if (missionBox_.start(seconds, [this] { countDownMissionBox(); }))
+    if (missionBox_.start(seconds, [this] { countDownMissionBox(); })) {
         tellLobby(&LobbyView::updateLabelMissionBox);
+    }
 }
 
 void GameManager::countDownFreeBox() {
@@ -135,13 +136,15 @@ void GameManager::runEffectChangePropertyAmountAll() {
     auto* lobby = runningScene<LobbyView>();
     if (!lobby) return;
     for (const PropertyType type : kEffectOrder) {
-        if (const Amount total = propertyTotals_[type]; total > 0)
+        if (const Amount total = propertyTotals_[type]; total > 0) {
             lobby->runEffectChangePropertyAmount(type, total, false);
+        }
     }
     clearPropertyList();
     for (const Ceiling& ceiling : kCeilings) {
-        if (dataUserSelf_.*ceiling.held >= ceiling.amount)
+        if (dataUserSelf_.*ceiling.held >= ceiling.amount) {
             lobby->runEffectChangePropertyAmount(ceiling.type, 0, true);
+        }
     }
 }
 

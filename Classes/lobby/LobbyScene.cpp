@@ -139,8 +139,9 @@ void LobbyScene::showTutorialOnce() {
 
 void LobbyScene::onBackKey() {
     if (game().isExistPopUp()) return game().removePopUpOne();
-    if (tutorialLayer_ && tutorialLayer_->getTutorialIndex() > TutorialLayer::kFirstPage)
+    if (tutorialLayer_ && tutorialLayer_->getTutorialIndex() > TutorialLayer::kFirstPage) {
         return tutorialLayer_->decreaseTutorialIndex();
+    }
     askToQuit();
 }
 

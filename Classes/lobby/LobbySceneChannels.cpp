@@ -49,9 +49,10 @@ int storedChannel() {
 }  // namespace
 
 void LobbyScene::setupMarkCurrentChannel() {
-    for (int page = 0; page < kChannelCount; ++page)
+    for (int page = 0; page < kChannelCount; ++page) {
         markChannels_[page] =
             add(sprite("ui/lobby/lobby_channel_page_dot.png"), centre() + Vec2{kDotPitch * page - 100, -317});
+    }
 }
 
 void LobbyScene::setupScrollView() {
@@ -151,8 +152,9 @@ void LobbyScene::beginSwipe() {
 }
 
 void LobbyScene::finishSwipe(float moved) {
-    if (std::abs(moved) > kSwipeThreshold)
+    if (std::abs(moved) > kSwipeThreshold) {
         turnToChannel(std::clamp(channelCurrent_ + (moved < 0 ? 1 : -1), 0, kChannelCount - 1));
+    }
     moveToChannelSelected(channelCurrent_);
 }
 

@@ -44,9 +44,10 @@ void MessageCell::setup(const DataNotice& notice) {
     setupMark("ui/inbox/inbox_icon_notification.png", 1);
     const NoticeTexts texts = textsOf(notice);
     setupLabels(texts.title, texts.detail, {174, 42, 16});
-    if (!notice.link.empty())
+    if (!notice.link.empty()) {
         setupButton("ui/inbox/inbox_btn_view.png", "desc_inbox_view",
                     [link = notice.link] { openLink(link); });
+    }
 }
 
 void MessageCell::setup(const DataPresent& present) {

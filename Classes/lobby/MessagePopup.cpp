@@ -46,8 +46,9 @@ void MessagePopup::setupMessageCells() {
     const auto& presents = game().getDataPresents();
     scrollView_->setInnerSize({scrollView_->width(), (notices.size() + presents.size()) * kRowPitch});
     for (const DataNotice& notice : notices) addMessageCell(notice);
-    for (const DataPresent& present : presents)
+    for (const DataPresent& present : presents) {
         addMessageCell(present)->setPresentReceiveListner([this, present] { claim(present); });
+    }
 
     if (!messageCells_.empty()) return;
     add(sprite("ui/inbox/inbox_no_message.png"), centre() + Vec2{10, 15});
@@ -75,8 +76,9 @@ void MessagePopup::removeMessageCell(int presentId) {
     if (claimed == messageCells_.end()) return;
     game().removeDataPresent(presentId);
     (*claimed)->removeFromParent();
-    for (auto below = messageCells_.erase(claimed); below != messageCells_.end(); ++below)
+    for (auto below = messageCells_.erase(claimed); below != messageCells_.end(); ++below) {
         (*below)->setPosition((*below)->position() + Vec2{0, kRowPitch});
+    }
 }
 
 void MessagePopup::runEffectPresentReceive(const DataPresent& present) {

@@ -64,8 +64,9 @@ void RoomCell::setupLabels() {
     add(text("desc_ingame_p_score", small), {97, h - 56});
     add(text("desc_ingame_b_score", small), {23, h - 56});
     add(text("desc_ingame_t_score", small), {171, h - 56});
-    if (isClassic_)
+    if (isClassic_) {
         labelBet_ = add(anchored(kAnchorRight, text("desc_lobby_bet", {.size = 24})), {w / 2 + 110, h - 25});
+    }
 }
 
 void RoomCell::setupRoadBigLayer() {

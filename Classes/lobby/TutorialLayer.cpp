@@ -33,8 +33,9 @@ void TutorialLayer::setupTutorialSprite() {
 }
 
 void TutorialLayer::setupIndicator() {
-    for (int i = 0; i < kLastPage; ++i)
+    for (int i = 0; i < kLastPage; ++i) {
         spriteIndicators_[i] = add(make<Sprite>(), {width() / 2 - 118 + kBarPitch * i, 24});
+    }
 }
 
 void TutorialLayer::setupButtons() {

@@ -51,8 +51,9 @@ char encodeHandResult(const DataResult& result) {
 std::vector<DataResult> decodeScoreCard(std::string_view digits) {
     std::vector<DataResult> results;
     results.reserve(digits.size());
-    for (const char digit : digits)
+    for (const char digit : digits) {
         results.push_back(resultOf(digit >= '0' && digit <= '9' ? digit - '0' : 0, 0));
+    }
     return results;
 }
 

@@ -29,8 +29,9 @@ bool MessageReader::has(const char* key) const {
 
 std::string MessageReader::text(const char* key, std::size_t maxCharacters) const {
     const auto* value = find(key);
-    if (value && value->IsString())
+    if (value && value->IsString()) {
         return std::string(engine::utf8::prefix(engine::textOf(*value), maxCharacters));
+    }
     require(false, key);
     return {};
 }

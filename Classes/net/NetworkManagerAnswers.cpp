@@ -102,8 +102,9 @@ void NetworkManager::parseLeaderBoard(const std::string& body) {
     const auto answer = read<LeaderBoardAnswer>(body);
     if (!answer || !answer->found) return;
     const bool isCurrent = answer->season == LeaderBoardType::CurrentSeason;
-    if (!isCurrent && answer->season != LeaderBoardType::LastSeason)
+    if (!isCurrent && answer->season != LeaderBoardType::LastSeason) {
         return engine::log::assertFailed("Bad leader board type!!!");
+    }
     game().setLeaderBoard(answer->season, {answer->users, answer->remainingSeconds, answer->myRank});
     notify(isCurrent ? leaderBoardCurrentListener_ : leaderBoardLastListener_);
 }

@@ -114,8 +114,9 @@ void NetworkManager::onUseItem(const std::string& payload) {
     const auto use = read<UseItemMessage>(payload);
     if (!table || !use) return;
     if (use->refused) return CommonToast::showDesc("desc_toast_Invalid_item");
-    if (use->roomId == game().getRoomIdCurrent())
+    if (use->roomId == game().getRoomIdCurrent()) {
         table->changeItemUseStatus(use->userId, use->itemId, use->status);
+    }
 }
 
 void NetworkManager::onSendGift(const std::string& payload) {

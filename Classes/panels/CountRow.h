@@ -19,8 +19,9 @@ struct CountRow {
 /// Writes each row's count into the label of the same index.
 inline void showCounts(const ShoeCounts& counts, std::span<const CountRow> rows,
                        std::span<Label* const> labels) {
-    for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t i = 0; i < labels.size(); ++i) {
         labels[i]->setText(KvUtils::toString(counts.*rows[i].count));
+    }
 }
 
 }  // namespace baccarat

@@ -93,8 +93,9 @@ void BetZone::setupBoundingBoxes() {
 
 bool BetZone::onTouchBegan(const Touch& touch) {
     const Vec2 point = touch.location - parent()->position();
-    if (std::ranges::none_of(touchAreas_, [point](const Rect& area) { return area.contains(point); }))
+    if (std::ranges::none_of(touchAreas_, [point](const Rect& area) { return area.contains(point); })) {
         return false;
+    }
     notify(betMoneyListener_, point);
     return true;
 }

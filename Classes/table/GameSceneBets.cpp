@@ -50,8 +50,9 @@ void GameScene::onBetZoneTapped(BetZone& zone, Vec2 point) {
 }
 
 bool GameScene::canBet(const BetZone& zone, Amount amount) const {
-    if (amount <= 0 || amount > balanceSelf_ || !zone.getIsBetEnable() || checkBetToOpponent(zone))
+    if (amount <= 0 || amount > balanceSelf_ || !zone.getIsBetEnable() || checkBetToOpponent(zone)) {
         return false;
+    }
     return game().isTournament() ||
            addAmounts(zone.getBetMoneySelfTotal(), amount) <= getMaxBetForClassicMode();
 }

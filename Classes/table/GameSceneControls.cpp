@@ -103,8 +103,10 @@ bool GameScene::isRebetEnable(RebetType type) const {
     std::int64_t sum = 0;
     for (const BetType bet : kBetTypes) {
         const Amount amount = getRebetAmount(bet, type);
-        if (amount > 0 && addAmounts(zoneOf(bet).getBetMoneySelfTotal(), amount) > getMaxBetForClassicMode())
+        if (amount > 0 &&
+            addAmounts(zoneOf(bet).getBetMoneySelfTotal(), amount) > getMaxBetForClassicMode()) {
             return false;
+        }
         sum += amount;
     }
     return sum > 0 && sum <= balanceSelf_;

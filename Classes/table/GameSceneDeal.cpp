@@ -194,8 +194,9 @@ Action GameScene::distributeCardThird(Hand& hand) {
     const float step = dealPace_.thirdCard(hand.side, player_.hasThirdCard());
     const auto deal = [this, &hand, step] {
         distributeCardOne(hand, kThird, step);
-        for (std::size_t i = 0; i < kThird; ++i)
+        for (std::size_t i = 0; i < kThird; ++i) {
             hand.cards[i]->run(moveTo(step, {hand.layout->besideThird[i], kDealtY}));
+        }
     };
     return sequence(call(deal), delay(2 * step), turnOver(hand.cards[kThird], step, 2),
                     after(2 * step, [this, &hand] { updateScore(hand, false); }), delay(2 * step));
@@ -220,8 +221,9 @@ Action GameScene::runEffectCardMoveToUpSequence() {
 void GameScene::moveCardResultToUp(const Hand& hand) {
     using Row = std::span<const float>;
     const Row row = hand.hasThirdCard() ? Row(hand.layout->stripOfThree) : Row(hand.layout->stripOfTwo);
-    for (std::size_t i = 0; i < row.size(); ++i)
+    for (std::size_t i = 0; i < row.size(); ++i) {
         moveAndScale(hand.cards[i], 2 * kStep, {row[i], kStripY}, kStripCardScale);
+    }
     moveAndScale(hand.scoreBg, 2 * kStep, hand.layout->pointsInStrip, kStripPointsScale);
 }
 

@@ -72,8 +72,9 @@ void GameScene::toggleItem(ItemButton& slot) {
 
 void GameScene::setIsItemX2Selected(bool selected) {
     itemButtonX2_->setIsSelected(selected);
-    for (BetZone* zone : betZones_)
+    for (BetZone* zone : betZones_) {
         zone->changeWinRate(selected ? WinRateType::Doubled : WinRateType::Normal);
+    }
 }
 
 void GameScene::deselectItems() {

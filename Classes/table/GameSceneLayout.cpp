@@ -76,8 +76,9 @@ void GameScene::setupCardsForResult() {
     player_ = {.side = BetSide::Player, .layout = &kPlayerSide};
     banker_ = {.side = BetSide::Banker, .layout = &kBankerSide};
     for (Hand* hand : hands()) {
-        for (Card*& card : hand->cards)
+        for (Card*& card : hand->cards) {
             card = bg_->add(hidden(Card::createWithCardId(kNoCard)), kDeck, kFrontZ);
+        }
     }
 }
 

@@ -158,8 +158,9 @@ void GameScene::countDownCountLabel() {
     if (left > kBettingSeconds - kQuietSeconds) return;
 
     if (left == kClockTurnsRed) countDownTimer_->runEffectBgColorForAlert();
-    if (left == kClockTicksAloud)
+    if (left == kClockTicksAloud) {
         animationPlaceYourBet_->setAnimation(localisedAnimation("alert"), Playback::Loop);
+    }
     if (left <= kClockTicksAloud) playEffect("timer_clock");
     if (left == 0) countDown_.stop();
     playOnce("animation_timer_number", KvUtils::toString2Digit(left + 1), {320, 761}, 0, [this, left] {

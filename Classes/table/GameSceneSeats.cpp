@@ -58,8 +58,9 @@ void GameScene::clearUsers() {
 
 void GameScene::updateUserForForeground(const std::string& userId, const std::string& thumbnailId,
                                         Amount balance, const std::string& nickname) {
-    if (UserLayer* seat = findOtherUserLayer(userId))
+    if (UserLayer* seat = findOtherUserLayer(userId)) {
         seat->updateUserForForeground(thumbnailId, balance, nickname);
+    }
 }
 
 void GameScene::updateUserBuyIn(const std::string& userId, Amount buyIn, bool boughtIn) {

@@ -6,8 +6,9 @@ namespace engine {
 namespace {
 
 HttpResponse judge(const HttpResult& result) {
-    if (result.status == 0)
+    if (result.status == 0) {
         return {.error = result.error.empty() ? "The server did not answer" : result.error};
+    }
     if (result.status / 100 != 2) return {.error = fmt::format("The server answered HTTP {}", result.status)};
     return {.succeeded = true, .body = result.body};
 }

@@ -98,13 +98,15 @@ void DrawList::addPolygon(const Patch& patch, std::span<const Vec2> corners, con
     const Transform place = view_ * toScene;
     const State state{patch.texture, needsFiltering(patch, place), !patch.opaque || shade.a != 255,
                       clips_.back(), stencil_};
-    if (batches_.empty() || batches_.back().state != state)
+    if (batches_.empty() || batches_.back().state != state) {
         batches_.push_back({state, static_cast<int>(vertices_.size()), 0});
+    }
 
     const Transform sample = toTexture(patch);
     for (std::size_t i = 2; i < corners.size(); ++i) {
-        for (const Vec2 corner : {corners[0], corners[i - 1], corners[i]})
+        for (const Vec2 corner : {corners[0], corners[i - 1], corners[i]}) {
             vertices_.push_back({place.apply(corner), sample.apply(corner), shade});
+        }
         batches_.back().vertexCount += 3;
     }
 }

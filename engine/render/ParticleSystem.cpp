@@ -38,8 +38,9 @@ void ParticleSystem::emit(float seconds) {
     // At this rate the particles die as fast as they are born once there are as many as allowed.
     const float perSecond = recipe_->maxParticles / std::max(recipe_->lifespan.mean, kShortestLifespan);
     const float room = recipe_->maxParticles - static_cast<float>(particles_.size());
-    for (owed_ = std::min(owed_ + perSecond * seconds, room); owed_ >= 1; --owed_)
+    for (owed_ = std::min(owed_ + perSecond * seconds, room); owed_ >= 1; --owed_) {
         particles_.push_back(makeParticle());
+    }
 }
 
 ParticleSystem::Particle ParticleSystem::makeParticle() const {

@@ -23,8 +23,9 @@ std::vector<Vec2> clockwiseOf(std::span<const Vec2> polygon, Vec2 centre, float 
         const Vec2 from = polygon[i];
         const Vec2 to = polygon[(i + 1) % polygon.size()];
         if (depth(from) >= 0) kept.push_back(from);
-        if ((depth(from) >= 0) != (depth(to) >= 0))
+        if ((depth(from) >= 0) != (depth(to) >= 0)) {
             kept.push_back(from + (to - from) * (depth(from) / (depth(from) - depth(to))));
+        }
     }
     return kept;
 }

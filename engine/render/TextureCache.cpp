@@ -83,8 +83,9 @@ void TextureCache::dropIdlePictures() {
     std::size_t total = 0;
     for (const LargePicture& picture : largePictures_) {
         total += picture.texture->bytes();
-        if (total > kLargePictureBytesKept && picture.owner->usedInFrame != frame_)
+        if (total > kLargePictureBytesKept && picture.owner->usedInFrame != frame_) {
             picture.owner->generation = 0;
+        }
     }
     std::erase_if(largePictures_, [](const LargePicture& picture) { return picture.owner->generation == 0; });
 }
@@ -115,8 +116,9 @@ Patch TextureCache::makePatch(const Image& image, int level) {
     const bool opaque = bitmap.isOpaque();
     const PixelRect texels{0, 0, bitmap.width, bitmap.height};
     if (std::max(texels.width, texels.height) <= kLongestSharedSide &&
-        texels.width * texels.height <= kLargestSharedArea)
+        texels.width * texels.height <= kLargestSharedArea) {
         return share(bitmap, bounds);
+    }
 
     largePictures_.push_back({std::make_unique<Texture>(texels.width, texels.height), &image.levels_[level]});
     Texture* texture = largePictures_.back().texture.get();
@@ -152,8 +154,9 @@ Patch TextureCache::share(const Bitmap& bitmap, const Rect& bounds) {
     Bitmap padded = bitmap.extrude();
     stbrp_rect rect{.w = padded.width, .h = padded.height};
     if (pages_.empty()) pages_.push_back(std::make_unique<Page>(kPageWidth, kPageHeight));
-    while (!pages_.back()->place(rect))
+    while (!pages_.back()->place(rect)) {
         pages_.push_back(std::make_unique<Page>(kSparePageSide, kSparePageSide));
+    }
     Texture& texture = pages_.back()->texture;
     texture.write(rect.x, rect.y, std::move(padded));
     return {&texture, {rect.x + 1, rect.y + 1, bitmap.width, bitmap.height}, bounds};

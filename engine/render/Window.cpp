@@ -52,8 +52,9 @@ void requestFormat(SurfaceFormat format) {
 /// The GL driver is unloaded with its context, and the leak checker would report all that its globals held.
 void keepDriverForLeakChecker() {
 #ifdef __SANITIZE_ADDRESS__
-    for (const link_map* library = _r_debug.r_map; library; library = library->l_next)
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
         dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 #endif
 }
 

@@ -66,8 +66,9 @@ void Stage::touchBegan(Vec2 location) {
         return;
     }
     for (Node* node : nodesFromTop()) {
-        if (node->touchMode_ == TouchMode::Deaf || !node->isRunning() || isClippedAway(*node, location))
+        if (node->touchMode_ == TouchMode::Deaf || !node->isRunning() || isClippedAway(*node, location)) {
             continue;
+        }
         if (!node->onTouchBegan(touch_)) continue;
         claimants_.emplace_back(node);
         if (node->touchMode_ == TouchMode::Swallow) {

@@ -90,8 +90,9 @@ void Skeleton::draw(DrawList& list, const Transform& toScene) {
     for (std::size_t i = 0; i < data_->slots.size(); ++i) {
         const SkeletonData::Slot& slot = data_->slots[i];
         int shown = slot.attachment;
-        if (playing)
+        if (playing) {
             shown = static_cast<int>(playing->slots[i].attachment.at(time, {static_cast<float>(shown)})[0]);
+        }
         if (shown == SkeletonData::kNone) continue;
         const SkeletonData::Attachment& attachment = slot.attachments[shown];
         const auto color = playing ? playing->slots[i].color.at(time, slot.color) : slot.color;

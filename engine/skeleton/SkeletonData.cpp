@@ -76,8 +76,9 @@ int indexOf(const std::vector<Named>& list, std::string_view name) {
 
 template <std::size_t Channels, class ReadValue>
 void readKeys(const Json& keys, Timeline<Channels>& timeline, ReadValue readValue) {
-    for (const Json& key : elements(keys))
+    for (const Json& key : elements(keys)) {
         timeline.keys.push_back({number(member(key, "time")), readValue(key), curveOf(key)});
+    }
     std::ranges::stable_sort(timeline.keys, {}, &Timeline<Channels>::Key::time);
 }
 
@@ -96,8 +97,9 @@ public:
 
     bool read(const Json& root) {
         if (!readBones(member(root, "bones")) || !readSlots(root)) return false;
-        for (const auto& [name, animation] : members(member(root, "animations")))
+        for (const auto& [name, animation] : members(member(root, "animations"))) {
             readAnimation(name.GetString(), animation);
+        }
         for (const auto& [name, section] : members(root)) {
             constexpr std::array kKnown{"skeleton", "bones", "slots", "skins", "animations"};
             if (std::ranges::find(kKnown, text(name)) == kKnown.end()) skip(name);
@@ -125,8 +127,9 @@ private:
                                     indexOf(data_.bones, text(member(json, "bone"))), colorOf(json),
                                     text(member(json, "blend")) == "additive"};
             if (slot.bone == kNone) return false;
-            for (const auto& [name, attachment] : members(member(skin, slot.name.c_str())))
+            for (const auto& [name, attachment] : members(member(skin, slot.name.c_str()))) {
                 readAttachment(name, attachment, slot);
+            }
             slot.attachment = indexOf(slot.attachments, text(member(json, "attachment")));
             data_.slots.push_back(std::move(slot));
         }
@@ -135,8 +138,9 @@ private:
 
     void readAttachment(const Json& name, const Json& json, SkeletonData::Slot& slot) const {
         const auto region = data_.atlas.find(text(member(json, "path"), text(name)));
-        if (text(member(json, "type"), "region") != "region" || region == data_.atlas.end())
+        if (text(member(json, "type"), "region") != "region" || region == data_.atlas.end()) {
             return skip(name);
+        }
         const Size pixels = region->second.size();
         const Size size{number(member(json, "width"), pixels.width),
                         number(member(json, "height"), pixels.height)};
@@ -162,8 +166,9 @@ private:
                                            ? readBoneKeys(animation, text(target), text(kind), keys)
                                            : readSlotKeys(animation, text(target), text(kind), keys);
                     if (!known) skip(kind);
-                    for (const Json& key : elements(keys))
+                    for (const Json& key : elements(keys)) {
                         animation.duration = std::max(animation.duration, number(member(key, "time")));
+                    }
                 }
             }
         }
@@ -222,8 +227,9 @@ Transform Placement::transform() const {
 std::unique_ptr<SkeletonData> SkeletonData::load(Files& files, const std::string& path) {
     const auto source = readFile(files.locate(path + ".json").value_or(""));
     rapidjson::Document json;
-    if (!source || json.Parse<rapidjson::kParseIterativeFlag>(source->c_str()).HasParseError())
+    if (!source || json.Parse<rapidjson::kParseIterativeFlag>(source->c_str()).HasParseError()) {
         return nullptr;
+    }
     auto data = std::make_unique<SkeletonData>();
     data->atlas = readSkeletonAtlas(files, path + ".atlas");
     if (!Reader(path, *data).read(json) || (data->atlas.empty() && !data->slots.empty())) return nullptr;

@@ -54,8 +54,9 @@ bool Settings::load() {
 void Settings::setAside() {
     std::error_code error;
     std::string aside = file_.string() + ".damaged";
-    for (int n = 2; std::filesystem::exists(aside, error); ++n)
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
         aside = fmt::format("{}.damaged{}", file_.string(), n);
+    }
     std::filesystem::rename(file_, aside, error);
     if (error) {
         log::error("{} is damaged and cannot be moved; settings will not be saved", file_.string());

@@ -39,8 +39,9 @@ void BitmapLabel::layOut() {
 
 void BitmapLabel::draw(DrawList& list, const Transform& toScene) {
     const Transform placed = list.snapped(toScene);
-    for (const Letter& letter : letters_)
+    for (const Letter& letter : letters_) {
         list.addImage(*letter.image, placed * Transform::translation(letter.corner), tint());
+    }
 }
 
 }  // namespace engine

@@ -85,8 +85,9 @@ struct Font::Face {
     Patch rasterise(const GlyphLook& look, TextureCache& textures) const {
         // Light hinting fits heights to the pixels and leaves widths as they were shaped.
         if (FT_Set_Char_Size(outlines, look.emWidth, look.emHeight, 0, 0) != 0 ||
-            FT_Load_Glyph(outlines, look.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0)
+            FT_Load_Glyph(outlines, look.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
             return {};
+        }
         if (look.italic) FT_Outline_Transform(&outlines->glyph->outline, &kItalic);
         FT_Outline_Translate(&outlines->glyph->outline, look.shift, 0);
         FT_Glyph glyph = nullptr;
@@ -96,8 +97,9 @@ struct Font::Face {
             FT_Glyph_StrokeBorder(&glyph, stroker, /*inside=*/0, /*destroy=*/1);
         }
         Patch patch;
-        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) == 0)
+        if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/1) == 0) {
             patch = shareCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph), textures);
+        }
         FT_Done_Glyph(glyph);
         return patch;
     }
@@ -172,8 +174,9 @@ const Patch& Font::glyph(const GlyphLook& look, TextureCache& textures) {
 std::size_t Font::LookHash::operator()(const GlyphLook& look) const {
     constexpr std::size_t kPrime = 1000003;
     std::size_t hash = look.index;
-    for (const int part : {look.emWidth, look.emHeight, look.outline, look.shift})
+    for (const int part : {look.emWidth, look.emHeight, look.outline, look.shift}) {
         hash = hash * kPrime + static_cast<std::size_t>(part);
+    }
     return hash;
 }
 

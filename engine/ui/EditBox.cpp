@@ -86,8 +86,9 @@ void EditBox::onExit() {
 }
 
 void EditBox::draw(DrawList& list, const Transform& toScene) {
-    if (!isEditing() || std::fmod(Engine::get().scheduler().time(), kBlinkSeconds) > kBlinkSeconds / 2)
+    if (!isEditing() || std::fmod(Engine::get().scheduler().time(), kBlinkSeconds) > kBlinkSeconds / 2) {
         return;
+    }
     const Vec2 foot =
         centre() + Vec2{label_->boundingBox().size.width / 2 + kCaretWidth, -style_.size * 0.6f};
     list.fill({foot, {kCaretWidth, style_.size * 1.2f}}, toScene, style_.color);

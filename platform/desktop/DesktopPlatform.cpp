@@ -156,8 +156,9 @@ void DesktopPlatform::handleWindow(const SDL_Event& event, Application& applicat
 
 void DesktopPlatform::handleMouse(const SDL_Event& event) const {
     if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.state & SDL_BUTTON_LMASK)
+        if (event.motion.state & SDL_BUTTON_LMASK) {
             stage().touchMoved(toDesign(event.motion.x, event.motion.y));
+        }
     } else if (event.button.button == SDL_BUTTON_LEFT) {
         const Vec2 location = toDesign(event.button.x, event.button.y);
         event.type == SDL_MOUSEBUTTONDOWN ? stage().touchBegan(location) : stage().touchEnded(location);

@@ -11,8 +11,9 @@ class CallScope {
 public:
     explicit CallScope(JavaVM& vm) : vm_(vm) {
         void* env = nullptr;
-        if (vm.GetEnv(&env, JNI_VERSION_1_6) == JNI_EDETACHED)
+        if (vm.GetEnv(&env, JNI_VERSION_1_6) == JNI_EDETACHED) {
             attached_ = vm.AttachCurrentThread(&env, nullptr) == JNI_OK;
+        }
         env_ = static_cast<JNIEnv*>(env);
         if (env_) env_->PushLocalFrame(kLocalReferences);
     }

@@ -25,8 +25,9 @@ bool isVisible(char32_t character) {
 }
 
 bool posesAsStaff(std::string nickname) {
-    for (char& letter : nickname)
+    for (char& letter : nickname) {
         letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
     return std::ranges::any_of(kStaffWords,
                                [&](const char* word) { return nickname.find(word) != std::string::npos; });
 }

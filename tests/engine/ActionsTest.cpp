@@ -47,8 +47,10 @@ TEST(Easing, CurvesHaveTheirShapes) {
         {Ease::QuarticInOut, 0.0313f, 0.9688f},  {Ease::QuinticIn, 0.001f, 0.2373f},
         {Ease::QuinticOut, 0.7627f, 0.999f},     {Ease::QuinticInOut, 0.0156f, 0.9844f}};
     for (const auto& [ease, early, late] : cases) {
-        for (const auto& [time, progress] : {std::pair{0.f, 0.f}, {0.25f, early}, {0.75f, late}, {1.f, 1.f}})
+        for (const auto& [time, progress] :
+             {std::pair{0.f, 0.f}, {0.25f, early}, {0.75f, late}, {1.f, 1.f}}) {
             EXPECT_NEAR(eased(ease, time), progress, 0.002) << static_cast<int>(ease) << " at " << time;
+        }
     }
 }
 

@@ -13,8 +13,9 @@ EngineTest::EngineTest() {
 }
 
 void EngineTest::step(float seconds) {
-    for (long frames = std::max(1L, std::lround(seconds / kFrame)); frames > 0; --frames)
+    for (long frames = std::max(1L, std::lround(seconds / kFrame)); frames > 0; --frames) {
         engine_.step(kFrame);
+    }
 }
 
 std::string EngineTest::write(const std::string& path, std::string_view content) {
@@ -39,9 +40,10 @@ std::string EngineTest::image(const std::string& path, Size size, Color color) {
 
 std::string EngineTest::font() {
     const std::string path = "font.ttc";
-    if (!engine_.files().exists(path))
+    if (!engine_.files().exists(path)) {
         std::filesystem::create_symlink("/usr/share/fonts/opentype/noto/NotoSansCJK-Black.ttc",
                                         resources_.path() / path);
+    }
     return path;
 }
 

@@ -88,8 +88,9 @@ TEST_F(Text, EdgesStaySharpAtAnyPositionAndViewScale) {
         openWindow({side, side});
         draw();
         int blurred = 0;
-        for (int x = 0; x < side; ++x)
+        for (int x = 0; x < side; ++x) {
             blurred += at(x, side * 6 / 10) != kBlack && at(x, side * 6 / 10) != kWhite;
+        }
         EXPECT_GT(count(kWhite), 0);
         EXPECT_LE(blurred, 4) << "one pixel for each edge of the two stems, in a view of " << side;
     }

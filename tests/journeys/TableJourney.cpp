@@ -26,8 +26,9 @@ std::string digitsOf(const std::string& json, const std::string& member) {
 std::vector<std::string> contentsOf(Node& root) {
     std::vector<std::string> contents;
     forEachNode(root, [&](Node& node, int) {
-        if (node.isShown())
+        if (node.isShown()) {
             contents.push_back(node.content().text.empty() ? node.content().image : node.content().text);
+        }
     });
     return contents;
 }
@@ -123,8 +124,9 @@ void TableJourney::expectCardsAreTrue() {
     std::vector<std::string> points;
     for (const SideCards& side : {cards_.player, cards_.banker}) {
         for (const CardId id : side) {
-            if (id != kNoCard)
+            if (id != kNoCard) {
                 faces.push_back(fmt::format("ui/card/card_{}_{:02}.png", cardSuit(id), cardRank(id)));
+            }
         }
         points.push_back(fmt::format("ui/common/common_score_{}.png", pointsOf(side)));
     }

@@ -53,8 +53,9 @@ TEST_F(TableJourney, TheOtherSeatsKeepCountAsTheServerDoes) {
     enterClassicRoom();
     const auto chipsBySeat = [this] {
         std::map<std::string, Amount> chips;
-        for (const UserLayer* seat : seats())
+        for (const UserLayer* seat : seats()) {
             chips[seat->getDataUser().userId] = seat->getBuyIn() + seat->getBetAmount();
+        }
         return chips;
     };
     for (int hand = 0; hand < 6; ++hand) awaitRound();
@@ -92,8 +93,9 @@ TEST_F(TableJourney, TheCountdownTheDealAndThePayoutKeepTheirTimes) {
         EXPECT_THAT(times[name], Pointwise(FloatNear(3.01f * kFrame), expected)) << name;
     };
 
-    for (int number = 15; number >= 1; --number)
+    for (int number = 15; number >= 1; --number) {
         expectTimes(fmt::format("{:02}", number), 17, {static_cast<float>(-number)});
+    }
     expectTimes("CountDownTimer", 0, {2});
     expectTimes("in_en", 0, {2});
     expectTimes("alert_en", 0, {12});

@@ -30,8 +30,9 @@ protected:
         setOwn(&DataUser::balance, balance);
         enterLobby();
         RoomsByChannel rooms;
-        for (int c = 0; c < kChannelCount; ++c)
+        for (int c = 0; c < kChannelCount; ++c) {
             rooms[c] = {{.roomId = fmt::format("r{}__01", c)}, {.roomId = fmt::format("r{}__02", c)}};
+        }
         lobby_->updateRoomCells(rooms);
     }
 
@@ -45,8 +46,9 @@ protected:
         EXPECT_EQ(settings().get(setting::kChannelCurrent), page);
         std::vector<float> lit;
         for (const Node* node : shownNodes()) {
-            if (node->content().image.ends_with("page_dot.png") && node->opacity() == 255)
+            if (node->content().image.ends_with("page_dot.png") && node->opacity() == 255) {
                 lit.push_back(node->position().x);
+            }
         }
         EXPECT_THAT(lit, ElementsAre(220 + 40 * page));
     }

@@ -21,9 +21,10 @@ protected:
     static std::vector<std::pair<std::string, float>> rows() {
         const Node* list = onScene<MessagePopup>()->childOfType<ScrollView>()->inner();
         std::vector<std::pair<std::string, float>> found;
-        for (const auto& row : list->children())
+        for (const auto& row : list->children()) {
             found.emplace_back(row->childOfType<Label>()->text(),
                                list->height() - row->position().y - row->height() / 2);
+        }
         return found;
     }
 

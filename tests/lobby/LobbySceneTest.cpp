@@ -157,8 +157,9 @@ TEST_F(TutorialTest, ThePlayNowButtonPulsesOnlyOnTheLastPageAndEndsItSilently) {
 }
 
 TEST_F(TutorialTest, NothingBelowItHearsATouch) {
-    for (const char* image : {"lobby_btn_start", "lobby_btn_option", "lobby_btn_shop"})
+    for (const char* image : {"lobby_btn_start", "lobby_btn_option", "lobby_btn_shop"}) {
         tap(shownImage(image));
+    }
     tap(kPrevious);
     EXPECT_THAT(sounds_, IsEmpty());
     EXPECT_THAT(takeEmitted(), IsEmpty());

@@ -31,8 +31,9 @@ TEST_F(OptionsTest, TheSoundSwitchSetsBothVolumesBeforeItClicks) {
 TEST_F(OptionsTest, HelpAndTheDocumentsOpenWhileThePopupStays) {
     OptionPopup::show();
     sdkCalls_.clear();
-    for (const char* key : {"desc_option_help", "desc_option_privacy", "desc_option_terms"})
+    for (const char* key : {"desc_option_help", "desc_option_privacy", "desc_option_terms"}) {
         tap(shownText(desc(key)));
+    }
     EXPECT_THAT(sdkCalls_, ElementsAre(sdk::Call{"Helpshift::setNameAndEmail", {"Ann", ""}},
                                        sdk::Call{"Helpshift::showFAQs", {}}));
     EXPECT_THAT(platform_.urls,

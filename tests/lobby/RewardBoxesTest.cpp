@@ -16,8 +16,9 @@ protected:
     /// The text at the foot of a box.
     std::string caption(Vec2 box) {
         for (const Node* node : shownNodes()) {
-            if ((node->position() - box - Vec2{0, -38}).length() <= 10 && dynamic_cast<const Label*>(node))
+            if ((node->position() - box - Vec2{0, -38}).length() <= 10 && dynamic_cast<const Label*>(node)) {
                 return node->content().text;
+            }
         }
         return "no label";
     }

@@ -20,8 +20,9 @@ std::string gridAfter(int columns, std::string_view hands) {
     std::string picture;
     for (int row = 0; row < kRoadRows; ++row) {
         if (row > 0) picture += ' ';
-        for (int cell = row; cell < grid.cellCount(); cell += kRoadRows)
+        for (int cell = row; cell < grid.cellCount(); cell += kRoadRows) {
             picture += ".PB"[static_cast<int>(grid.colorAt(cell))];
+        }
     }
     return picture;
 }
@@ -93,8 +94,9 @@ TEST(Patterns, FindsEachShapeInTheNewestHands) {
         EXPECT_EQ(detected(shape), shape);
         EXPECT_EQ(detected("P" + shape), shape);
     }
-    for (const char* hands : {"", "PBP", "PPPPPB", "PBPBB", "PPBBPPB"})
+    for (const char* hands : {"", "PBP", "PPPPPB", "PBPBB", "PPBBPPB"}) {
         EXPECT_EQ(detected(hands), "") << hands;
+    }
 }
 
 TEST(Patterns, AShapeGrowsWhileTheHandsRepeatItFromItsStart) {

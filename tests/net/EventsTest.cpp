@@ -156,8 +156,9 @@ TEST_F(EventsTest, BalancesReplaceTheirFieldsAlone) {
                                                   .insuranceItems = 5,
                                                   .missionPoints = 3}));
 
-    for (const char* result : {"error", "odd", "ok"})
+    for (const char* result : {"error", "odd", "ok"}) {
         receive("slot", fmt::format(R"({{"result":"{}"}})", result));
+    }
     EXPECT_TRUE(askedForBalance());
     EXPECT_TRUE(logged("Bad network response!!!"));
 }

@@ -121,8 +121,9 @@ TEST_F(UnsoundMessagesTest, EndlessListsAndTextsAreCut) {
     receive("scorecardhistory", with(kShoe, "5b", std::string(100'000, '4')));
 
     std::string users = "[";
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < 2000; ++i) {
         users += fmt::format(R"({{"u":"{}","n":"{:x>999}","t":"","b":0,"tr":0}},)", i, "");
+    }
     receive("joinroom", with(kJoinRoom, "[", users));
     receive("joinstat", kEnters);
     ASSERT_THAT(game().getDataUsers(), SizeIs(500));

@@ -64,8 +64,9 @@ protected:
     std::string centred() {
         for (const Node* node : shownNodes()) {
             const auto* figure = dynamic_cast<const BitmapLabel*>(node);
-            if (figure && (node->toScene().apply(node->centre()) - kScreenCentre).length() < 1)
+            if (figure && (node->toScene().apply(node->centre()) - kScreenCentre).length() < 1) {
                 return figure->text();
+            }
         }
         return {};
     }
@@ -79,8 +80,9 @@ TEST_F(PrizeReel, SpinsFromTheTopPrizeToTheOneWonAndGoes) {
     SlotPrizeLayer::show(2, 13888, 0);
     SlotPrizeLayer::show(1, 5888, 0);
     std::vector<std::string> everyPrizeTwice;
-    for (const Amount prize : kTournamentPrizes[1])
+    for (const Amount prize : kTournamentPrizes[1]) {
         everyPrizeTwice.insert(everyPrizeTwice.end(), 2, KvUtils::toString1000Digit(prize));
+    }
     EXPECT_THAT(shownTexts(), testing::UnorderedElementsAreArray(everyPrizeTwice));
 
     step(secondsOf("start") - 0.1f);

@@ -126,8 +126,9 @@ TEST_F(Roads, HandsWithoutAMarkOnTheRoadKeepTheirTurnsInAHop) {
 TEST_F(Roads, AnEndlessShoeMakesABoundedNumberOfNodes) {
     RoadBigLayer* road = bigRoad(RoadMode::RoomCell, "");
     const int before = Node::aliveCount();
-    for (const char hand : repeated("PTTB", 500) + repeated("B", 500) + repeated("T", 1000))
+    for (const char hand : repeated("PTTB", 500) + repeated("B", 500) + repeated("T", 1000)) {
         road->addResult(handOf(hand), true);
+    }
     step();
     EXPECT_TRUE(shownImage("animation_score_board_shine"));
     EXPECT_LT(Node::aliveCount() - before, 3 * 31 * 6);

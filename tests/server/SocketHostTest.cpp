@@ -70,8 +70,9 @@ public:
     /// The next event of that name whose argument holds `part`. Throws when the connection closes.
     Json waitFor(const std::string& event, std::string_view part = "") {
         std::string frame;
-        while (!frame.starts_with("42[\"" + event + '"') || frame.find(part) == std::string::npos)
+        while (!frame.starts_with("42[\"" + event + '"') || frame.find(part) == std::string::npos) {
             frame = read();
+        }
         return Json(frame.substr(2)).items().at(1);
     }
 

@@ -266,8 +266,9 @@ TEST_F(Tournaments, NobodyLearnsAnotherPlayersUserId) {
     winTournament(ann);
     ann.leave();
 
-    for (const Heard& heard : eve.heard)
+    for (const Heard& heard : eve.heard) {
         ASSERT_EQ(heard.argument.find("secret"), std::string::npos) << heard.event;
+    }
     const std::string board = server_->get("/leaderboard?userid=eve&type=0").body;
     EXPECT_NE(board.find("\"#2\""), std::string::npos);
     EXPECT_EQ(board.find("secret"), std::string::npos);

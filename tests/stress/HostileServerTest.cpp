@@ -126,8 +126,9 @@ protected:
     void forgeEvent() {
         const auto& [event, samples] = anyOf(events_);
         std::string argument = dice_.pick(dice_.chance(3) ? anyOf(events_).second : samples);
-        if (const auto room = argument.find("ROOM"); room != std::string::npos)
+        if (const auto room = argument.find("ROOM"); room != std::string::npos) {
             argument.replace(room, 4, game().getRoomIdCurrent().substr(0, 16));
+        }
         if (dice_.chance(25)) {
             ++sent_[event];
         } else {

@@ -85,8 +85,9 @@ std::vector<Monkey::Target> Monkey::targets(bool staying) {
     forEachNode(*stage().runningScene(), [&](Node& node, int) {
         if (!hearsTouches(node)) return;
         if (coversScreen(node)) found.clear();
-        if (staying ? node.content().image.ends_with("btn_lobby.png") : !mayQuit && isQuitButton(node))
+        if (staying ? node.content().image.ends_with("btn_lobby.png") : !mayQuit && isQuitButton(node)) {
             return;
+        }
         const Vec2 point = node.toScene().bounds({{}, node.size()}).centre();
         if (Rect{{}, kDesignSize}.contains(point)) found.push_back({&node, point});
     });

@@ -52,8 +52,9 @@ protected:
         stalled_ = dice_.chance(stalled_ ? 75 : 2);
         driver_->network().setStalled(stalled_);
         if (dice_.between(1, 1500) == 1) driver_->network().cut();
-        if (dice_.between(1, 500) == 1)
+        if (dice_.between(1, 500) == 1) {
             driver_->server().grant(userId(), {.chips = 200'000, .gold = 100, .missionPoints = 10});
+        }
     }
 
     void noteScreens() {

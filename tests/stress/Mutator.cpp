@@ -71,8 +71,9 @@ using Visitor = std::function<void(const std::string& key, const Value&)>;
 void forEachValue(const std::string& key, const Value& value, const Visitor& visit) {
     visit(key, value);
     if (value.IsObject()) {
-        for (const auto& member : value.GetObject())
+        for (const auto& member : value.GetObject()) {
             forEachValue(member.name.GetString(), member.value, visit);
+        }
     } else if (value.IsArray()) {
         for (const Value& item : value.GetArray()) forEachValue(key + "[]", item, visit);
     }
@@ -140,8 +141,9 @@ std::string Mutator::rewrite(const std::string& key, const Value& value) {
 std::string Mutator::spoil(const std::string& key, const Value& value) {
     if (dice_.chance(10)) return dice_.pick(kOtherTypes);
     if (value.IsArray()) return spoilList(value);
-    if (const auto known = seen_.find(key); known != seen_.end() && dice_.chance(30))
+    if (const auto known = seen_.find(key); known != seen_.end() && dice_.chance(30)) {
         return dice_.pick(known->second);
+    }
     if (value.IsString()) return quoteJson(oddString({value.GetString(), value.GetStringLength()}));
     return value.IsNumber() ? oddNumber(value.IsInt() ? value.GetInt() : 0) : dice_.pick(kOtherTypes);
 }
@@ -155,8 +157,9 @@ std::string Mutator::spoilList(const Value& list) {
     for (int count = dice_.pick(std::array{0, 1, 2, 5, 9, 10, 40, 2000}); count > 0 && bytes < kLongestList;
          --count) {
         std::string item = toJson(list[dice_.between(0, static_cast<int>(list.Size()) - 1)]);
-        if (const auto id = item.find("\"#"); renames && id != std::string::npos)
+        if (const auto id = item.find("\"#"); renames && id != std::string::npos) {
             item.insert(id + 2, std::to_string(count));
+        }
         bytes += item.size();
         items.push_back(std::move(item));
     }

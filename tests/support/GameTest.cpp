@@ -71,8 +71,9 @@ void GameTest::drag(Vec2 from, Vec2 to, float seconds) {
     stage().touchBegan(from);
     for (int frame = 1, frames = framesIn(seconds); frame <= frames; ++frame) {
         step();
-        if (from != to)
+        if (from != to) {
             stage().touchMoved(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
+        }
     }
     stage().touchEnded(to);
     step();

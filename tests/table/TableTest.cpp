@@ -100,8 +100,9 @@ std::vector<std::string> TableTest::takeSent() {
     static const std::regex kBetOrItem(R"re("(?:btype|itemid)":"(\w+)","(?:ba|stat)":"?(-?\d+))re");
     std::vector<std::string> sent;
     for (const std::string& event : takeEmitted()) {
-        if (std::smatch match; std::regex_search(event, match, kBetOrItem))
+        if (std::smatch match; std::regex_search(event, match, kBetOrItem)) {
             sent.push_back(match.format("$1 $2"));
+        }
     }
     return sent;
 }

@@ -124,8 +124,9 @@ void playTournament(Game& game) {
 std::vector<Scenario> openings() {
     std::vector<Scenario> scenarios;
     scenarios.reserve(kOpenings.size());
-    for (const Opening& opening : kOpenings)
+    for (const Opening& opening : kOpenings) {
         scenarios.push_back({opening.name, std::bind_front(playOpening, opening)});
+    }
     return scenarios;
 }
 

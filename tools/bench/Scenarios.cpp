@@ -62,8 +62,9 @@ Figures playBusyTable(const Conditions& conditions) {
         for (table.deal(kBusyChips); table.isDealing();) {
             times.addFrame(game);
             // In turn with the frames, so that both meet the same machine.
-            if (times.whole.size() % kFramesPerYardstick == 1)
+            if (times.whole.size() % kFramesPerYardstick == 1) {
                 yardstick.push_back(timeOf([&] { quads.draw(); }));
+            }
             if (conditions.quick) game.driver().step(1);
             if (times.whole.size() != kFrameOfShot || conditions.shot.empty()) continue;
             std::string error;
@@ -101,9 +102,10 @@ Figures playRoads(const Conditions& conditions) {
     unsigned seed = 0;
     for (RoomsByChannel& rooms : lists) {
         for (int channel = 0; channel < kChannelCount; ++channel) {
-            for (int room = 0; room < kRoomsPerChannel; ++room)
+            for (int room = 0; room < kRoomsPerChannel; ++room) {
                 rooms[channel].push_back(
                     {.roomId = fmt::format("r{}0101", channel), .scoreCard = wholeShoe(++seed)});
+            }
         }
     }
     std::size_t turn = 0;

@@ -39,8 +39,9 @@ void playHere(const Scenario& scenario, Conditions conditions) {
     std::string folder = std::filesystem::temp_directory_path() / "baccarat-bench-XXXXXX";
     require(mkdtemp(folder.data()) != nullptr, "a folder for the game's data");
     conditions.dataDir = folder;
-    for (const auto& [name, figure] : scenario.play(conditions))
+    for (const auto& [name, figure] : scenario.play(conditions)) {
         std::cout << std::quoted(name) << ' ' << figure << '\n';
+    }
     std::filesystem::remove_all(folder);
 }
 

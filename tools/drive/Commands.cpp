@@ -36,8 +36,9 @@ public:
 
     void value(const sdk::Call& call) {
         std::string text = call.name + "(";
-        for (const std::string& argument : call.arguments)
+        for (const std::string& argument : call.arguments) {
             text += (&argument == call.arguments.data() ? "" : ", ") + argument;
+        }
         value(text + ")");
     }
 

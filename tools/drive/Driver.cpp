@@ -150,8 +150,9 @@ void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     stage().touchBegan(from);
     for (long done = 1, frames = std::max(1L, framesIn(seconds)); done <= frames; ++done) {
         frame();
-        if (from != to)
+        if (from != to) {
             stage().touchMoved(from + (to - from) * (static_cast<float>(done) / static_cast<float>(frames)));
+        }
     }
     stage().touchEnded(to);
     frame();
@@ -178,9 +179,10 @@ void Driver::away(float seconds) {
 }
 
 bool Driver::openWindow(std::string& error) {
-    if (!window_)
+    if (!window_) {
         window_ = Window::open("baccarat-drive", stage().designSize(), game_->application->surfaceFormat(),
                                true, error);
+    }
     return window_ != nullptr;
 }
 
