@@ -82,7 +82,7 @@ const std::string& RoadMarks::getMarkPath(RoadColor color) const {
 // The first column's sprites come back, empty, as the last.
 void RoadMarks::shift() {
     clear(std::span(cells_).first(kRoadRows));
-    std::ranges::rotate(cells_, cells_.begin() + kRoadRows);
+    std::rotate(cells_.begin(), cells_.begin() + kRoadRows, cells_.end());
     placeCells();
     std::erase_if(placed_, [](int cell) { return cell < kRoadRows; });
     for (int& cell : placed_) cell -= kRoadRows;
