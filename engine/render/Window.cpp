@@ -107,6 +107,10 @@ Size Window::pixelSize() const {
     return {width, height};
 }
 
+void Window::finish() {
+    glFinish();
+}
+
 void Window::present() {
     SDL_GL_SwapWindow(window_);
 }

@@ -34,6 +34,9 @@ public:
     /// Shows the frame that has been drawn.
     void present();
 
+    /// Waits until the frame is drawn. Without this or `present`, the GL driver lets frames pile up.
+    void finish();
+
     /// The frame that has been drawn and not yet presented, row by row from the top.
     std::vector<Color> readPixels() const;
 

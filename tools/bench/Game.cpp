@@ -3,8 +3,6 @@
 #include <cstdlib>
 #include <random>
 
-#include <GLES2/gl2.h>
-
 #include "core/SettingKeys.h"
 #include "core/Ui.h"
 #include "tools/bench/Measuring.h"
@@ -32,7 +30,6 @@ void Game::draw() {
     std::string error;
     const bool drawn = driver_->draw(error);
     require(drawn, "a frame: " + error);
-    glFinish();
 }
 
 void Game::stepFrame() {

@@ -189,6 +189,7 @@ bool Driver::openWindow(std::string& error) {
 bool Driver::draw(std::string& error) {
     if (!openWindow(error)) return false;
     game_->engine.graphics().render(*stage().runningScene(), stage().designSize(), window_->pixelSize());
+    window_->finish();
     return true;
 }
 
