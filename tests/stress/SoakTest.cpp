@@ -24,13 +24,14 @@ namespace {
 constexpr int kTournamentRounds = 6;
 constexpr std::ptrdiff_t kCountsCompared = 4;
 
-// Warming up cannot show every card, face and toast, and the caches keep what they see later.
+// Warming up cannot show every card, face and toast, and the caches keep what they see later. That of
+// shaped texts fills and is emptied, which moves the heap by a megabyte or so.
 constexpr int kNodeAllowance = 3;
 constexpr std::int64_t kTextureAllowance = 4 << 20;
 constexpr std::int64_t kHeapAllowance = 2 << 20;
 
-/// The GL driver's own memory comes and goes by megabytes.
-constexpr std::int64_t kGlAllowance = 32 << 20;
+/// With the GL driver's share, which holds the textures here.
+constexpr std::int64_t kGlAllowance = kTextureAllowance + kHeapAllowance;
 
 /// The bytes that are allocated now. Unlike the resident size it leaves out what the allocator keeps in
 /// reserve and what the sanitizer holds in quarantine. The server and the GL driver are in this process too.
