@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view kName = "tournamentResultPopup";
 constexpr char kRevealSound[] = "result_1st";
+constexpr int kPowderZ = 100;
 constexpr float kBeat = 0.17f;
 
 std::string resultImage(std::string_view name) {
@@ -149,7 +150,7 @@ void TournamentResultPopup::revealGains() {
 // Two showers, half a lap apart, so that the powder never stops falling.
 void TournamentResultPopup::runEffectPowder() {
     const auto addShower = [this] {
-        return add(skeleton("animation_result_powder", "run", Playback::Loop), centre(), 100);
+        return add(skeleton("animation_result_powder", "run", Playback::Loop), centre(), kPowderZ);
     };
     run(after(addShower()->duration("run") / 2, addShower));
 }

@@ -79,7 +79,7 @@ void UserLayer::setupBg() {
 }
 
 void UserLayer::setupThumbnail() {
-    face_ = frame_->add(sprite(avatarImage(dataUser_.thumbnailId)), frame_->centre() + Vec2{0, 16}, 10);
+    face_ = frame_->add(sprite(avatarImage(dataUser_.thumbnailId)), frame_->centre() + Vec2{0, 16}, kFaceZ);
 }
 
 void UserLayer::setupNickname() {
@@ -110,7 +110,7 @@ void UserLayer::setupMarkAllIn() {
 }
 
 void UserLayer::setupMarkTournamentGrade() {
-    gradeMark_ = add(hidden(skeleton("animation_user_grade")), centre() + Vec2{45, 65}, 100);
+    gradeMark_ = add(hidden(skeleton("animation_user_grade")), centre() + Vec2{45, 65}, kGradeZ);
 }
 
 bool UserLayer::isSelf() const {

@@ -68,6 +68,14 @@ public:
     void clearMarkTournamentGrade();
 
 private:
+    // Layers within the seat.
+    static constexpr int kBackLightZ = -10;
+    static constexpr int kGradeZ = 100;
+    static constexpr int kBalloonZ = 200;
+    // And within its frame.
+    static constexpr int kFaceZ = 10;
+    static constexpr int kItemZ = 20;
+
     void init() override;
     void onEnter() override;
 

@@ -60,7 +60,7 @@ void UserLayer::runEffectWin() {
 }
 
 void UserLayer::runEffectWinBackLight() {
-    if (dataUser_.boughtIn) add(oneShot("animation_win_avatar", "run"), frameRest(), -10);
+    if (dataUser_.boughtIn) add(oneShot("animation_win_avatar", "run"), frameRest(), kBackLightZ);
 }
 
 void UserLayer::runEffectThumbnail(bool isWin) {
@@ -89,7 +89,7 @@ void UserLayer::runEffectTextChat(const std::string& textId) {
     Button* balloon = KvUtils::getBtnScale9(game().getEmoChatText(textId), isSelf() ? 25.f : 20.f,
                                             BallonType::BottomLeft, "ui/common/", Font::Regular);
     balloon->setName(kBalloonName);
-    add(anchored(kAnchorCentre, scaled(0, balloon)), centre() + Vec2{0, isSelf() ? 140 : 125}, 200);
+    add(anchored(kAnchorCentre, scaled(0, balloon)), centre() + Vec2{0, isSelf() ? 140 : 125}, kBalloonZ);
     balloon->run(sequence(scaleTo(0.3f, 1, Ease::BackOut), delay(1.4f), scaleTo(0.2f, 0), removal()));
 }
 
@@ -97,7 +97,7 @@ void UserLayer::runEffectItem(const std::string& itemId, bool isOn) {
     frame_->removeChild(kItemCircleName);
     if (!isOn) return;
     Skeleton* circle = skeleton("animation_item_circle", itemAnimation(itemId), Playback::Loop);
-    frame_->add(circle, frame_->centre(), 20)->setName(kItemCircleName);
+    frame_->add(circle, frame_->centre(), kItemZ)->setName(kItemCircleName);
 }
 
 void UserLayer::updateMarkTournamentGrade(TournamentGrade grade) {

@@ -88,8 +88,8 @@ bool Accounts::create(std::string_view userId, std::string_view nickname, std::s
         const PlayerId player = rows[0][0].number;
         return apply(player, kStartingPurse, WhenFull::Refuse) &&
                database_->change(
-                   "INSERT INTO presents (account, type, amount, title, detail, date) VALUES (?, ?, ?, ?, ?, "
-                   "?)",
+                   "INSERT INTO presents (account, type, amount, title, detail, date) "
+                   "VALUES (?, ?, ?, ?, ?, ?)",
                    {player, toInt(PropertyType::Chips), kWelcomeChips, "Welcome gift",
                     "10,000 chips on the house", now()});
     });

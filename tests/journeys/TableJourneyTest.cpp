@@ -4,13 +4,12 @@
 #include "core/GameManager.h"
 #include "model/RoundTiming.h"
 #include "tests/journeys/TableJourney.h"
+#include "tools/drive/Playing.h"
 
 namespace baccarat::test {
 namespace {
 
 using namespace testing;
-
-constexpr float kFrame = 1.f / 60;
 
 /// Every payout of a hand that was dealt on time is over by then.
 constexpr float kEndOfRound = 37.9f;

@@ -12,16 +12,10 @@
 namespace baccarat::test {
 namespace {
 
-constexpr float kFrame = 1.f / 60;
-
 constexpr char kLoginAnswer[] =
     R"({"result":"ok","userid":"me","nickname":"Ann","thumbid":"thumb001","code":"A1",
     "balance":100000,"trophy":0,"item_times2":1,"item_return75":1,"lastversion":"1.0","port":3002,
     "remaintime_freebox":0,"remaintime_missionbox":0,"lastlogin":1000000})";
-
-int framesIn(float seconds) {
-    return std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
-}
 
 }  // namespace
 
@@ -55,7 +49,7 @@ GameTest::~GameTest() {
 }
 
 void GameTest::step(float seconds) {
-    for (int frame = framesIn(seconds); frame > 0; --frame) engine_.step(kFrame);
+    for (long frames = std::max(1L, framesIn(seconds)); frames > 0; --frames) engine_.step(kFrame);
 }
 
 void GameTest::tap(Vec2 point) {
@@ -68,15 +62,7 @@ void GameTest::tap(const Node* node) {
 }
 
 void GameTest::drag(Vec2 from, Vec2 to, float seconds) {
-    stage().touchBegan(from);
-    for (int frame = 1, frames = framesIn(seconds); frame <= frames; ++frame) {
-        step();
-        if (from != to) {
-            stage().touchMoved(from + (to - from) * (static_cast<float>(frame) / static_cast<float>(frames)));
-        }
-    }
-    stage().touchEnded(to);
-    step();
+    dragFinger(from, to, seconds, [this] { step(); });
 }
 
 void GameTest::back() {
@@ -113,14 +99,6 @@ std::vector<std::string> GameTest::takeEmitted() {
         events.push_back(textOf(event[0]) + " " + textOf(event[1]));
     }
     return events;
-}
-
-std::vector<Node*> GameTest::shownNodes() {
-    std::vector<Node*> nodes;
-    forEachNode(*runningScene(), [&](Node& node, int) {
-        if (node.isShown()) nodes.push_back(&node);
-    });
-    return nodes;
 }
 
 std::vector<std::string> GameTest::shownTexts() {

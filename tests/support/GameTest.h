@@ -16,6 +16,7 @@
 #include "net/NetworkManager.h"
 #include "platform/sdk/SdkCalls.h"
 #include "tests/support/FakeTransport.h"
+#include "tools/drive/Playing.h"
 
 namespace baccarat::test {
 
@@ -78,7 +79,7 @@ protected:
     std::vector<std::string> takeEmitted();
 
     // What shows in the running scene, in drawing order.
-    std::vector<Node*> shownNodes();
+    std::vector<Node*> shownNodes() { return allShown<Node>(); }
     std::vector<std::string> shownTexts();
 
     /// The topmost node that shows an image whose path holds `part`, or null.

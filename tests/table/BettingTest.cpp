@@ -142,7 +142,7 @@ TEST_F(Betting, TheNinthPlayerWatchesUntilASeatIsFree) {
 
     table_->clearUsers();
     EXPECT_EQ(table_->getSeatedNum(), 0);
-    EXPECT_THAT(shown<UserLayer>(), ElementsAre(seatOf("me")));
+    EXPECT_THAT(allShown<UserLayer>(), ElementsAre(seatOf("me")));
 }
 
 }  // namespace

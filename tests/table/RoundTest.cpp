@@ -21,7 +21,7 @@ protected:
     /// Each card that shows, as the end of its image's name and its x.
     std::vector<std::string> cards() {
         std::vector<std::string> names;
-        for (const Card* card : shown<Card>()) {
+        for (const Card* card : allShown<Card>()) {
             const std::string image = card->childOfType<Sprite>()->image();
             names.push_back(fmt::format("{} {}", image.substr(image.size() - 8, 4), card->position().x));
         }
@@ -84,7 +84,7 @@ TEST_F(Round, ThirdCardsJoinTheirSidesAndAllMoveIntoTheStrip) {
     EXPECT_FALSE(shownImage("animation_natural") || shownImage("animation_pair"));
     step(1.5f);
     EXPECT_THAT(cards(), ElementsAre("1_09 204", "2_06 234", "3_12 265", "0_01 375", "1_02 406", "3_04 436"));
-    EXPECT_THAT(shown<DealOverlay>(), IsEmpty());
+    EXPECT_THAT(allShown<DealOverlay>(), IsEmpty());
     EXPECT_THAT(shownTexts(), Contains("306/312"));
 }
 
@@ -148,7 +148,7 @@ TEST_F(Round, APayoutThatIsCutShortAtAnyPointLeavesNothingButTheRightBalance) {
 
         startRound();
         step(2);
-        EXPECT_THAT(shown<Chip>(), SizeIs(4)) << seconds;
+        EXPECT_THAT(allShown<Chip>(), SizeIs(4)) << seconds;
         EXPECT_EQ(seatOf("me")->getBuyIn(), balance += 10'000) << seconds;
     }
 }
@@ -176,7 +176,7 @@ TEST_F(Round, AClearedBoardKeepsNoneOfItsPassingAnimations) {
         table_->clearGameBoard();
         EXPECT_FALSE(shownImage(image)) << image;
         step(30);
-        EXPECT_THAT(shown<Card>(), IsEmpty()) << image;
+        EXPECT_THAT(allShown<Card>(), IsEmpty()) << image;
     }
 }
 
@@ -226,10 +226,10 @@ TEST_F(Round, ANewShoeIsShuffledAndItsHandsReplayed) {
     secondsUntil([&] { return !shownImage("animation_shuffle"); });
     EXPECT_NEAR(secondsUntil([&] { return roadCounts().front() == "40"; }), 5.85f, kTwoFrames);
     EXPECT_THAT(shownTexts(), Contains("112/312"));
-    EXPECT_THAT(shown<CommonTournamentStatWait>(), SizeIs(1));
+    EXPECT_THAT(allShown<CommonTournamentStatWait>(), SizeIs(1));
 
     startRound();
-    EXPECT_THAT(shown<CommonTournamentStatWait>(), IsEmpty());
+    EXPECT_THAT(allShown<CommonTournamentStatWait>(), IsEmpty());
     EXPECT_FALSE(shownImage("animation_sand_clock"));
 }
 
@@ -244,7 +244,7 @@ TEST_F(TableTest, APresentIsTakenTwoSecondsAfterEnteringUnlessTheBoardIsClearedF
 }
 
 TEST_F(Round, TheScoreBoardIgnoresTapsWhileItSlides) {
-    const Node* board = shown<ScoreBoardLayer>().front();
+    const Node* board = allShown<ScoreBoardLayer>().front();
     tapAll({kScoreBoardButton, kScoreBoardButton});
     step(1.5f);
     EXPECT_EQ(board->position().y, 986);

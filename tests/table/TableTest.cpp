@@ -61,14 +61,14 @@ float TableTest::secondsUntil(const std::function<bool()>& condition) {
 }
 
 UserLayer* TableTest::seatOf(const std::string& userId) {
-    for (UserLayer* seat : shown<UserLayer>()) {
+    for (UserLayer* seat : allShown<UserLayer>()) {
         if (seat->getDataUser().userId == userId) return seat;
     }
     return nullptr;
 }
 
 std::vector<Chip*> TableTest::chipsOf(const std::string& userId) {
-    auto chips = shown<Chip>();
+    auto chips = allShown<Chip>();
     std::erase_if(chips, [&](const Chip* chip) { return chip->getUserId() != userId; });
     return chips;
 }
@@ -89,7 +89,7 @@ std::string TableTest::animationOf(const std::string& part) {
 
 std::vector<std::string> TableTest::roadCounts() {
     std::vector<std::string> counts;
-    for (const auto& child : shown<RoadBigLayer>().front()->children()) {
+    for (const auto& child : allShown<RoadBigLayer>().front()->children()) {
         const std::string text = child->content().text;
         if (!text.empty() && std::isdigit(text.front())) counts.push_back(text);
     }

@@ -45,15 +45,6 @@ protected:
     /// The seconds until `condition` holds. Fails the test when it has not after a round's time.
     float secondsUntil(const std::function<bool()>& condition);
 
-    template <class T>
-    std::vector<T*> shown() {
-        std::vector<T*> found;
-        for (Node* node : shownNodes()) {
-            if (auto* match = dynamic_cast<T*>(node)) found.push_back(match);
-        }
-        return found;
-    }
-
     /// Null for a player without a seat.
     UserLayer* seatOf(const std::string& userId);
 

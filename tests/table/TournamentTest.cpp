@@ -21,7 +21,7 @@ protected:
 TEST_F(Tournament, ThePrizeShowsWhenTheReelEnds) {
     sitDown(kBronzeId);
     table_->startTournament(11'888, 4);
-    EXPECT_THAT(shown<SlotPrizeLayer>(), SizeIs(1));
+    EXPECT_THAT(allShown<SlotPrizeLayer>(), SizeIs(1));
     EXPECT_EQ(seatOf("bob")->getBuyIn(), 1000);
     EXPECT_NEAR(secondsUntil([&] { return shownImage("animation_tournament_start"); }), 7, 0.02);
     step(3);
@@ -54,7 +54,7 @@ TEST_F(Tournament, TheThreeLargestStacksAreMarkedAndTheLocalPlayerLosesATie) {
     step(5);
 
     std::map<std::string, std::string> marks;
-    for (const Skeleton* mark : shown<Skeleton>()) {
+    for (const Skeleton* mark : allShown<Skeleton>()) {
         const auto* seat = dynamic_cast<UserLayer*>(mark->parent());
         if (seat) marks[seat->getDataUser().userId] = mark->animation();
     }
@@ -133,9 +133,9 @@ TEST_F(Tournament, ANewTableInMidTournamentOffersBetsAndHeldItemsWhateverRoundAn
 TEST_F(Tournament, LeavingAsksFirstUntilThePlayerIsBusted) {
     startTournament();
     back();
-    EXPECT_THAT(shown<CommonPopup>(), SizeIs(1));
+    EXPECT_THAT(allShown<CommonPopup>(), SizeIs(1));
     back();
-    EXPECT_THAT(shown<CommonPopup>(), IsEmpty());
+    EXPECT_THAT(allShown<CommonPopup>(), IsEmpty());
     ASSERT_TRUE(isAtTable());
 
     table_->updateUserBuyIn("me", 0, true);
@@ -160,13 +160,13 @@ TEST_F(Tournament, TheLobbyButtonLocksJustBeforeTheStartButTheBackKeyDoesNot) {
 TEST_F(Tournament, OnlyTheFirstTournamentIsReportedAndAQuietCloseShowsNoResult) {
     startTournament();
     table_->showTournamentResult(true);
-    EXPECT_THAT(shown<TournamentResultPopup>(), IsEmpty());
+    EXPECT_THAT(allShown<TournamentResultPopup>(), IsEmpty());
     table_->showTournamentResult(false);
-    EXPECT_THAT(shown<TournamentResultPopup>(), SizeIs(1));
+    EXPECT_THAT(allShown<TournamentResultPopup>(), SizeIs(1));
     EXPECT_EQ(timesReported("actionComplete"), 1);
 
     table_->resetTournamentUsersByServer();
-    EXPECT_THAT(shown<TournamentResultPopup>(), IsEmpty());
+    EXPECT_THAT(allShown<TournamentResultPopup>(), IsEmpty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Stage.h"
 #include "tools/drive/Onlooker.h"
+#include "tools/drive/Playing.h"
 
 namespace baccarat::bench {
 
@@ -51,16 +52,6 @@ public:
 private:
     bool quick_;
 };
-
-/// The nodes of a class that show.
-template <class T>
-std::vector<T*> allShown() {
-    std::vector<T*> found;
-    engine::forEachNode(*runningScene(), [&found](engine::Node& node, int) {
-        if (auto* match = dynamic_cast<T*>(&node); match && node.isShown()) found.push_back(match);
-    });
-    return found;
-}
 
 template <class T>
 int countShown() {

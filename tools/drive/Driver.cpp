@@ -20,23 +20,18 @@
 #include "engine/storage/Files.h"
 #include "platform/desktop/DesktopBridge.h"
 #include "platform/desktop/Folders.h"
+#include "tools/drive/Playing.h"
 
 namespace baccarat {
 namespace {
 
 using namespace engine;
 
-constexpr double kFrameSeconds = 1.0 / 60;
-
 /// When a run begins that must repeat exactly: noon on a day in the middle of a season.
 constexpr double kRepeatableStart = 1'767'787'200;
 
 Stage& stage() {
     return Engine::get().stage();
-}
-
-long framesIn(float seconds) {
-    return std::lround(seconds / kFrameSeconds);
 }
 
 bool isRepeatable(const Driver::Options& options) {
@@ -126,7 +121,7 @@ void Driver::advanceClock(double seconds) {
 
 void Driver::frame() {
     if (server_) advanceClock(kFrameSeconds);
-    game_->engine.step(static_cast<float>(kFrameSeconds));
+    game_->engine.step(kFrame);
 }
 
 void Driver::step(float seconds) {
@@ -147,15 +142,7 @@ void Driver::tap(Vec2 point) {
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
-    stage().touchBegan(from);
-    for (long done = 1, frames = std::max(1L, framesIn(seconds)); done <= frames; ++done) {
-        frame();
-        if (from != to) {
-            stage().touchMoved(from + (to - from) * (static_cast<float>(done) / static_cast<float>(frames)));
-        }
-    }
-    stage().touchEnded(to);
-    frame();
+    dragFinger(from, to, seconds, [this] { frame(); });
 }
 
 void Driver::back() {

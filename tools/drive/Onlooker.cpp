@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "tools/drive/Playing.h"
+
 namespace baccarat {
 
 bool Onlooker::stepUntil(const std::function<bool()>& condition, float seconds) {
-    constexpr float kFrame = 1.f / 60;
-    for (long frames = std::lround(seconds / kFrame); !condition(); --frames) {
+    for (long frames = framesIn(seconds); !condition(); --frames) {
         if (frames == 0) return false;
         realTime_ ? driver_->wait(kFrame) : driver_->step(kFrame);
     }
