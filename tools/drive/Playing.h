@@ -19,8 +19,7 @@ inline long framesIn(float seconds) {
     return std::lround(seconds / kFrameSeconds);
 }
 
-/// Touches down, moves evenly and lifts. `frame` runs one frame; it is called between the moves and at the
-/// end.
+/// Touches down, moves evenly and lifts. `frame` runs one frame, before each move and at the end.
 inline void dragFinger(engine::Vec2 from, engine::Vec2 to, float seconds,
                        const std::function<void()>& frame) {
     engine::Stage& stage = engine::Engine::get().stage();
