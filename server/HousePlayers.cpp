@@ -24,6 +24,7 @@ constexpr auto kRegulars = std::to_array<Regular>({
 
 std::vector<Player> makeRoster() {
     std::vector<Player> roster;
+    roster.reserve(kRegulars.size());
     for (const auto& [nickname, thumbnailId] : kRegulars) {
         roster.push_back({.id = -1 - static_cast<PlayerId>(roster.size()),
                           .nickname = std::string(nickname),

@@ -62,8 +62,9 @@ void NetworkManager::parseReceiveGift(const std::string& body) {
 
 void NetworkManager::parseBuyProduct(const std::string& body) {
     const auto answer = read<PurchaseAnswer>(body, "productid");
-    if (answer && answer->outcome == Outcome::Error) CommonToast::showDesc("desc_toast_purchase_failure");
-    if (!isOk(answer)) return;
+    if (!answer) return;
+    if (answer->outcome == Outcome::Error) CommonToast::showDesc("desc_toast_purchase_failure");
+    if (answer->outcome != Outcome::Ok) return;
 
     emitBalanceSelf();
     CommonToast::showDesc("desc_toast_purchase_success");
@@ -75,7 +76,7 @@ void NetworkManager::parseBuyProduct(const std::string& body) {
 
 void NetworkManager::parseBuyChip(const std::string& body) {
     const auto answer = read<PurchaseAnswer>(body, "productid");
-    if (!isOk(answer)) return;
+    if (!answer || answer->outcome != Outcome::Ok) return;
     emitBalanceSelf();
     notify(buyChipListener_);
     reportPurchase("buychips", ProductType::Chips, answer->productId);
@@ -83,7 +84,7 @@ void NetworkManager::parseBuyChip(const std::string& body) {
 
 void NetworkManager::parseBuyItem(const std::string& body) {
     const auto answer = read<PurchaseAnswer>(body, "itemid");
-    if (!isOk(answer)) return;
+    if (!answer || answer->outcome != Outcome::Ok) return;
     emitBalanceSelf();
     notify(buyItemListener1_);
     notify(buyItemListener2_);

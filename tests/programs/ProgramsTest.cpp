@@ -127,7 +127,7 @@ protected:
                 "--unset=WAYLAND_DISPLAY",
                 "--unset=SDL_VIDEODRIVER",
                 "SDL_AUDIODRIVER=dummy",
-                "LSAN_OPTIONS=print_suppressions=0:suppressions='" LEAK_SUPPRESSIONS "'",
+                fmt::format("LSAN_OPTIONS=print_suppressions=0:suppressions='{}'", LEAK_SUPPRESSIONS),
                 "DISPLAY=" + display,
                 program("baccarat"),
                 "--listen",

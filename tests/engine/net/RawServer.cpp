@@ -1,5 +1,7 @@
 #include "tests/engine/net/RawServer.h"
 
+#include <cstdlib>
+
 #include <arpa/inet.h>
 #include <boost/beast/websocket/detail/hybi13.hpp>
 #include <fmt/core.h>
@@ -49,7 +51,7 @@ RawServer::RawServer(std::function<void(const Peer&)> script)
     : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), size) != 0) std::abort();
     ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
     authority_ = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
     if (!script) return;
