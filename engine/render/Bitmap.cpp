@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 #include <png.h>
+
+#include "engine/render/PlainPng.h"
 
 namespace engine {
 namespace {
@@ -27,14 +31,10 @@ Color meanOf(const Bitmap& bitmap, const PixelRect& block) {
     return {mean(red), mean(green), mean(blue), mean(alpha)};
 }
 
-}  // namespace
-
-Bitmap::Bitmap(int columns, int rows)
-    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, Color{0, 0, 0, 0}) {}
-
-Bitmap Bitmap::decode(const std::filesystem::path& file) {
+/// libpng reads every kind of PNG file.
+Bitmap decodeAnyPng(const std::string& bytes) {
     png_image png{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&png, file.c_str())) return {};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
     if (std::max(png.width, png.height) > Image::kLongestSide) {
         png_image_free(&png);
         return {};
@@ -42,10 +42,23 @@ Bitmap Bitmap::decode(const std::filesystem::path& file) {
     png.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr)) return {};
-    for (Color& pixel : bitmap.pixels) {
+    return bitmap;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int columns, int rows)
+    : width(columns), height(rows), pixels(static_cast<std::size_t>(columns) * rows, Color{0, 0, 0, 0}) {}
+
+Bitmap Bitmap::decode(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    std::optional<Bitmap> bitmap = decodePlainPng(bytes);
+    if (!bitmap) bitmap = decodeAnyPng(bytes);
+    for (Color& pixel : bitmap->pixels) {
         if (pixel.a != 255) pixel = premultiplied(pixel);
     }
-    return bitmap;
+    return std::move(*bitmap);
 }
 
 bool Bitmap::save(const std::filesystem::path& file) const {
