@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "engine/actions/Scheduler.h"
 #include "engine/audio/Audio.h"
@@ -18,6 +19,13 @@ namespace engine {
 namespace {
 
 Engine* current = nullptr;
+
+/// A scene leaves most of what it held in holes within the heap, which the C library keeps unless asked.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 /// Makes the data folder too, if there is to be one.
 std::filesystem::path prepareSettingsFile(const std::filesystem::path& dataDir) {
@@ -64,11 +72,12 @@ void Engine::openUrl(const std::string& address) {
 void Engine::step(float seconds) {
     if (!framesRunning_ || quitting_) return;
     // A scene that input asked for since the last frame must be running before any message is delivered.
-    stage_->switchScene();
+    bool switched = stage_->switchScene();
     runPostedTasks();
     scheduler_->advance(seconds);
-    stage_->switchScene();
+    switched = stage_->switchScene() || switched;
     stage_->releaseNodes();
+    if (switched) returnFreedMemory();
 }
 
 }  // namespace engine

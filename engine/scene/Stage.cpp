@@ -19,8 +19,8 @@ void Stage::replaceScene(Scene* scene) {
     next_ = std::static_pointer_cast<Scene>(scene->shared_from_this());
 }
 
-void Stage::switchScene() {
-    if (!next_) return;
+bool Stage::switchScene() {
+    if (!next_) return false;
     std::shared_ptr<Scene> incoming = std::exchange(next_, nullptr);
     claimants_.clear();
     if (running_) {
@@ -30,6 +30,7 @@ void Stage::switchScene() {
     }
     running_ = std::move(incoming);
     running_->enter();
+    return true;
 }
 
 void Stage::clear() {

@@ -20,7 +20,8 @@ public:
 
     /// Takes effect between frames.
     void replaceScene(Scene* scene);
-    void switchScene();
+    /// Makes the scene that was asked for the running one. False when none was.
+    bool switchScene();
 
     /// Lets the running scene leave and frees every node.
     void clear();
