@@ -34,6 +34,7 @@ struct Opening {
     Step open;
     std::function<int()> shown;
     int wanted = 1;
+    int firstTarget = 150;
 };
 
 Step tapping(std::string image) {
@@ -69,8 +70,13 @@ void showTournamentResult(Game&) {
     TournamentResultPopup::show({{self.userId, self.nickname, self.thumbnailId, 1, 1888, 30, 5, 2888}});
 }
 
-const Opening kLeaderBoard{"leaderboard of 100 rows", fillLeaderBoard, tapping("lobby_btn_leader"),
-                           countShown<LeaderBoardCell>, kLeaderBoardRows};
+// A long list is held to the stricter target of a popup opened again.
+const Opening kLeaderBoard{.name = "leaderboard of 100 rows",
+                           .approach = fillLeaderBoard,
+                           .open = tapping("lobby_btn_leader"),
+                           .shown = countShown<LeaderBoardCell>,
+                           .wanted = kLeaderBoardRows,
+                           .firstTarget = 50};
 
 const std::vector<Opening> kOpenings{
     {"lobby to table", stay, tapping("lobby_btn_start"), countShown<GameScene>},
@@ -125,7 +131,7 @@ std::vector<Scenario> openings() {
     std::vector<Scenario> scenarios;
     scenarios.reserve(kOpenings.size());
     for (const Opening& opening : kOpenings) {
-        scenarios.push_back({opening.name, std::bind_front(playOpening, opening)});
+        scenarios.push_back({opening.name, std::bind_front(playOpening, opening), opening.firstTarget});
     }
     return scenarios;
 }

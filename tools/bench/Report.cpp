@@ -71,7 +71,7 @@ void printOpenings(const Measure& measure) {
     heading("From the tap to the first finished frame; the first time is in a fresh process");
     for (const Scenario& opening : openings()) {
         const Figures figures = measure(opening.name, kRuns);
-        row(opening.name + ": first time", figures.at("first"), kMilliseconds, 150);
+        row(opening.name + ": first time", figures.at("first"), kMilliseconds, opening.firstTarget);
         row(opening.name + ": later", figures.at("later"), kMilliseconds, 50);
     }
 }

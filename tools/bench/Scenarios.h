@@ -14,6 +14,7 @@ namespace baccarat::bench {
 struct Scenario {
     std::string name;
     std::function<Figures(const Conditions&)> play;
+    int firstTarget = 150;  ///< in milliseconds, for an opening the first time
 };
 
 // Scenarios.cpp
