@@ -24,6 +24,8 @@ constexpr Unit kMegabytes{"MB", 0};
 constexpr Unit kTimes{"x", 2};
 constexpr Unit kCount{"", 0};
 
+bool judging = true;
+
 void heading(std::string_view title) {
     fmt::print("\n{}\n", title);
 }
@@ -31,7 +33,9 @@ void heading(std::string_view title) {
 /// A row without a target explains the others.
 void row(std::string_view what, double figure, Unit unit, std::optional<int> target = {}) {
     fmt::print("  {:<58}{:>9.{}f} {:<2}", what, figure, unit.decimals, unit.name);
-    if (target) fmt::print("{:>7} {:<2}  {}", *target, unit.name, figure <= *target ? "ok" : "MISSED");
+    if (target && judging) {
+        fmt::print("{:>7} {:<2}  {}", *target, unit.name, figure <= *target ? "ok" : "MISSED");
+    }
     fmt::print("\n");
     std::fflush(stdout);
 }
@@ -102,7 +106,8 @@ void printMemory(const Measure& measure, const Figures& busy) {
 
 }  // namespace
 
-void printReport(const Measure& measure) {
+void printReport(const Measure& measure, bool quick) {
+    judging = !quick;
     fmt::print("{:>72}{:>10}", "measured", "target");
     const Figures busy = measure("busy", 1);
     printBusyTable(busy);

@@ -11,7 +11,7 @@ namespace baccarat::bench {
 /// Gives the figures of the scenario of that name: each the median of `runs` processes.
 using Measure = std::function<Figures(const std::string& scenario, int runs)>;
 
-/// Prints each row as soon as it is measured.
-void printReport(const Measure& measure);
+/// Prints each row as soon as it is measured; a quick run, which measures nothing well, judges no figure.
+void printReport(const Measure& measure, bool quick);
 
 }  // namespace baccarat::bench

@@ -109,7 +109,8 @@ int run(int argc, char** argv) {
     if (arguments.cpuTime) useCpuTime();
     if (arguments.scenario.empty()) {
         printReport(
-            std::bind_front(playInFreshProcesses, std::vector<std::string>(argv, argv + argc), arguments));
+            std::bind_front(playInFreshProcesses, std::vector<std::string>(argv, argv + argc), arguments),
+            arguments.conditions.quick);
     } else {
         playHere(*std::ranges::find(all, arguments.scenario, &Scenario::name), arguments.conditions);
     }
