@@ -12,17 +12,12 @@ namespace {
 
 using Byte = std::uint8_t;
 
-constexpr std::string_view kSignature{"\x89PNG\r\n\x1A\n", 8};
-constexpr std::size_t kChunkFraming = 12;  // length, type and checksum
+constexpr std::size_t kFieldBytes = 4;                  // a chunk's length, type or checksum
+constexpr std::size_t kChunkFraming = 3 * kFieldBytes;  // all three
+constexpr char kAncillaryBit = 0x20;                    // in the first letter of a chunk that may be skipped
 
 enum class ColourType : Byte { Rgb = 2, Rgba = 6 };
 enum class Filter : Byte { None, Sub, Up, Average, Paeth };
-
-std::uint32_t bigEndian(const char* bytes) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) value = value << 8 | static_cast<Byte>(bytes[i]);
-    return value;
-}
 
 struct Header {
     int width = 0;
@@ -35,8 +30,8 @@ struct Header {
 std::optional<Header> readHeader(std::string_view data) {
     constexpr std::size_t kHeaderBytes = 13;
     if (data.size() != kHeaderBytes) return std::nullopt;
-    const std::uint32_t width = bigEndian(data.data());
-    const std::uint32_t height = bigEndian(data.data() + 4);
+    const std::uint32_t width = readBigEndian(data.data());
+    const std::uint32_t height = readBigEndian(data.data() + kFieldBytes);
     const auto depth = static_cast<Byte>(data[8]);
     const auto colour = static_cast<ColourType>(data[9]);
     // Compression and filtering have one method each; the last byte is the interlacing.
@@ -74,8 +69,9 @@ bool unfilter(Filter filter, Byte* row, const Byte* above, std::size_t length, s
             return true;
         case Filter::Paeth:
             for (std::size_t i = 0; i < step; ++i) row[i] += above[i];
-            for (std::size_t i = step; i < length; ++i)
+            for (std::size_t i = step; i < length; ++i) {
                 row[i] += paeth(row[i - step], above[i], above[i - step]);
+            }
             return true;
     }
     return false;
@@ -99,18 +95,19 @@ bool inflate(std::string_view compressed, Byte* out, std::size_t size) {
 }  // namespace
 
 std::optional<Bitmap> decodePlainPng(std::string_view file) {
-    if (!file.starts_with(kSignature)) return std::nullopt;
+    if (!file.starts_with(kPngSignature)) return std::nullopt;
     std::optional<Header> header;
     std::string compressed;
     bool ended = false;
-    for (std::string_view rest = file.substr(kSignature.size()); !ended;) {
+    for (std::string_view rest = file.substr(kPngSignature.size()); !ended;) {
         if (rest.size() < kChunkFraming) return std::nullopt;
-        const std::uint32_t length = bigEndian(rest.data());
+        const std::uint32_t length = readBigEndian(rest.data());
         if (length > rest.size() - kChunkFraming) return std::nullopt;
-        const std::string_view typed = rest.substr(4, 4 + length);  // what the checksum covers
-        const std::string_view type = typed.substr(0, 4);
-        const std::string_view data = typed.substr(4);
-        if (libdeflate_crc32(0, typed.data(), typed.size()) != bigEndian(typed.data() + typed.size())) {
+        // The type and the data, which the checksum covers.
+        const std::string_view typed = rest.substr(kFieldBytes, kFieldBytes + length);
+        const std::string_view type = typed.substr(0, kFieldBytes);
+        const std::string_view data = typed.substr(kFieldBytes);
+        if (libdeflate_crc32(0, typed.data(), typed.size()) != readBigEndian(typed.data() + typed.size())) {
             return std::nullopt;
         }
         rest.remove_prefix(kChunkFraming + length);
@@ -122,7 +119,7 @@ std::optional<Bitmap> decodePlainPng(std::string_view file) {
             compressed.append(data);
         } else if (type == "IEND") {
             ended = true;
-        } else if (type != "PLTE" && (type[0] & 0x20) == 0) {
+        } else if (type != "PLTE" && (type[0] & kAncillaryBit) == 0) {
             return std::nullopt;  // a chunk that we would have to understand
         }
     }

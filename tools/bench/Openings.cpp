@@ -34,7 +34,7 @@ struct Opening {
     Step open;
     std::function<int()> shown;
     int wanted = 1;
-    int firstTarget = 150;
+    int firstTarget = kOpeningTarget;
 };
 
 Step tapping(std::string image) {
@@ -76,7 +76,7 @@ const Opening kLeaderBoard{.name = "leaderboard of 100 rows",
                            .open = tapping("lobby_btn_leader"),
                            .shown = countShown<LeaderBoardCell>,
                            .wanted = kLeaderBoardRows,
-                           .firstTarget = 50};
+                           .firstTarget = kReopeningTarget};
 
 const std::vector<Opening> kOpenings{
     {"lobby to table", stay, tapping("lobby_btn_start"), countShown<GameScene>},

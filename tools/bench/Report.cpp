@@ -76,7 +76,7 @@ void printOpenings(const Measure& measure) {
     for (const Scenario& opening : openings()) {
         const Figures figures = measure(opening.name, kRuns);
         row(opening.name + ": first time", figures.at("first"), kMilliseconds, opening.firstTarget);
-        row(opening.name + ": later", figures.at("later"), kMilliseconds, 50);
+        row(opening.name + ": later", figures.at("later"), kMilliseconds, kReopeningTarget);
     }
 }
 

@@ -11,10 +11,14 @@
 
 namespace baccarat::bench {
 
+/// From the tap to the first finished frame, in milliseconds: the first time, and again.
+inline constexpr int kOpeningTarget = 150;
+inline constexpr int kReopeningTarget = 50;
+
 struct Scenario {
     std::string name;
     std::function<Figures(const Conditions&)> play;
-    int firstTarget = 150;  ///< in milliseconds, for an opening the first time
+    int firstTarget = kOpeningTarget;  ///< for an opening
 };
 
 // Scenarios.cpp
