@@ -5,50 +5,55 @@ from functools import partial
 
 import numpy as np
 
-from . import dsp, effects, music
+from . import dsp, effects, mastering, music
 
-_MUSIC = {"lobby": music.lobby, "ambience": music.table, "end": music.victory}
+# Name: the piece and its integrated loudness in LUFS. The game plays music 14 dB down, and the
+# table's ambience sits a little under the other two, beneath the cards and the chips.
+_MUSIC = {"lobby": (music.lobby, -16), "ambience": (music.table, -18), "end": (music.victory, -16)}
 
 # A room is its ring in seconds and its level.
 _CLOSE = (0.2, 0.12)
 _HALL = (0.9, 0.3)
 
-# Name: the effect, its peak in decibels and its room. Those that often sound together peak lower.
+# Name: the effect, its loudness in LUFS over its loudest 400 ms, and its room. The cards and the
+# chips sit about 10 LU over the music at the table; the countdown's tick stands out over a chip and
+# the payout's coins over the cards; a click is well under a fanfare, and every win is as loud as
+# the others.
 _EFFECTS = {
-    "button_click": (effects.button_click, -13, _CLOSE),
-    "swipe": (effects.swipe, -15, _CLOSE),
-    "box_open": (effects.box_open, -7, _HALL),
-    "box_item": (effects.box_item, -11, _HALL),
-    "result_1st": (effects.result_first, -6, _HALL),
-    "bet_start": (effects.bet_start, -12, _HALL),
-    "bet_end": (effects.bet_end, -12, _HALL),
-    "timer_clock": (effects.timer_clock, -13, _CLOSE),
-    "chip_bet": (effects.chip_bet, -9, _CLOSE),
-    "coins_distribute": (effects.coins_distribute, -15, _CLOSE),
-    "cards_distribute": (effects.cards_distribute, -11, _CLOSE),
-    "card_move": (effects.card_move, -15, _CLOSE),
-    "card_open_squeeze": (effects.card_open_squeeze, -11, _CLOSE),
-    "card_open_turn": (effects.card_open_turn, -10, _CLOSE),
-    "card_shuffle": (effects.card_shuffle, -10, _CLOSE),
-    "game_emoticon": (effects.game_emoticon, -13, _CLOSE),
-    "game_round": (effects.game_round, -9, _HALL),
-    "game_slot": (effects.game_slot, -7, _HALL),
-    "game_throb": (effects.game_throb, -22, _CLOSE),
-    "game_win_player": (effects.win_player, -9, _HALL),
-    "game_win_banker": (effects.win_banker, -9, _HALL),
-    "game_win_tie": (effects.win_tie, -9, _HALL),
+    "button_click": (effects.button_click, -24, _CLOSE),
+    "swipe": (effects.swipe, -23, _CLOSE),
+    "box_open": (effects.box_open, -12, _HALL),
+    "box_item": (effects.box_item, -16, _HALL),
+    "result_1st": (effects.result_first, -11, _HALL),
+    "bet_start": (effects.bet_start, -16, _HALL),
+    "bet_end": (effects.bet_end, -18, _HALL),
+    "timer_clock": (effects.timer_clock, -17.5, _CLOSE),
+    "chip_bet": (effects.chip_bet, -21, _CLOSE),
+    "coins_distribute": (effects.coins_distribute, -16.5, _CLOSE),
+    "cards_distribute": (effects.cards_distribute, -19, _CLOSE),
+    "card_move": (effects.card_move, -22, _CLOSE),
+    "card_open_squeeze": (effects.card_open_squeeze, -21, _CLOSE),
+    "card_open_turn": (effects.card_open_turn, -21, _CLOSE),
+    "card_shuffle": (effects.card_shuffle, -20, _CLOSE),
+    "game_emoticon": (effects.game_emoticon, -21, _CLOSE),
+    "game_round": (effects.game_round, -15, _HALL),
+    "game_slot": (effects.game_slot, -11.5, _HALL),
+    "game_throb": (effects.game_throb, -24, _CLOSE),
+    "game_win_player": (effects.win_player, -14, _HALL),
+    "game_win_banker": (effects.win_banker, -14, _HALL),
+    "game_win_tie": (effects.win_tie, -14, _HALL),
 }
 
 
 def _effect_file(name):
-    effect, peak, room = _EFFECTS[name]
+    effect, level, room = _EFFECTS[name]
     rng = np.random.default_rng(zlib.crc32(name.encode()))
-    signal = dsp.reverberated(dsp.mixed(*effect(rng)), *room)
-    return dsp.mp3(dsp.with_peak(signal, dsp.decibels(peak)))
+    return mastering.mastered(dsp.reverberated(dsp.mixed(*effect(rng)), *room), level)
 
 
 def _music_file(name):
-    return dsp.mp3(_MUSIC[name]())
+    piece, level = _MUSIC[name]
+    return mastering.mastered(mastering.for_small_speakers(piece()), level, looped=True)
 
 
 def outputs():

@@ -75,11 +75,10 @@ class Band:
             if stroke != ".":
                 self._play(next(takes), eighth / 2, level * (1 if stroke == "X" else 0.55), pan)
 
-    def loop(self, loudness):
-        """All that was played, as a seamless loop whose RMS level is `loudness` decibels."""
+    def loop(self):
+        """All that was played, as a seamless loop."""
         hall = dsp.reverberated(dsp.mixed(*self._events), seconds=2.0, wet=0.36)
-        loop = dsp.wrapped(hall, self._seconds(self._length))
-        return np.tanh(loop * (dsp.decibels(loudness) / dsp.rms(loop)))
+        return dsp.wrapped(hall, self._seconds(self._length))
 
     def _bars(self):
         return range(0, self._length, BEATS_PER_BAR)

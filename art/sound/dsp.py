@@ -29,10 +29,6 @@ def frequency(pitch):
     return 440 * 2 ** ((pitch - 69) / 12)
 
 
-def rms(signal):
-    return np.sqrt(np.mean(np.square(signal)))
-
-
 def with_peak(signal, peak=1.0):
     return signal * (peak / np.max(np.abs(signal)))
 

@@ -210,9 +210,15 @@ def game_slot(rng):
 
 
 def game_throb(rng):
-    """A heartbeat. It sounds once for each bet area at the same moment, so it is mastered very low."""
-    beat = faded(modes(0.22, [(98, 1, 0.05), (196, 0.6, 0.04), (294, 0.3, 0.025)]), 0.006, 0.08)
-    return [(0, beat, 1, 0), (0, _thud(rng), 0.3, 0), (0.17, beat, 0.65, 0)]
+    """A heartbeat, once for each bet area at the same moment.
+
+    A phone's speaker plays nothing of its 98 Hz pulse, so its body is in the overtones above, from
+    which the ear hears the pulse all the same, and in the knock of a chest.
+    """
+    body = [(98 * n, level, 0.05 / n**0.4) for n, level in enumerate((0.8, 0.7, 1, 1, 0.8, 0.6, 0.4), 1)]
+    beat = faded(modes(0.22, body), 0.006, 0.08)
+    knock = burst(rng, 0.05, 400, 1800)
+    return [(0, beat, 1, 0), (0, knock, 0.35, 0), (0.17, beat, 0.65, 0), (0.17, knock, 0.22, 0)]
 
 
 def win_player(rng):

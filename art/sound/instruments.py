@@ -4,6 +4,7 @@ from functools import cache
 
 import numpy as np
 
+from . import dsp
 from .dsp import TAU, burst, clock, faded, frequency, glide, modes, noise, with_peak
 
 
@@ -20,11 +21,13 @@ def electric_piano(pitch, held):
 
 @cache
 def vibraphone(pitch, held):
+    """A metal bar under a yarn mallet, whose knock is over before the bar has begun to ring."""
     hertz = frequency(pitch)
     seconds = held + 0.6
-    bar = modes(seconds, [(hertz, 1, 1.3), (hertz * 4, 0.2, 0.22), (hertz * 10, 0.025, 0.05)])
+    bar = modes(seconds, [(hertz, 1, 1.3), (hertz * 4, 0.3, 0.22), (hertz * 10, 0.06, 0.04)])
     motor = 1 + 0.2 * np.sin(TAU * 5 * clock(seconds))
-    return faded(bar * motor, 0.003, 0.6)
+    mallet = np.pad(burst(np.random.default_rng(pitch), 0.02, 1800, 6000), (0, len(bar) - dsp.samples(0.02)))
+    return faded(bar * motor + 0.12 * mallet, 0.001, 0.6)
 
 
 def _plucked(pitch, seconds, harmonics, place, sustain):
@@ -43,7 +46,8 @@ def guitar(pitch, held):
 
 @cache
 def double_bass(pitch, held):
-    return faded(_plucked(pitch, held + 0.05, harmonics=9, place=0.2, sustain=0.85), 0.008, 0.09)
+    """Plucked near its end, so that its overtones carry the line where a small speaker has no bass."""
+    return faded(_plucked(pitch, held + 0.05, harmonics=16, place=0.13, sustain=0.85), 0.008, 0.09)
 
 
 @cache
@@ -88,9 +92,14 @@ def rim(rng):
     return faded(wood + 0.3 * burst(rng, 0.08, 1200, 4000), 0.0006, 0.02)
 
 
-def kick(_rng):
+def kick(rng):
+    """A felt beater: the drum's low boom, and the slap that a small speaker plays."""
     time = clock(0.25)
-    return faded(glide(52 + 55 * np.exp(-time / 0.025)) * np.exp(-time / 0.07), 0.003, 0.08)
+    boom = glide(52 + 55 * np.exp(-time / 0.025)) * np.exp(-time / 0.07)
+    slap = modes(0.25, [(180, 0.3, 0.02), (330, 0.15, 0.012)]) + 0.2 * np.pad(
+        burst(rng, 0.012, 1500, 5000), (0, len(time) - dsp.samples(0.012))
+    )
+    return faded(boom + slap, 0.003, 0.08)
 
 
 def brush_tap(rng):

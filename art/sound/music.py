@@ -96,7 +96,7 @@ def lobby():
         band.drum(kick, "X..x", level=0.16, pan=0)
         if with_strings:
             band.pad(level=0.05)
-    return band.loop(loudness=-22)
+    return band.loop()
 
 
 def table():
@@ -121,7 +121,7 @@ def table():
         else:
             band.bass_in_two(level=0.5)
             band.pad(level=0.028)
-    return band.loop(loudness=-25)
+    return band.loop()
 
 
 def victory():
@@ -137,4 +137,4 @@ def victory():
         band.drum(cymbal, "X.Xx", level=0.09, pan=0.5)
         band.drum(brush_tap, "..X.", level=0.2, pan=-0.2)
         band.drum(kick, "X...x...", level=0.18, pan=0)
-    return band.loop(loudness=-21)
+    return band.loop()
