@@ -77,6 +77,7 @@ void Engine::step(float seconds) {
     scheduler_->advance(seconds);
     switched = stage_->switchScene() || switched;
     stage_->releaseNodes();
+    audio_->endFrame();
     if (switched) returnFreedMemory();
 }
 

@@ -38,7 +38,8 @@ public:
     Scheduler& scheduler() { return *scheduler_; }
     Stage& stage() { return *stage_; }
 
-    /// One frame without its drawing: posted work, timers, actions, then a pending change of scene.
+    /// One frame without its drawing: posted work, timers, actions, a pending change of scene, then the
+    /// sounds that the frame asked for.
     void step(float seconds);
 
     void setFrameInterval(float seconds) { frameInterval_ = seconds; }

@@ -210,7 +210,7 @@ def game_slot(rng):
 
 
 def game_throb(rng):
-    """A heartbeat, once for each bet area at the same moment.
+    """A heartbeat as the stakes are swept. Every bet area asks for it at once, and one copy starts.
 
     A phone's speaker plays nothing of its 98 Hz pulse, so its body is in the overtones above, from
     which the ear hears the pulse all the same, and in the knock of a chest.

@@ -47,7 +47,10 @@ public:
     }
 
     ~Device() {
-        music_.reset();
+        Mix_HaltMusic();
+        next_.reset();
+        leaving_.reset();
+        playing_.reset();
         for (const auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
         Mix_Quit();
@@ -63,14 +66,48 @@ public:
         return true;
     }
 
+    /// False when the file is not music, or it could not start.
     bool playMusic(const std::filesystem::path& file) {
-        music_.reset(Mix_LoadMUS(file.c_str()));
-        return music_ && Mix_PlayMusic(music_.get(), -1) == 0;
+        fadeOutMusic();
+        next_.reset(Mix_LoadMUS(file.c_str()));
+        return next_ && startWaitingMusic();
+    }
+
+    /// The mixer cannot start a piece while another fades out without holding up the caller until
+    /// the fade is over, so the next piece waits for the silence. False when it could not start.
+    bool startWaitingMusic() {
+        if (Mix_PlayingMusic()) return true;
+        leaving_.reset();
+        if (!next_) return true;
+        playing_ = std::move(next_);
+        Mix_VolumeMusic(toMixerVolume(volume_));
+        return Mix_PlayMusic(playing_.get(), -1) == 0;
+    }
+
+    void fadeOutMusic() {
+        next_.reset();
+        if (!playing_) return;
+        if (Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT) {
+            Mix_FadeOutMusic(Audio::kMusicFadeMilliseconds);
+        }
+        // The mixer reads the piece until its fade is over.
+        leaving_ = std::move(playing_);
+    }
+
+    /// A fade scales the music's volume as it goes, so a new volume waits for the next piece.
+    void setMusicVolume(float volume) {
+        volume_ = volume;
+        if (!leaving_) Mix_VolumeMusic(toMixerVolume(volume));
     }
 
 private:
+    using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+
     std::map<std::filesystem::path, Mix_Chunk*> effects_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+    Music playing_{nullptr, Mix_FreeMusic};
+    Music leaving_{nullptr, Mix_FreeMusic};  ///< Fading out.
+    Music next_{nullptr, Mix_FreeMusic};     ///< Waiting for the one that fades out.
+    float volume_ = 0;
 };
 
 Audio::Audio(Files& files, bool openDevice) : files_(files), wantsDevice_(openDevice) {}
@@ -90,8 +127,28 @@ bool Audio::announce(const std::string& path, float volume) {
 }
 
 void Audio::playEffect(const std::string& path, float volume) {
-    if (!announce(path, volume) || volume <= 0) return;
-    if (!device_->playEffect(files_.locate(path).value_or(""), volume)) files_.reportMissing(path);
+    volume = std::clamp(volume, 0.f, 1.f);
+    const auto asked = std::ranges::find(effects_, path, &std::pair<std::string, float>::first);
+    if (asked == effects_.end()) {
+        effects_.emplace_back(path, volume);
+    } else {
+        asked->second = std::max(asked->second, volume);
+    }
+}
+
+void Audio::endFrame() {
+    if (device_) device_->startWaitingMusic();
+    // Copies of one sound that start together add up to one copy many times louder, so each sound
+    // starts once a frame. Every file peaks under the same ceiling, so different sounds that start
+    // together share the volume of one, and their sum peaks no higher than the loudest alone.
+    float total = 0;
+    for (const auto& [path, volume] : effects_) total += volume;
+    const float share = total > 1 ? 1 / total : 1;
+    for (const auto& [path, volume] : std::exchange(effects_, {})) {
+        const float shared = volume * share;
+        if (!announce(path, shared) || shared <= 0) continue;
+        if (!device_->playEffect(files_.locate(path).value_or(""), shared)) files_.reportMissing(path);
+    }
 }
 
 Audio::MusicId Audio::playMusic(const std::string& path, float volume) {
@@ -105,13 +162,13 @@ Audio::MusicId Audio::playMusic(const std::string& path, float volume) {
 void Audio::setVolume(MusicId id, float volume) {
     if (id != music_) return;
     musicVolume_ = volume;
-    if (device_) Mix_VolumeMusic(toMixerVolume(volume));
+    if (device_) device_->setMusicVolume(volume);
 }
 
 void Audio::stop(MusicId id) {
     if (id != music_) return;
     musicVolume_ = 0;
-    if (device_) Mix_HaltMusic();
+    if (device_) device_->fadeOutMusic();
 }
 
 void Audio::pauseAll() {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -14,10 +16,14 @@ public:
     /// Names one playing of a piece of music; 0 names none.
     using MusicId = int;
 
+    /// How long a piece of music takes to fade out when it stops or another takes its place.
+    static constexpr int kMusicFadeMilliseconds = 240;
+
     Audio(Files& files, bool openDevice);
     ~Audio();
 
-    // Volumes run from 0 to 1.
+    // Volumes run from 0 to 1. An effect starts with the frame's end, and music at once, unless the
+    // last piece is still fading out, when it follows as soon as that one is silent.
     void playEffect(const std::string& path, float volume);
     MusicId playMusic(const std::string& path, float volume);
 
@@ -28,10 +34,14 @@ public:
     void pauseAll();
     void resumeAll();
 
+    /// Starts the effects asked for in this frame, and music that waited for a fade. The engine calls
+    /// it as each frame ends.
+    void endFrame();
+
     /// The volume of the music that is playing; 0 when none is.
     float musicVolume() const { return musicVolume_; }
 
-    /// Hears of every sound as it starts, device or no device.
+    /// Hears of every sound as it starts, device or no device, with the volume that it starts at.
     void setObserver(std::function<void(const std::string& path, float volume)> observer);
 
 private:
@@ -44,6 +54,7 @@ private:
     bool wantsDevice_;  ///< The device opens with the first sound, so that it does not hold up the launch.
     std::unique_ptr<Device> device_;
     std::function<void(const std::string&, float)> observer_;
+    std::vector<std::pair<std::string, float>> effects_;  ///< Asked for in this frame, each once.
     MusicId music_ = 0;
     float musicVolume_ = 0;
 };

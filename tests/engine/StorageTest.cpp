@@ -81,6 +81,7 @@ TEST_F(Sound, WithoutADeviceTheGameIsSilentAndStillKeepsTrack) {
     std::vector<std::string> played;
     audio.setObserver([&](const std::string& path, float) { played.push_back(path); });
     audio.playEffect("absent.mp3", 1);
+    audio.endFrame();
     const auto old = audio.playMusic(write("one.mp3", ""), 1);
     const auto current = audio.playMusic(write("two.mp3", ""), 0.5f);
     audio.pauseAll();
@@ -97,6 +98,7 @@ TEST_F(Sound, DamagedSoundsAreReported) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Audio audio(engine_.files(), true);
     audio.playEffect(write("effect.mp3", "not a sound"), 1);
+    audio.endFrame();
     audio.playMusic(write("music.mp3", "not a sound"), 1);
     EXPECT_THAT(missing(), ElementsAre("effect.mp3", "music.mp3"));
 }

@@ -16,7 +16,7 @@ protected:
 TEST_F(DriverCommands, AnswerWithOneLineOfJson) {
     launch();
     EXPECT_THAT(run("effects"), HasSubstr("Tapjoy::startSession()"));
-    EXPECT_EQ(run("effects"), R"({"ok":true,"sounds":[],"urls":[],"sdk":[]})");
+    EXPECT_EQ(run("effects"), R"({"ok":true,"sounds":[],"volumes":[],"urls":[],"sdk":[]})");
     EXPECT_EQ(run("step 3"), R"({"ok":true})");
     EXPECT_THAT(run("tree"), StartsWith(R"({"ok":true,"scene":"LobbyScene","nodes":[{"class":"LobbyScene",)"
                                         R"("depth":0,"x":320,"y":568,"width":640,"height":1136},)"));

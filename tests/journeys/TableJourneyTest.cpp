@@ -112,7 +112,7 @@ TEST_F(TableJourney, TheCountdownTheDealAndThePayoutKeepTheirTimes) {
 
     const float sweep = times["win"].at(0) + 1.5f;
     expectTimes("game_throb", sweep, std::vector(times["game_throb"].size(), 0.f));
-    EXPECT_THAT(times["game_throb"], SizeIs(Ge(3)));
+    EXPECT_THAT(times["game_throb"], SizeIs(1)) << "Every bet area throbs, and the sound starts once";
     const auto firstAfter = [](const std::vector<float>& played, float time) {
         const auto found = std::ranges::upper_bound(played, time);
         return found == played.end() ? 0 : *found - time;

@@ -107,6 +107,7 @@ void tree(Request& r) {
 void effects(Request& r) {
     const Effects effects = r.driver.takeEffects();
     r.answer.member("sounds", effects.sounds);
+    r.answer.member("volumes", effects.volumes);
     r.answer.member("urls", effects.urls);
     r.answer.member("sdk", effects.sdk);
 }

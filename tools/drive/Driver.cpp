@@ -106,8 +106,10 @@ bool Driver::startServer(std::string& error) {
 
 void Driver::startGame() {
     game_ = std::make_unique<Game>(options_, static_cast<Platform&>(*this));
-    game_->engine.audio().setObserver(
-        [this](const std::string& path, float) { effects_.sounds.push_back(path); });
+    game_->engine.audio().setObserver([this](const std::string& path, float volume) {
+        effects_.sounds.push_back(path);
+        effects_.volumes.push_back(volume);
+    });
     game_->application = createApplication({.host = &game_->bridge,
                                             .serverHost = server_ ? build::kLocalHost : options_.server,
                                             .transport = network_});

@@ -37,6 +37,7 @@ struct ShownNode {
 /// What the game has done to the world outside it.
 struct Effects {
     std::vector<std::string> sounds;
+    std::vector<float> volumes;  ///< Of each sound, as it started.
     std::vector<std::string> urls;
     std::vector<sdk::Call> sdk;
 };

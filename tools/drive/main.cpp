@@ -20,7 +20,7 @@ constexpr char kCommandHelp[] =
   away SECONDS              go to the background and return
   shot FILE                 save the frame as a PNG
   tree                      the scene and every node that shows
-  effects                   sounds, addresses and SDK calls since last asked
+  effects                   sounds with their volumes, addresses and SDK calls since last asked
   stats                     nodes, draw calls, texture bytes and missing assets)";
 
 }  // namespace
