@@ -9,7 +9,11 @@ from . import dsp, effects, mastering, music
 
 # Name: the piece and its integrated loudness in LUFS. The game plays music 14 dB down, and the
 # table's ambience sits a little under the other two, beneath the cards and the chips.
-_MUSIC = {"lobby": (music.lobby, -16), "ambience": (music.table, -18), "end": (music.victory, -16)}
+_MUSIC = {
+    "lobby": (music.lobby, -16),
+    "ambience": (music.table, -17.5),
+    "end": (music.victory, -16),
+}
 
 # A room is its ring in seconds and its level.
 _CLOSE = (0.2, 0.12)
@@ -30,7 +34,7 @@ _EFFECTS = {
     "timer_clock": (effects.timer_clock, -17.5, _CLOSE),
     "chip_bet": (effects.chip_bet, -21, _CLOSE),
     "coins_distribute": (effects.coins_distribute, -16.5, _CLOSE),
-    "cards_distribute": (effects.cards_distribute, -19, _CLOSE),
+    "cards_distribute": (effects.cards_distribute, -20, _CLOSE),
     "card_move": (effects.card_move, -22, _CLOSE),
     "card_open_squeeze": (effects.card_open_squeeze, -21, _CLOSE),
     "card_open_turn": (effects.card_open_turn, -21, _CLOSE),

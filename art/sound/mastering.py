@@ -48,11 +48,18 @@ def limited(signal, ceiling, looped):
     reach = dsp.samples(_LIMITER_SECONDS)
     margin = 3 * reach
     envelope = np.max(np.abs(signal), axis=0)
-    padded = np.concatenate((envelope[-margin:], envelope, envelope[:margin])) if looped else np.pad(envelope, margin)
+    padded = (
+        np.concatenate((envelope[-margin:], envelope, envelope[:margin]))
+        if looped
+        else np.pad(envelope, margin)
+    )
     gain = np.minimum(1, ceiling / np.maximum(padded, 1e-9))
     gain = _sliding_minimum(gain, reach)
     gain = _moving_mean(_moving_mean(gain, reach // 2), reach // 2)
-    return signal * gain[margin - 2 * (reach // 2) : margin - 2 * (reach // 2) + signal.shape[1]]
+    return (
+        signal
+        * gain[margin - 2 * (reach // 2) : margin - 2 * (reach // 2) + signal.shape[1]]
+    )
 
 
 def for_small_speakers(loop):
@@ -64,7 +71,11 @@ def for_small_speakers(loop):
     hertz = np.fft.rfftfreq(loop.shape[1], 1 / dsp.RATE)
     rumble = (hertz / _RUMBLE_HERTZ) ** 2
     octaves = np.log2(np.maximum(hertz, 1) / _PRESENCE_HERTZ)
-    response = rumble / np.sqrt(1 + rumble**2) * dsp.decibels(_PRESENCE_DECIBELS * np.exp(-(octaves**2) / 2))
+    response = (
+        rumble
+        / np.sqrt(1 + rumble**2)
+        * dsp.decibels(_PRESENCE_DECIBELS * np.exp(-(octaves**2) / 2))
+    )
     return np.fft.irfft(np.fft.rfft(loop) * response, loop.shape[1])
 
 
