@@ -17,16 +17,12 @@ makers = {}
 
 
 def family_names():
-    return sorted(
-        {module.name for module in pkgutil.iter_modules([str(SOURCES)])} - NOT_FAMILIES
-    )
+    return sorted({module.name for module in pkgutil.iter_modules([str(SOURCES)])} - NOT_FAMILIES)
 
 
 def collect(names):
     for name in names:
-        for path, maker in getattr(
-            importlib.import_module(name), "outputs", dict
-        )().items():
+        for path, maker in getattr(importlib.import_module(name), "outputs", dict)().items():
             if path in makers:
                 raise SystemExit(f"{name} makes {path}, which another module makes too")
             makers[path] = maker
@@ -36,11 +32,7 @@ def make(path):
     started = time.perf_counter()
     try:
         product = makers[path]()
-        files = (
-            product.files(path)
-            if hasattr(product, "files")
-            else {path: encode(product)}
-        )
+        files = product.files(path) if hasattr(product, "files") else {path: encode(product)}
     except Exception as error:
         raise RuntimeError(f"could not make {path}") from error
     return path, files, time.perf_counter() - started
@@ -76,18 +68,8 @@ def build(folder, jobs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("output", type=Path)
-    parser.add_argument(
-        "--only",
-        nargs="+",
-        metavar="MODULE",
-        help="build these modules and remove nothing",
-    )
-    parser.add_argument(
-        "--match",
-        default="",
-        metavar="TEXT",
-        help="build the paths that hold TEXT and remove nothing",
-    )
+    parser.add_argument("--only", nargs="+", metavar="MODULE", help="build these modules and remove nothing")
+    parser.add_argument("--match", default="", metavar="TEXT", help="build the paths that hold TEXT and remove nothing")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--times", action="store_true", help="list the slowest outputs")
     options = parser.parse_args()

@@ -15,28 +15,16 @@ def _wings(tone):
     return mirrored(
         "".join(
             place(feather, 14, y, size, turn)
-            for y, size, turn in (
-                (18, 0.62, 22),
-                (10, 0.8, 0),
-                (0, 0.95, -20),
-                (-10, 1.08, -40),
-            )
+            for y, size, turn in ((18, 0.62, 22), (10, 0.8, 0), (0, 0.95, -20), (-10, 1.08, -40))
         )
     )
 
 
 def _shield(channel):
-    field = path(
-        SHIELD,
-        sphere(channel.felt),
-        stroke=darken(channel.felt.dark, 0.3),
-        stroke_width=2,
-    )
+    field = path(SHIELD, sphere(channel.felt), stroke=darken(channel.felt.dark, 0.3), stroke_width=2)
     shine = clip(ellipse(-8, -36, 58, 38, gloss(0.35)), path(SHIELD))
     return place(
-        path(SHIELD, metal(channel.metal), **edged(channel.metal))
-        + place(field + shine, scale=0.82),
-        scale=0.8,
+        path(SHIELD, metal(channel.metal), **edged(channel.metal)) + place(field + shine, scale=0.82), scale=0.8
     )
 
 
@@ -55,25 +43,15 @@ def brilliant(tone=DIAMOND):
     shades = (0.3, 1, 0.6, 0.9, 0.15, 0.35, 0.9, 0.2, -0.5)
     return "".join(
         polygon(
-            facet,
-            mix(tone.base, tone.light if shade > 0 else tone.dark, abs(shade)),
-            stroke=WHITE,
-            stroke_width=0.7,
+            facet, mix(tone.base, tone.light if shade > 0 else tone.dark, abs(shade)), stroke=WHITE, stroke_width=0.7
         )
         for facet, shade in zip(crown + pavilion, shades)
     )
 
 
 def _coronet():
-    pearls = "".join(
-        circle(x, y, 3.6, sphere(GOLD), **edged())
-        for x, y in ((-26, -14), (0, -22), (26, -14))
-    )
-    return (
-        path(CROWN, metal_face(), **edged())
-        + pearls
-        + star(0, 2, 7, 4, 4, sphere(RUBY))
-    )
+    pearls = "".join(circle(x, y, 3.6, sphere(GOLD), **edged()) for x, y in ((-26, -14), (0, -22), (26, -14)))
+    return path(CROWN, metal_face(), **edged()) + pearls + star(0, 2, 7, 4, 4, sphere(RUBY))
 
 
 def crest(number):
@@ -85,8 +63,7 @@ def crest(number):
         "bronze": lambda: place(shield + pip(CLUBS, 0, -2, 38, **charge), scale=1.15),
         "silver": lambda: laurel(42, tone, end=85, leaves=5)
         + place(shield + pip(SPADES, 0, -2, 38, **charge), 0, -4, 1.05),
-        "gold": lambda: laurel(43, tone)
-        + place(shield + star(0, -1, 23, 10, 5, **charge), 0, -3, 1.05),
+        "gold": lambda: laurel(43, tone) + place(shield + star(0, -1, 23, 10, 5, **charge), 0, -3, 1.05),
         "diamond": lambda: _wings(tone)
         + place(shield + place(brilliant(), 0, -2, 0.92), scale=1.08)
         + glint(15, -20, 11),
@@ -104,8 +81,6 @@ def profile_mark(number):
 
 def outputs():
     return {
-        f"ui/player_profile/player_profile_icon_channel_{number}.png": partial(
-            profile_mark, number
-        )
+        f"ui/player_profile/player_profile_icon_channel_{number}.png": partial(profile_mark, number)
         for number in range(1, len(CHANNELS))
     }

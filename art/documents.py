@@ -5,10 +5,7 @@ SOURCES = Path(__file__).parent
 
 
 def copies(source_folder, resource_folder):
-    return {
-        f"{resource_folder}/{file.name}": file.read_bytes
-        for file in (SOURCES / source_folder).iterdir()
-    }
+    return {f"{resource_folder}/{file.name}": file.read_bytes for file in (SOURCES / source_folder).iterdir()}
 
 
 def outputs():

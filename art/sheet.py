@@ -15,9 +15,7 @@ FRAMES = 8
 
 def image_tile(file, options):
     image = Image.open(file).convert("RGBA")
-    return file.stem, image.resize(
-        [max(1, round(side * options.zoom)) for side in image.size], Image.LANCZOS
-    )
+    return file.stem, image.resize([max(1, round(side * options.zoom)) for side in image.size], Image.LANCZOS)
 
 
 def film_tiles(file, options):
@@ -28,9 +26,7 @@ def film_tiles(file, options):
             for frame in range(FRAMES):
                 time = playback.duration(animation) * (frame + 0.5) / FRAMES
                 stage = Image.new("RGBA", (width, height), options.ground)
-                playback.draw(
-                    stage, animation, time, width / 2, height / 2, options.zoom
-                )
+                playback.draw(stage, animation, time, width / 2, height / 2, options.zoom)
                 yield f"{animation} {time:.2f}", stage
 
 
@@ -52,35 +48,18 @@ def lay_out(tiles, ground):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("sheet", type=Path, help="the PNG to write")
-    parser.add_argument(
-        "files",
-        type=Path,
-        nargs="+",
-        help="built .png images and skeletons' .json files",
-    )
+    parser.add_argument("files", type=Path, nargs="+", help="built .png images and skeletons' .json files")
     parser.add_argument("--zoom", type=float, default=1)
     parser.add_argument("--ground", default="#1d3a44")
     parser.add_argument(
-        "--stage",
-        type=int,
-        nargs=2,
-        default=(380, 380),
-        help="the area shown about a skeleton's origin",
+        "--stage", type=int, nargs=2, default=(380, 380), help="the area shown about a skeleton's origin"
     )
-    parser.add_argument(
-        "--animations",
-        default=r"(?<!_zh)(?<!_zht)(?<!_ja)$",
-        help="a pattern for the names to show",
-    )
+    parser.add_argument("--animations", default=r"(?<!_zh)(?<!_zht)(?<!_ja)$", help="a pattern for the names to show")
     options = parser.parse_args()
     tiles = [
         tile
         for file in options.files
-        for tile in (
-            film_tiles(file, options)
-            if file.suffix == ".json"
-            else [image_tile(file, options)]
-        )
+        for tile in (film_tiles(file, options) if file.suffix == ".json" else [image_tile(file, options)])
     ]
     lay_out(tiles, options.ground).save(options.sheet, compress_level=1)
 

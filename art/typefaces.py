@@ -13,6 +13,5 @@ def simplified_chinese_face(weight):
 
 def outputs():
     return {
-        f"fonts/NotoSansCJKsc-{weight}.otf": partial(simplified_chinese_face, weight)
-        for weight in ("Black", "Regular")
+        f"fonts/NotoSansCJKsc-{weight}.otf": partial(simplified_chinese_face, weight) for weight in ("Black", "Regular")
     }

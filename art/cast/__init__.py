@@ -18,9 +18,7 @@ _MOODS = {
 
 def outputs():
     avatars = {
-        f"ui/thumbnail/thumb{number:03}_emoticon_{code:03}.png": partial(
-            portrait, character, mood
-        )
+        f"ui/thumbnail/thumb{number:03}_emoticon_{code:03}.png": partial(portrait, character, mood)
         for number, character in AVATARS.items()
         for code, mood in _MOODS.items()
     }
@@ -29,7 +27,5 @@ def outputs():
         "ui/common/common_dealer_not_enough_chips.png": partial(
             portrait, DEALER, expressions.ATTENTIVE, (10, 22), 1.07
         ),
-        "ui/common/common_dealer_nullity.png": partial(
-            portrait, DEALER, expressions.APOLOGETIC, (0, 34)
-        ),
+        "ui/common/common_dealer_nullity.png": partial(portrait, DEALER, expressions.APOLOGETIC, (0, 34)),
     }

@@ -27,41 +27,24 @@ def symmetric(half):
     """Closes path data of cubic curves, which starts and ends at x = 0, with its own reflection."""
     numbers = [float(number) for number in re.findall(r"-?[\d.]+", half)]
     points = list(zip(numbers[::2], numbers[1::2]))
-    return (
-        half + "C" + " ".join(f"{-x:g} {y:g}" for x, y in reversed(points[:-1])) + "Z"
-    )
+    return half + "C" + " ".join(f"{-x:g} {y:g}" for x, y in reversed(points[:-1])) + "Z"
 
 
 def disc(x, y, radius_x, radius_y=None):
     """The path data of a circle or an ellipse."""
     half = f"a{radius_x} {radius_y or radius_x} 0 0 1"
-    return (
-        f"M{x - radius_x:.2f} {y:.2f}{half} {2 * radius_x} 0{half} {-2 * radius_x} 0Z"
-    )
+    return f"M{x - radius_x:.2f} {y:.2f}{half} {2 * radius_x} 0{half} {-2 * radius_x} 0Z"
 
 
 def solid(data, tone, depth=2.5):
     """Path data as a rounded, outlined volume. Overlapping pieces of it merge into one."""
-    paint = linear(
-        (0, mix(tone.base, tone.light, 0.5)),
-        (0.45, tone.base),
-        (1, mix(tone.base, tone.dark, 0.4)),
-    )
+    paint = linear((0, mix(tone.base, tone.light, 0.5)), (0.45, tone.base), (1, mix(tone.base, tone.dark, 0.4)))
     body = path(data, paint)
     inked = path(data, stroke=ink(tone), stroke_width=2.2) + body
     if depth < _LEAST_MODELLED_DEPTH:
         return inked
     return (
         inked
-        + inner_edge(
-            body, tone.dark, depth * 0.5, 0.8, dx=-depth * 0.6, dy=-depth * 0.8
-        )
-        + inner_edge(
-            body,
-            mix(tone.light, WHITE, 0.25),
-            depth * 0.2,
-            0.6,
-            dx=depth * 0.3,
-            dy=depth * 0.5,
-        )
+        + inner_edge(body, tone.dark, depth * 0.5, 0.8, dx=-depth * 0.6, dy=-depth * 0.8)
+        + inner_edge(body, mix(tone.light, WHITE, 0.25), depth * 0.2, 0.6, dx=depth * 0.3, dy=depth * 0.5)
     )

@@ -24,18 +24,9 @@ _BLUSH = "#ff4f5e"
 
 def head(character):
     skin = character.skin
-    ear = solid(disc(35, 7, 5.5, 8), skin, 1.5) + line(
-        "M36 3Q39 6 36 11", skin.dark, 1.2
-    )
-    cheeks = mirrored(
-        light_pool(22, 18, 12, 9, _BLUSH, 0.42 if character.lips else 0.24)
-    )
-    return (
-        mirrored(ear)
-        + solid(character.jaw, skin, 4.5)
-        + light_pool(-6, -16, 24, 18, skin.light, 0.6)
-        + cheeks
-    )
+    ear = solid(disc(35, 7, 5.5, 8), skin, 1.5) + line("M36 3Q39 6 36 11", skin.dark, 1.2)
+    cheeks = mirrored(light_pool(22, 18, 12, 9, _BLUSH, 0.42 if character.lips else 0.24))
+    return mirrored(ear) + solid(character.jaw, skin, 4.5) + light_pool(-6, -16, 24, 18, skin.light, 0.6) + cheeks
 
 
 def nose(character):
@@ -49,9 +40,7 @@ def nose(character):
 
 
 def _pair(draw):
-    return "".join(
-        place(draw(side), side * EYE_X, EYE_Y, (side, 1)) for side in (-1, 1)
-    )
+    return "".join(place(draw(side), side * EYE_X, EYE_Y, (side, 1)) for side in (-1, 1))
 
 
 def eyes(character, left, right):
@@ -71,11 +60,7 @@ def brows(character, lift, slant):
 
 
 def _lashes(character):
-    return (
-        path("M5 -5.5L12.5 -5.5L9 -2.5L12.5 -1.5L8.5 1Z", OUTLINE)
-        if character.lips
-        else ""
-    )
+    return path("M5 -5.5L12.5 -5.5L9 -2.5L12.5 -1.5L8.5 1Z", OUTLINE) if character.lips else ""
 
 
 def _iris(tone, side):
@@ -109,18 +94,12 @@ def open_eye(character, side):
     top = -9.5 * character.eye_height
     lid = f"M-8 2C-7 {top} 6 {top - 0.5} 9 0"
     crease = place(line(lid, character.skin.dark, 0.8, opacity=0.55), 0, -2.6, (0.9, 1))
-    shadow = (
-        light_pool(3, -5, 11, 7, character.lips.dark, 0.4) if character.lips else ""
-    )
+    shadow = light_pool(3, -5, 11, 7, character.lips.dark, 0.4) if character.lips else ""
     return shadow + crease + _eyeball(character, lid, _iris(character.eyes, side))
 
 
 def glaring_eye(character, side):
-    return _eyeball(
-        character,
-        "M-8 2C-3 -1 3 -5 9.5 -5.5L9 0",
-        place(_iris(character.eyes, side), 0, 1, 0.72),
-    )
+    return _eyeball(character, "M-8 2C-3 -1 3 -5 9.5 -5.5L9 0", place(_iris(character.eyes, side), 0, 1, 0.72))
 
 
 def blazing_eye(character, _side):
@@ -138,9 +117,7 @@ def coin_eye(_character, side):
 
 
 def laughing_eye(character, _side):
-    return line("M-7.5 3C-4 -5 5 -5 9 2", OUTLINE, 2.6) + place(
-        _lashes(character), 0, 3.5
-    )
+    return line("M-7.5 3C-4 -5 5 -5 9 2", OUTLINE, 2.6) + place(_lashes(character), 0, 3.5)
 
 
 def squeezed_eye(_character, _side):
@@ -149,22 +126,13 @@ def squeezed_eye(_character, _side):
 
 def dazed_eye(_character, _side):
     spiral = "M0 0a1.3 1.3 0 0 1 2.6 0a2.6 2.6 0 0 1 -5.2 0a4 4 0 0 1 8 0a5.4 5.4 0 0 1 -10.8 0"
-    return circle(0, 0, 8.6, WHITE, stroke=OUTLINE, stroke_width=1.3) + line(
-        spiral, OUTLINE, 1.3
-    )
+    return circle(0, 0, 8.6, WHITE, stroke=OUTLINE, stroke_width=1.3) + line(spiral, OUTLINE, 1.3)
 
 
 def _open_mouth(character, data, inside):
-    lips = (
-        path(data, stroke=character.lips.base, stroke_width=3.6)
-        if character.lips
-        else ""
-    )
+    lips = path(data, stroke=character.lips.base, stroke_width=3.6) if character.lips else ""
     return (
-        lips
-        + path(data, _THROAT)
-        + clip(inside, path(data))
-        + path(data, stroke=darken(_THROAT, 0.2), stroke_width=1)
+        lips + path(data, _THROAT) + clip(inside, path(data)) + path(data, stroke=darken(_THROAT, 0.2), stroke_width=1)
     )
 
 
@@ -179,9 +147,7 @@ def smile(character):
             + line(parting, ink(character.lips), 1)
             + ellipse(-1.5, 3.6, 2.4, 0.7, WHITE, opacity=0.6)
         )
-    return line(parting, ink(character.skin), 1.6) + line(
-        "M-3.5 6Q0 7.2 3.5 6", character.skin.dark, 1.2, opacity=0.6
-    )
+    return line(parting, ink(character.skin), 1.6) + line("M-3.5 6Q0 7.2 3.5 6", character.skin.dark, 1.2, opacity=0.6)
 
 
 def smirk(character):
@@ -189,11 +155,7 @@ def smirk(character):
 
 
 def beam(character):
-    return _open_mouth(
-        character,
-        "M-10.5 -1.5Q0 1.5 10.5 -1.5C7 8.5 -7 8.5 -10.5 -1.5Z",
-        ellipse(0, -1, 12, 5, WHITE),
-    )
+    return _open_mouth(character, "M-10.5 -1.5Q0 1.5 10.5 -1.5C7 8.5 -7 8.5 -10.5 -1.5Z", ellipse(0, -1, 12, 5, WHITE))
 
 
 def grin(character):
@@ -207,30 +169,18 @@ def laugh(character):
 
 
 def snarl(character):
-    teeth = ellipse(0, 3, 20, 12, WHITE) + line(
-        "M-13 4Q0 1 13 4M-6 -3V9M0 -3V9M6 -3V9", "#8a7888", 0.8
-    )
-    return _open_mouth(
-        character,
-        "M-11 -1Q0 -4 11 -1C15 2 15 10 10 9Q0 6 -10 9C-15 10 -15 2 -11 -1Z",
-        teeth,
-    )
+    teeth = ellipse(0, 3, 20, 12, WHITE) + line("M-13 4Q0 1 13 4M-6 -3V9M0 -3V9M6 -3V9", "#8a7888", 0.8)
+    return _open_mouth(character, "M-11 -1Q0 -4 11 -1C15 2 15 10 10 9Q0 6 -10 9C-15 10 -15 2 -11 -1Z", teeth)
 
 
 def wail(character):
     inside = ellipse(0, 12, 8, 5.5, _TONGUE) + ellipse(0, -3.5, 9, 3.4, WHITE)
-    return _open_mouth(
-        character,
-        "M-12 9C-12 -7 12 -7 12 9C12 15 6 11.5 0 11.5C-6 11.5 -12 15 -12 9Z",
-        inside,
-    )
+    return _open_mouth(character, "M-12 9C-12 -7 12 -7 12 9C12 15 6 11.5 0 11.5C-6 11.5 -12 15 -12 9Z", inside)
 
 
 def shout(character):
     inside = ellipse(0, 12, 7, 5, _TONGUE) + ellipse(0, -2, 14, 4.4, WHITE)
-    return _open_mouth(
-        character, "M-11 -1L12 -3.5C13 8 9 13 1 13C-6 13 -10 8 -11 -1Z", inside
-    )
+    return _open_mouth(character, "M-11 -1L12 -3.5C13 8 9 13 1 13C-6 13 -10 8 -11 -1Z", inside)
 
 
 def wobble(character):

@@ -17,25 +17,16 @@ class Hairstyle(NamedTuple):
 
 def _curls(x, y, radius, start, end, count, size):
     """A row of round curls along an arc."""
-    return "".join(
-        disc(*polar(x, y, radius, start + (end - start) * i / (count - 1)), size)
-        for i in range(count)
-    )
+    return "".join(disc(*polar(x, y, radius, start + (end - start) * i / (count - 1)), size) for i in range(count))
 
 
 def _curl_marks(x, y, radius, start, end, count):
-    places = (
-        polar(x, y, radius, start + (end - start) * i / (count - 1))
-        for i in range(count)
-    )
+    places = (polar(x, y, radius, start + (end - start) * i / (count - 1)) for i in range(count))
     return "".join(f"M{x - 4:.1f} {y + 1:.1f}a4.2 4.2 0 1 1 6 3" for x, y in places)
 
 
 def _plait(x):
-    return "".join(
-        disc(x + (-1) ** link * 1.2, 18 + 9 * link, 8 - 0.6 * link, 7)
-        for link in range(5)
-    )
+    return "".join(disc(x + (-1) ** link * 1.2, 18 + 9 * link, 8 - 0.6 * link, 7) for link in range(5))
 
 
 QUIFF = Hairstyle(
@@ -44,9 +35,7 @@ QUIFF = Hairstyle(
     "M-19 -31C-16 -46 2 -56 24 -53M-10 -30C-2 -42 14 -48 33 -46M4 -27C12 -35 24 -38 32 -37M-22 -35C-28 -35 -33 -29 -34 -22",
 )
 SHORT = Hairstyle(
-    symmetric(
-        "M0 -48C24 -48 39 -36 37 -12C37 -6 35 2 33 7C31 0 30 -10 28 -22C20 -29 10 -30 0 -30"
-    ),
+    symmetric("M0 -48C24 -48 39 -36 37 -12C37 -6 35 2 33 7C31 0 30 -10 28 -22C20 -29 10 -30 0 -30"),
     "M33 -22L33 -6M-33 -22L-33 -6",
 )
 FLAT_TOP = Hairstyle(
@@ -69,15 +58,11 @@ WAVES = Hairstyle(
     "M14 -48C-6 -60 -36 -52 -41 -26C-43 -14 -50 -8 -46 4C-43 14 -36 14 -35 26C-28 16 -33 6 -29 -6C-26 -20 -2 -14 14 -33"
     "C20 -22 30 -20 31 -4C32 6 31 14 35 22C37 12 46 8 43 -6C41 -14 42 -20 40 -28C36 -44 26 -51 14 -48Z",
     "M13 -38C0 -24 -28 -34 -35 -8M11 -44C-6 -42 -32 -46 -39 -12C-42 0 -38 6 -36 12M17 -42C30 -38 36 -24 37 -4",
-    symmetric(
-        "M0 -48C30 -48 44 -30 46 -6C47 6 56 12 53 25C51 33 58 40 53 50C48 61 34 62 24 57C16 55 8 55 0 55"
-    ),
+    symmetric("M0 -48C30 -48 44 -30 46 -6C47 6 56 12 53 25C51 33 58 40 53 50C48 61 34 62 24 57C16 55 8 55 0 55"),
     "M43 12C49 22 42 30 46 40C48 48 42 54 36 54M-43 16C-49 24 -42 30 -46 40C-48 48 -42 54 -36 54",
 )
 LONG = Hairstyle(
-    symmetric(
-        "M0 -48C24 -53 41 -38 41 -10C41 10 42 30 36 48C32 30 32 14 30 -4C27 -18 10 -20 0 -35"
-    ),
+    symmetric("M0 -48C24 -53 41 -38 41 -10C41 10 42 30 36 48C32 30 32 14 30 -4C27 -18 10 -20 0 -35"),
     "M0 -35L0 -47M4 -39C18 -28 34 -28 36 8M-4 -39C-18 -28 -34 -28 -36 8M6 -45C24 -44 36 -32 38 -14M-6 -45C-24 -44 -36 -32 -38 -14",
     symmetric("M0 -46C32 -46 45 -28 45 0C45 22 52 40 46 62C30 68 14 66 0 66"),
     "M43 14C44 30 47 42 43 56M-43 14C-44 30 -47 42 -43 56",
@@ -116,9 +101,7 @@ PERM = Hairstyle(
     _curls(0, -8, 36, -128, 128, 11, 12),
 )
 UPDO = Hairstyle(
-    symmetric(
-        "M0 -50C22 -52 38 -44 43 -26C48 -12 44 2 35 5C32 -2 31 -10 27 -18C22 -28 8 -31 0 -27"
-    ),
+    symmetric("M0 -50C22 -52 38 -44 43 -26C48 -12 44 2 35 5C32 -2 31 -10 27 -18C22 -28 8 -31 0 -27"),
     "M0 -29L0 -46M10 -32Q14 -42 11 -48M-10 -32Q-14 -42 -11 -48M27 -23Q34 -30 32 -39M-27 -23Q-34 -30 -32 -39M34 -8Q41 -14 40 -22"
     "M-34 -8Q-41 -14 -40 -22",
     disc(0, -51, 19, 14),
@@ -140,9 +123,7 @@ CHIGNON = Hairstyle(
 
 
 def _combed(data, combing, tone):
-    sheen = blur(
-        line("M-30 -27Q-18 -44 2 -43Q18 -43 28 -33", tone.light, 6, opacity=0.75), 2
-    )
+    sheen = blur(line("M-30 -27Q-18 -44 2 -43Q18 -43 28 -33", tone.light, 6, opacity=0.75), 2)
     strands = line(combing, ink(tone), 1, opacity=0.55) + line(
         combing, tone.light, 0.9, opacity=0.6, transform="translate(-1.3 -1.1)"
     )
@@ -156,27 +137,16 @@ def front_hair(style, tone):
 def back_hair(style, tone):
     if not style.back:
         return ""
-    return _combed(
-        style.back,
-        style.back_combing,
-        tone._replace(base=mix(tone.base, tone.dark, 0.35)),
-    )
+    return _combed(style.back, style.back_combing, tone._replace(base=mix(tone.base, tone.dark, 0.35)))
 
 
 # Beards lie under the mouth and moustaches over it.
 
 
 def full_beard(tone):
-    beard = symmetric(
-        "M0 20C10 17 20 24 27 14C30 10 32 4 34 0C39 18 36 36 24 46C18 53 8 56 0 56"
-    )
+    beard = symmetric("M0 20C10 17 20 24 27 14C30 10 32 4 34 0C39 18 36 36 24 46C18 53 8 56 0 56")
     return solid(beard, tone) + mirrored(
-        line(
-            "M28 24Q27 33 22 39M16 40Q14 46 10 49M4 44L3 51",
-            ink(tone),
-            0.9,
-            opacity=0.45,
-        )
+        line("M28 24Q27 33 22 39M16 40Q14 46 10 49M4 44L3 51", ink(tone), 0.9, opacity=0.45)
     )
 
 
@@ -191,27 +161,15 @@ def goatee(tone):
 
 
 def stubble(tone):
-    return path(
-        symmetric("M0 20C12 18 24 22 33 8C34 28 22 44 0 44"), tone.dark, opacity=0.26
-    )
+    return path(symmetric("M0 20C12 18 24 22 33 8C34 28 22 44 0 44"), tone.dark, opacity=0.26)
 
 
 def handlebar(tone):
-    return mirrored(
-        solid(
-            "M0 19C6 14 13 19 18 20C22 21 25 18 25 15C29 24 20 29 12 27C6 26 2 24 0 22Z",
-            tone,
-            1.5,
-        )
-    )
+    return mirrored(solid("M0 19C6 14 13 19 18 20C22 21 25 18 25 15C29 24 20 29 12 27C6 26 2 24 0 22Z", tone, 1.5))
 
 
 def drooping_moustache(tone):
-    return mirrored(
-        solid(
-            "M1 19C10 16 19 20 21 29C22 35 22 40 20 45C17 37 17 26 1 22.5Z", tone, 1.5
-        )
-    )
+    return mirrored(solid("M1 19C10 16 19 20 21 29C22 35 22 40 20 45C17 37 17 26 1 22.5Z", tone, 1.5))
 
 
 def pencil_moustache(tone):

@@ -17,24 +17,15 @@ _INSIDE_FRAME = circle(0, 24.5, 56)
 
 def _body(character):
     under_chin = light_pool(0, 43, 19, 13, character.skin.dark)
-    skin = solid(clothes.BARE_SHOULDERS, character.skin, 3) + clip(
-        under_chin, path(clothes.BARE_SHOULDERS)
-    )
+    skin = solid(clothes.BARE_SHOULDERS, character.skin, 3) + clip(under_chin, path(clothes.BARE_SHOULDERS))
     return skin + character.outfit
 
 
 def _head(character, expression):
     fringe = hair.front_hair(character.hairstyle, character.hair)
-    fringe_shadow = halo(
-        path(character.hairstyle.front, character.hair.base),
-        character.skin.dark,
-        1.2,
-        0.8,
-        dy=3,
-    )
+    fringe_shadow = halo(path(character.hairstyle.front, character.hair.base), character.skin.dark, 1.2, 0.8, dy=3)
     beard, moustache = (
-        whiskers(character.hair) if whiskers else ""
-        for whiskers in (character.beard, character.moustache)
+        whiskers(character.hair) if whiskers else "" for whiskers in (character.beard, character.moustache)
     )
     mouth = expression.mouth or character.mouth
     return (
@@ -57,32 +48,15 @@ def bust(character, expression):
     def tilted(drawing):
         return place(place(drawing, 0, -_NECK_Y), 0, _NECK_Y, turn=expression.tilt)
 
-    behind = tilted(hair.back_hair(character.hairstyle, character.hair)) + _body(
-        character
-    )
-    figure = clip(behind, _INSIDE_FRAME + rect(-65, -70, 130, 128)) + tilted(
-        _head(character, expression)
-    )
+    behind = tilted(hair.back_hair(character.hairstyle, character.hair)) + _body(character)
+    figure = clip(behind, _INSIDE_FRAME + rect(-65, -70, 130, 128)) + tilted(_head(character, expression))
     if expression.pallor:
         figure = greyed(figure, expression.pallor)
-    return (
-        expression.backdrop
-        + figure
-        + tilted(expression.marks)
-        + expression.props(character)
-    )
+    return expression.backdrop + figure + tilted(expression.marks) + expression.props(character)
 
 
 def portrait(character, expression, offset=(0, _USUAL_RISE), scale=1):
     """`offset` is how far to the right of and above its frame's centre the game places the picture."""
     right, up = offset
-    width, height = round(_WIDTH * scale) + 2 * right, round(_HEIGHT * scale) + 2 * (
-        up - _USUAL_RISE
-    )
-    return centred(
-        width,
-        height,
-        place(
-            bust(character, expression), -right, up - _HEAD_ABOVE_FRAME * scale, scale
-        ),
-    )
+    width, height = round(_WIDTH * scale) + 2 * right, round(_HEIGHT * scale) + 2 * (up - _USUAL_RISE)
+    return centred(width, height, place(bust(character, expression), -right, up - _HEAD_ABOVE_FRAME * scale, scale))

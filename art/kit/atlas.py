@@ -32,9 +32,7 @@ def _trimmed(name, picture):
 
 def _shelve(regions):
     """Lays regions out in rows, tallest first. Returns each one with its corner."""
-    area = sum(
-        (each.image.width + PADDING) * (each.image.height + PADDING) for each in regions
-    )
+    area = sum((each.image.width + PADDING) * (each.image.height + PADDING) for each in regions)
     page_width = max(math.sqrt(area) * 1.2, *(each.image.width for each in regions))
     placed, x, y, next_y = [], 0, 0, 0
     for region in sorted(regions, key=lambda each: -each.image.height):
@@ -56,7 +54,9 @@ def _page(file_name, regions):
             max(y + region.image.height for region, _, y in placed),
         ),
     )
-    section = f"\n{file_name}\nsize: {page.width},{page.height}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+    section = (
+        f"\n{file_name}\nsize: {page.width},{page.height}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n"
+    )
     for region, x, y in placed:
         page.paste(region.image, (x, y))
         size = f"{region.image.width}, {region.image.height}"
@@ -69,17 +69,11 @@ def _page(file_name, regions):
 
 def pack(name, entries):
     """Takes (language or None, picture) pairs. Returns the region of each pair, and the atlas's files."""
-    regions = {
-        entry: _trimmed(f"region_{number}", entry[1])
-        for number, entry in enumerate(dict.fromkeys(entries))
-    }
+    regions = {entry: _trimmed(f"region_{number}", entry[1]) for number, entry in enumerate(dict.fromkeys(entries))}
     files, atlas = {}, ""
     for language in dict.fromkeys(language for language, _ in regions):
         file_name = f"{name}_{language}.png" if language else f"{name}.png"
-        page, section = _page(
-            file_name,
-            [region for entry, region in regions.items() if entry[0] == language],
-        )
+        page, section = _page(file_name, [region for entry, region in regions.items() if entry[0] == language])
         files[file_name] = encode(page)
         atlas += section
     return regions, {**files, f"{name}.atlas": atlas.encode()}

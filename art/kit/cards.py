@@ -4,20 +4,7 @@ from kit.lettering import SERIF, text
 from kit.materials import metal, metal_face
 from kit.palette import GOLD, IVORY, NAVY, WHITE, lighten
 from kit.suits import SPADES, pip
-from kit.svg import (
-    around,
-    circle,
-    clip,
-    ellipse,
-    line,
-    linear,
-    path,
-    pattern,
-    place,
-    radial,
-    rect,
-    star,
-)
+from kit.svg import around, circle, clip, ellipse, line, linear, path, pattern, place, radial, rect, star
 
 CARD_WIDTH, CARD_HEIGHT = 110, 153
 RANK_NAMES = dict(enumerate("A 2 3 4 5 6 7 8 9 10 J Q K".split(), start=1))
@@ -52,12 +39,7 @@ def card_shape(margin=0, fill="none", **style):
 
 
 def _paper():
-    return card_shape(
-        0,
-        linear(WHITE, IVORY, "#ece4d0", end=(0.5, 1)),
-        stroke="#9a9380",
-        stroke_width=0.8,
-    )
+    return card_shape(0, linear(WHITE, IVORY, "#ece4d0", end=(0.5, 1)), stroke="#9a9380", stroke_width=0.8)
 
 
 def _both_ways_up(drawing):
@@ -67,34 +49,19 @@ def _both_ways_up(drawing):
 def _index(suit, rank):
     name = RANK_NAMES[rank]
     narrowing = {"10": 0.64, "A": 0.86, "Q": 0.82, "K": 0.82}.get(name, 1)
-    figure = text(
-        name, 0, 0, 35, suit.ink, edge=suit.ink, edge_width=0.35, face=SERIF, spacing=-3
-    )
+    figure = text(name, 0, 0, 35, suit.ink, edge=suit.ink, edge_width=0.35, face=SERIF, spacing=-3)
     return place(figure, -40, -56, (narrowing, 1)) + pip(suit, -40, -27, 17)
 
 
 def _pips(suit, rank):
     size = 30 if rank < 4 else 23 if rank < 9 else 21
-    return "".join(
-        pip(suit, x * _COLUMN, y * _ROW, size, turn=180 if y > 0 else 0)
-        for x, y in PIP_LAYOUTS[rank]
-    )
+    return "".join(pip(suit, x * _COLUMN, y * _ROW, size, turn=180 if y > 0 else 0) for x, y in PIP_LAYOUTS[rank])
 
 
 def _ace(suit):
-    wreath = circle(0, 0, 29, stroke=GOLD.base, stroke_width=1) + around(
-        star(0, -33, 2.6, 1.2, 4, GOLD.base), 16
-    )
-    ornament = (
-        pip(suit, 0, -1, 24, "none", stroke=GOLD.base, stroke_width=5)
-        if suit == SPADES
-        else ""
-    )
-    return (
-        place(wreath, scale=(0.86, 1.15))
-        + pip(suit, 0, 0, 46, linear(lighten(suit.ink, 0.2), suit.ink))
-        + ornament
-    )
+    wreath = circle(0, 0, 29, stroke=GOLD.base, stroke_width=1) + around(star(0, -33, 2.6, 1.2, 4, GOLD.base), 16)
+    ornament = pip(suit, 0, -1, 24, "none", stroke=GOLD.base, stroke_width=5) if suit == SPADES else ""
+    return place(wreath, scale=(0.86, 1.15)) + pip(suit, 0, 0, 46, linear(lighten(suit.ink, 0.2), suit.ink)) + ornament
 
 
 def _court(suit, rank):
@@ -102,12 +69,7 @@ def _court(suit, rank):
     half = clip(place(court_figure(suit, rank), 5, 0, 1.03), rect(-60, -80, 120, 80))
     sash = rect(-44, -2, 88, 4, 2, metal_face(GOLD), stroke=GOLD.dark, stroke_width=0.6)
     return (
-        path(
-            frame,
-            radial("#fffaf0", "#f5e2b0", radius=0.7),
-            stroke=GOLD.base,
-            stroke_width=1,
-        )
+        path(frame, radial("#fffaf0", "#f5e2b0", radius=0.7), stroke=GOLD.base, stroke_width=1)
         + clip(_both_ways_up(half), path(frame))
         + sash
         + star(0, 0, 6, 3.5, 4, suit.ink, stroke=GOLD.light, stroke_width=0.8)
@@ -116,23 +78,13 @@ def _court(suit, rank):
 
 def card_face(suit, rank):
     """`suit` is one of kit.suits; `rank` runs from 1 (ace) to 13 (king)."""
-    middle = (
-        _ace(suit)
-        if rank == 1
-        else _pips(suit, rank)
-        if rank <= 10
-        else _court(suit, rank)
-    )
+    middle = _ace(suit) if rank == 1 else _pips(suit, rank) if rank <= 10 else _court(suit, rank)
     return _paper() + middle + _both_ways_up(_index(suit, rank))
 
 
 def card_back():
     lattice = pattern(
-        line("M0 4.5H9M4.5 0V9", GOLD.base, 0.5, opacity=0.55)
-        + circle(4.5, 4.5, 1, GOLD.base),
-        9,
-        9,
-        turn=45,
+        line("M0 4.5H9M4.5 0V9", GOLD.base, 0.5, opacity=0.55) + circle(4.5, 4.5, 1, GOLD.base), 9, 9, turn=45
     )
     rosette = around(ellipse(0, -13, 5, 11, stroke=GOLD.base, stroke_width=0.7), 12)
     emblem = (

@@ -17,18 +17,7 @@ from kit.palette import (
     darken,
     mix,
 )
-from kit.svg import (
-    arc,
-    around,
-    circle,
-    ellipse,
-    linear,
-    path,
-    place,
-    radial,
-    rect,
-    star,
-)
+from kit.svg import arc, around, circle, ellipse, linear, path, place, radial, rect, star
 
 ONYX = Tone("#6a7080", "#262a35", "#0b0c12")
 CHIP_TONES = {
@@ -48,22 +37,12 @@ DRAWN_RADIUS = 50
 
 
 def _edge_spots(colour):
-    spot = path(
-        arc(0, 0, 44, -11, 11), stroke=colour, stroke_width=11, stroke_linecap="butt"
-    )
+    spot = path(arc(0, 0, 44, -11, 11), stroke=colour, stroke_width=11, stroke_linecap="butt")
     return around(spot, 6) + around(star(0, -44, 3.4, 2, 4, colour), 6, start=30)
 
 
 def _inlay(tone, face):
-    stitching = circle(
-        0,
-        0,
-        36.5,
-        stroke=tone.light,
-        stroke_width=1,
-        stroke_dasharray="2.2 3.53",
-        opacity=0.8,
-    )
+    stitching = circle(0, 0, 36.5, stroke=tone.light, stroke_width=1, stroke_dasharray="2.2 3.53", opacity=0.8)
     return (
         stitching
         + circle(0, 0, 34, metal(GOLD), stroke=tone.dark, stroke_width=0.8)
@@ -80,51 +59,29 @@ def _inlay(tone, face):
 
 def blank_chip(radius, tone, spots=IVORY, face=IVORY):
     """A chip seen from above, with nothing on its inlay. Its thickness shows below it."""
-    lighting = linear(
-        (0, WHITE, 0.3), (0.45, WHITE, 0), (0.55, BLACK, 0), (1, BLACK, 0.3)
-    )
+    lighting = linear((0, WHITE, 0.3), (0.45, WHITE, 0), (0.55, BLACK, 0), (1, BLACK, 0.3))
     top = (
         circle(0, 0, 49.5, tone.base)
         + _edge_spots(spots)
         + circle(0, 0, 49.5, lighting)
-        + circle(
-            0,
-            0,
-            48.8,
-            stroke=linear((0, WHITE, 0.75), (0.5, WHITE, 0.1), (1, BLACK, 0.3)),
-            stroke_width=1.4,
-        )
+        + circle(0, 0, 48.8, stroke=linear((0, WHITE, 0.75), (0.5, WHITE, 0.1), (1, BLACK, 0.3)), stroke_width=1.4)
     )
-    side = circle(0, 0, 50, darken(tone.dark, 0.2)) + _edge_spots(
-        mix(spots, tone.dark, 0.55)
-    )
-    return place(
-        place(side, 0, 4) + top + _inlay(tone, face), scale=radius / DRAWN_RADIUS
-    )
+    side = circle(0, 0, 50, darken(tone.dark, 0.2)) + _edge_spots(mix(spots, tone.dark, 0.55))
+    return place(place(side, 0, 4) + top + _inlay(tone, face), scale=radius / DRAWN_RADIUS)
 
 
 def chip(radius, value):
     """The chip of one of the values in CHIP_TONES. It is coloured throughout, to be told apart in a heap."""
     tone = CHIP_TONES[value]
-    figure = text(
-        value, 0, 0, 43, WHITE, darken(tone.dark, 0.25), 1.8, face=CONDENSED, fit=50
-    )
-    return blank_chip(radius, tone, face=mix(tone.base, tone.dark, 0.2)) + place(
-        figure, scale=radius / DRAWN_RADIUS
-    )
+    figure = text(value, 0, 0, 43, WHITE, darken(tone.dark, 0.25), 1.8, face=CONDENSED, fit=50)
+    return blank_chip(radius, tone, face=mix(tone.base, tone.dark, 0.2)) + place(figure, scale=radius / DRAWN_RADIUS)
 
 
 def lying_chip(radius, tone, spots=IVORY, shift=0):
     """A chip seen at a slant, as in a stack; `shift` (0 to 1) turns its edge spots."""
     squash, thickness = 0.45, 11
     side = f"M-50 0v{thickness}a50 {50 * squash} 0 0 0 100 0v{-thickness}Z"
-    rounding = linear(
-        (0, BLACK, 0.55),
-        (0.35, WHITE, 0.12),
-        (0.6, BLACK, 0.1),
-        (1, BLACK, 0.6),
-        end=(1, 0),
-    )
+    rounding = linear((0, BLACK, 0.55), (0.35, WHITE, 0.12), (0.6, BLACK, 0.1), (1, BLACK, 0.6), end=(1, 0))
     stripes = "".join(
         rect(x - 5, (2500 - x * x) ** 0.5 * squash - 2, 10, thickness + 1.5, 0, spots)
         for x in (-38 + shift * 12, -8 + shift * 16, 24 + shift * 14)
@@ -148,8 +105,5 @@ def lying_chip(radius, tone, spots=IVORY, shift=0):
 def chip_stack(radius, tone, count):
     """A stack whose lowest chip lies at the origin."""
     return "".join(
-        place(
-            lying_chip(radius, tone, shift=level * 0.37 % 1), 0, -level * radius * 0.22
-        )
-        for level in range(count)
+        place(lying_chip(radius, tone, shift=level * 0.37 % 1), 0, -level * radius * 0.22) for level in range(count)
     )

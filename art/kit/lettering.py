@@ -27,9 +27,7 @@ class Face(NamedTuple):
 SANS = Face("noto/NotoSansCJK-Black.ttc", 372)
 SANS_MEDIUM = Face("noto/NotoSansCJK-Medium.ttc", 372)
 SERIF = Face("noto/NotoSerifCJK-Black.ttc", 372)
-CONDENSED = Face(
-    "bebas-neue/BebasNeue-Bold.otf", 350
-)  # Latin only; other characters fall back to SANS
+CONDENSED = Face("bebas-neue/BebasNeue-Bold.otf", 350)  # Latin only; other characters fall back to SANS
 
 
 def words(en, zh, zht, ja):
@@ -39,20 +37,11 @@ def words(en, zh, zht, ja):
 
 def in_every_language(path_pattern, maker, *arguments):
     """Outputs for a path in which "@" stands for the language suffix; calls maker(*arguments, language)."""
-    return {
-        path_pattern.replace("@", "_" + language): partial(maker, *arguments, language)
-        for language in LANGUAGES
-    }
+    return {path_pattern.replace("@", "_" + language): partial(maker, *arguments, language) for language in LANGUAGES}
 
 
 def open_font(file, index=0):
-    return TTFont(
-        FONT_FOLDER / file,
-        fontNumber=index,
-        lazy=True,
-        recalcTimestamp=False,
-        recalcBBoxes=False,
-    )
+    return TTFont(FONT_FOLDER / file, fontNumber=index, lazy=True, recalcTimestamp=False, recalcBBoxes=False)
 
 
 @cache
@@ -71,9 +60,7 @@ def _character_map(face, index):
 @cache
 def _glyph(face, language, character):
     """Returns a character's outline, advance and middle height."""
-    name = _character_map(
-        face, 0 if face == CONDENSED else REGIONAL_FACE[language]
-    ).get(ord(character))
+    name = _character_map(face, 0 if face == CONDENSED else REGIONAL_FACE[language]).get(ord(character))
     if name is None:
         if face == SANS:
             raise ValueError(f"no glyph for {character!r}")
@@ -87,9 +74,7 @@ def measure(string, size, language="en", face=SANS, spacing=0):
     """The width of a text's longest line."""
 
     def width(row):
-        return sum(
-            _glyph(face, language, each)[1] for each in row
-        ) * size / UNITS_PER_EM + spacing * (len(row) - 1)
+        return sum(_glyph(face, language, each)[1] for each in row) * size / UNITS_PER_EM + spacing * (len(row) - 1)
 
     return max(map(width, string.split("\n")))
 
@@ -98,16 +83,12 @@ def _row_outline(row, x, y, scale_x, scale_y, gap, language, face):
     pen = SVGPathPen(None, ntos=lambda number: f"{number:.2f}")
     for character in row:
         glyph, advance, middle = _glyph(face, language, character)
-        glyph.draw(
-            TransformPen(pen, (scale_x, 0, 0, -scale_y, x, y + middle * scale_y))
-        )
+        glyph.draw(TransformPen(pen, (scale_x, 0, 0, -scale_y, x, y + middle * scale_y)))
         x += advance * scale_x + gap
     return pen.getCommands()
 
 
-def text_outlines(
-    string, x, y, size, language="en", face=SANS, fit=None, anchor="middle", spacing=0
-):
+def text_outlines(string, x, y, size, language="en", face=SANS, fit=None, anchor="middle", spacing=0):
     """Path data for each line of a text whose vertical middle is at y. `anchor` is start, middle or end.
 
     A text wider than `fit` is narrowed a little, and made smaller if that is not enough.
@@ -122,35 +103,16 @@ def text_outlines(
         middle = y + (number - (len(rows) - 1) / 2) * height * LINE_HEIGHT
         outlines.append(
             _row_outline(
-                row,
-                left,
-                middle,
-                size * narrow / UNITS_PER_EM,
-                height / UNITS_PER_EM,
-                spacing * narrow,
-                language,
-                face,
+                row, left, middle, size * narrow / UNITS_PER_EM, height / UNITS_PER_EM, spacing * narrow, language, face
             )
         )
     return outlines
 
 
-def text(
-    string, x, y, size, fill=WHITE, edge=None, edge_width=2, opacity=None, **layout
-):
+def text(string, x, y, size, fill=WHITE, edge=None, edge_width=2, opacity=None, **layout):
     """Plain lettering with an optional outer edge. `layout` is as for text_outlines()."""
     rows = text_outlines(string, x, y, size, **layout)
-    edges = (
-        path(
-            "".join(rows),
-            edge,
-            stroke=edge,
-            stroke_width=2 * edge_width,
-            opacity=opacity,
-        )
-        if edge
-        else ""
-    )
+    edges = path("".join(rows), edge, stroke=edge, stroke_width=2 * edge_width, opacity=opacity) if edge else ""
     return edges + "".join(path(row, fill, opacity=opacity) for row in rows)
 
 
@@ -162,21 +124,9 @@ def title(string, x, y, size, tone=GOLD, edge=None, face=None, **layout):
     whole, rim = "".join(rows), edge or darken(tone.dark, 0.55)
     rim_width, depth = 1.5 + size * 0.075, 0.5 + size * 0.04
     return (
-        place(
-            path(whole, INK, stroke=INK, stroke_width=rim_width),
-            0,
-            depth * 1.6,
-            opacity=0.55,
-        )
+        place(path(whole, INK, stroke=INK, stroke_width=rim_width), 0, depth * 1.6, opacity=0.55)
         + place(path(whole, rim, stroke=rim, stroke_width=rim_width), 0, depth / 2)
         + path(whole, rim, stroke=rim, stroke_width=rim_width)
-        + place(
-            path(whole, tone.dark, stroke=tone.dark, stroke_width=size * 0.02),
-            0,
-            depth / 2,
-        )
-        + "".join(
-            path(row, metal_face(tone), stroke=tone.light, stroke_width=size * 0.01)
-            for row in rows
-        )
+        + place(path(whole, tone.dark, stroke=tone.dark, stroke_width=size * 0.02), 0, depth / 2)
+        + "".join(path(row, metal_face(tone), stroke=tone.light, stroke_width=size * 0.01) for row in rows)
     )

@@ -6,21 +6,7 @@ from PIL import Image
 
 from kit.palette import GOLD, WHITE, darken, lighten, mix
 from kit.picture import embedded
-from kit.svg import (
-    across,
-    around,
-    circle,
-    ellipse,
-    line,
-    linear,
-    path,
-    pattern,
-    place,
-    polar,
-    polygon,
-    radial,
-    star,
-)
+from kit.svg import across, around, circle, ellipse, line, linear, path, pattern, place, polar, polygon, radial, star
 
 GRAIN_TILE = 128
 
@@ -52,22 +38,12 @@ def metal_face(tone=GOLD):
 
 def lacquer(tone):
     """Paint for a coloured surface lit from above."""
-    return linear(
-        (0, mix(tone.base, tone.light, 0.55)),
-        (0.45, tone.base),
-        (1, mix(tone.base, tone.dark, 0.75)),
-    )
+    return linear((0, mix(tone.base, tone.light, 0.55)), (0.45, tone.base), (1, mix(tone.base, tone.dark, 0.75)))
 
 
 def sphere(tone):
     """Paint for a bead or gem."""
-    return radial(
-        (0, tone.light),
-        (0.5, tone.base),
-        (1, tone.dark),
-        centre=(0.42, 0.28),
-        radius=0.8,
-    )
+    return radial((0, tone.light), (0.5, tone.base), (1, tone.dark), centre=(0.42, 0.28), radius=0.8)
 
 
 def gloss(strength=0.35):
@@ -80,24 +56,15 @@ def grain(strength=0.06):
     """Paint that lays a fine grain over whatever is beneath."""
     noise = numpy.random.RandomState(9).normal(size=(GRAIN_TILE, GRAIN_TILE))
     layers = numpy.dstack(
-        [
-            (noise > 0) * 255,
-            numpy.minimum(
-                abs(noise) * strength * numpy.where(noise > 0, 110, 255), 255
-            ),
-        ]
+        [(noise > 0) * 255, numpy.minimum(abs(noise) * strength * numpy.where(noise > 0, 110, 255), 255)]
     )
-    tile = embedded(
-        Image.fromarray(layers.astype(numpy.uint8), "LA"), GRAIN_TILE, GRAIN_TILE
-    )
+    tile = embedded(Image.fromarray(layers.astype(numpy.uint8), "LA"), GRAIN_TILE, GRAIN_TILE)
     return pattern(tile, GRAIN_TILE, GRAIN_TILE)
 
 
 def felt(outline, tone, centre=(0.5, 0.42), radius=0.7):
     """Path data covered in cloth, under a lamp that hangs over `centre`."""
-    lit = radial(
-        (0, tone.light), (0.55, tone.base), (1, tone.dark), centre=centre, radius=radius
-    )
+    lit = radial((0, tone.light), (0.55, tone.base), (1, tone.dark), centre=centre, radius=radius)
     return path(outline, lit) + path(outline, grain())
 
 
@@ -120,26 +87,14 @@ def polished(tone=GOLD):
 
 def fading(colour, opacity=1, solid=0.5):
     """Paint that is clear at both ends and full from `solid` of the way in."""
-    return across(
-        (0, colour, 0),
-        (solid, colour, opacity),
-        (1 - solid, colour, opacity),
-        (1, colour, 0),
-    )
+    return across((0, colour, 0), (solid, colour, opacity), (1 - solid, colour, opacity), (1, colour, 0))
 
 
 def lattice(colour, opacity, pitch=44):
     """Paint of a quilted wall: diagonal seams with a stud at each crossing."""
     half = pitch / 2
-    seams = line(
-        f"M0 {half}L{half} 0L{pitch} {half}L{half} {pitch}Z", colour, 1, opacity=opacity
-    )
-    return pattern(
-        seams
-        + star(half, half, pitch / 9, pitch / 28, 4, colour, opacity=opacity * 1.6),
-        pitch,
-        pitch,
-    )
+    seams = line(f"M0 {half}L{half} 0L{pitch} {half}L{half} {pitch}Z", colour, 1, opacity=opacity)
+    return pattern(seams + star(half, half, pitch / 9, pitch / 28, 4, colour, opacity=opacity * 1.6), pitch, pitch)
 
 
 def edged(tone=GOLD, width=1):
@@ -150,8 +105,7 @@ def edged(tone=GOLD, width=1):
 def light_pool(x, y, radius_x, radius_y, colour, opacity=1):
     """A soft spot of light (or, in black, of shade) that needs no blur."""
     falloff = [
-        (offset, colour, opacity * level)
-        for offset, level in ((0, 1), (0.3, 0.66), (0.6, 0.24), (0.82, 0.06), (1, 0))
+        (offset, colour, opacity * level) for offset, level in ((0, 1), (0.3, 0.66), (0.6, 0.24), (0.82, 0.06), (1, 0))
     ]
     return ellipse(x, y, radius_x, radius_y, radial(*falloff))
 
@@ -159,11 +113,7 @@ def light_pool(x, y, radius_x, radius_y, colour, opacity=1):
 def sparkle(radius, colour=GOLD.light):
     """A four-pointed glint about the origin: thin, so that it stays a star when its light is added to gold."""
     spikes = star(0, 0, radius, radius * 0.13, 4, radial(WHITE, WHITE, colour))
-    return (
-        light_pool(0, 0, radius * 0.6, radius * 0.6, colour, 0.6)
-        + place(spikes, scale=0.45, turn=45)
-        + spikes
-    )
+    return light_pool(0, 0, radius * 0.6, radius * 0.6, colour, 0.6) + place(spikes, scale=0.45, turn=45) + spikes
 
 
 def glint(x, y, radius):
@@ -173,18 +123,10 @@ def glint(x, y, radius):
 def rays(radius, colour=GOLD.light, count=12, opacity=0.8):
     """A sunburst about the origin that fades outwards."""
     fade = radial(
-        (0, colour, opacity),
-        (0.5, colour, opacity * 0.45),
-        (1, colour, 0),
-        centre=(0, 0),
-        radius=radius,
-        absolute=True,
+        (0, colour, opacity), (0.5, colour, opacity * 0.45), (1, colour, 0), centre=(0, 0), radius=radius, absolute=True
     )
     half = 80 / count
-    return around(
-        polygon([(0, 0), polar(0, 0, radius, -half), polar(0, 0, radius, half)], fade),
-        count,
-    )
+    return around(polygon([(0, 0), polar(0, 0, radius, -half), polar(0, 0, radius, half)], fade), count)
 
 
 def light_ring(radius, colour, thickness=0.25):

@@ -7,10 +7,7 @@ def channels(colour):
 
 
 def mix(first, second, amount):
-    return "#" + "".join(
-        f"{round(a + (b - a) * amount):02x}"
-        for a, b in zip(channels(first), channels(second))
-    )
+    return "#" + "".join(f"{round(a + (b - a) * amount):02x}" for a, b in zip(channels(first), channels(second)))
 
 
 def lighten(colour, amount):

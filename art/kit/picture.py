@@ -28,9 +28,7 @@ class Picture:
         )
         # The build already keeps every core busy, so the renderer's own threads would only get in the way.
         environment = {**os.environ, "RAYON_NUM_THREADS": "1"}
-        return subprocess.check_output(
-            ["rsvg-convert"], input=document.encode(), env=environment
-        )
+        return subprocess.check_output(["rsvg-convert"], input=document.encode(), env=environment)
 
     def image(self):
         return Image.open(io.BytesIO(self.png())).convert("RGBA")
@@ -44,10 +42,7 @@ def centred(width, height, *drawings):
 def embedded(product, width, height):
     """A picture or PIL image as pixels in a drawing. Effects cost less on a small picture that is then embedded."""
     return element(
-        "image",
-        width=width,
-        height=height,
-        href="data:image/png;base64," + base64.b64encode(encode(product)).decode(),
+        "image", width=width, height=height, href="data:image/png;base64," + base64.b64encode(encode(product)).decode()
     )
 
 

@@ -32,9 +32,7 @@ def _timeline(keys, fields):
     """Turns keys of the form (time, value..., [easing]) into frames; `fields` names the values."""
     frames = []
     for time, *values in keys:
-        eased = values[-1] in (LINEAR, STEP) or (
-            isinstance(values[-1], tuple) and len(values[-1]) == 4
-        )
+        eased = values[-1] in (LINEAR, STEP) or (isinstance(values[-1], tuple) and len(values[-1]) == 4)
         easing = values.pop() if eased else LINEAR
         if frames and easing:
             frames[-1]["curve"] = easing
@@ -71,34 +69,20 @@ class Animation:
 
     def move(self, bone, *keys):
         """Keys are (time, x, y)."""
-        return self._key_bone(
-            bone, "translate", _timeline(keys, lambda x, y: {"x": x, "y": y})
-        )
+        return self._key_bone(bone, "translate", _timeline(keys, lambda x, y: {"x": x, "y": y}))
 
     def turn(self, bone, *keys):
         """Keys are (time, degrees). Neighbouring keys must be less than half a turn apart."""
-        return self._key_bone(
-            bone, "rotate", _timeline(keys, lambda angle: {"angle": angle})
-        )
+        return self._key_bone(bone, "rotate", _timeline(keys, lambda angle: {"angle": angle}))
 
     def spin(self, bone, start, end, degrees):
         """Turns steadily through any angle."""
         steps = int(abs(degrees) // 120) + 1
-        return self.turn(
-            bone,
-            *(
-                (start + (end - start) * i / steps, degrees * i / steps)
-                for i in range(steps + 1)
-            ),
-        )
+        return self.turn(bone, *((start + (end - start) * i / steps, degrees * i / steps) for i in range(steps + 1)))
 
     def scale(self, bone, *keys):
         """Keys are (time, factor) or (time, x factor, y factor)."""
-        return self._key_bone(
-            bone,
-            "scale",
-            _timeline(keys, lambda x, y=None: {"x": x, "y": x if y is None else y}),
-        )
+        return self._key_bone(bone, "scale", _timeline(keys, lambda x, y=None: {"x": x, "y": x if y is None else y}))
 
     def fade(self, part, *keys):
         """Keys are (time, opacity) or (time, opacity, tint)."""
@@ -108,11 +92,7 @@ class Animation:
     def swap(self, part, *keys):
         """Keys are (time, name of one of the part's pictures, or None for nothing)."""
         frames = [
-            {
-                "time": time,
-                "name": name and self._skeleton.attach(part, name, self.language),
-            }
-            for time, name in keys
+            {"time": time, "name": name and self._skeleton.attach(part, name, self.language)} for time, name in keys
         ]
         self._slots.setdefault(part, {})["attachment"] = frames
         return self
@@ -163,17 +143,7 @@ class Skeleton:
         return name
 
     def part(
-        self,
-        name,
-        picture,
-        parent="root",
-        x=0,
-        y=0,
-        turn=0,
-        scale=1,
-        offset=(0, 0),
-        additive=False,
-        always=False,
+        self, name, picture, parent="root", x=0, y=0, turn=0, scale=1, offset=(0, 0), additive=False, always=False
     ):
         """Adds a part and returns its name.
 
@@ -183,22 +153,14 @@ class Skeleton:
         self.bone(name, parent, x, y, turn, scale)
         self._pictures[name] = picture if isinstance(picture, dict) else {name: picture}
         self._offsets[name] = offset
-        self._slots[name] = {
-            "name": name,
-            "bone": name,
-            **({"blend": "additive"} if additive else {}),
-        }
+        self._slots[name] = {"name": name, "bone": name, **({"blend": "additive"} if additive else {})}
         if always:
-            self._slots[name]["attachment"] = self.attach(
-                name, self.first_picture(name), None
-            )
+            self._slots[name]["attachment"] = self.attach(name, self.first_picture(name), None)
         return name
 
     def animation(self, name, language=None):
         """Starts an animation; with a language it is named NAME_LANGUAGE and shows that language's pictures."""
-        animation = self._animations[
-            f"{name}_{language}" if language else name
-        ] = Animation(self, language)
+        animation = self._animations[f"{name}_{language}" if language else name] = Animation(self, language)
         return animation
 
     def localised(self, name):
@@ -219,10 +181,7 @@ class Skeleton:
         page = language if callable(picture) else None
         name = f"{key}_{page}" if page else str(key)
         if (part, name) not in self._attached:
-            self._attached[part, name] = (
-                page,
-                picture(language) if callable(picture) else picture,
-            )
+            self._attached[part, name] = (page, picture(language) if callable(picture) else picture)
         return name
 
     def files(self, path):
@@ -242,14 +201,7 @@ class Skeleton:
             "bones": list(self._bones.values()),
             "slots": list(self._slots.values()),
             "skins": {"default": skin},
-            "animations": {
-                name: each.document() for name, each in self._animations.items()
-            },
+            "animations": {name: each.document() for name, each in self._animations.items()},
         }
-        files = {
-            f"{path.name}.json": json.dumps(
-                _rounded(document), separators=(",", ":")
-            ).encode(),
-            **atlas_files,
-        }
+        files = {f"{path.name}.json": json.dumps(_rounded(document), separators=(",", ":")).encode(), **atlas_files}
         return {str(path.parent / name): content for name, content in files.items()}

@@ -14,27 +14,19 @@ _definitions = {}
 
 
 def _value(value):
-    return (
-        f"{value:.3f}".rstrip("0").rstrip(".")
-        if isinstance(value, float)
-        else str(value)
-    )
+    return f"{value:.3f}".rstrip("0").rstrip(".") if isinstance(value, float) else str(value)
 
 
 def element(tag, content="", **attributes):
     pairs = "".join(
-        f' {name.replace("_", "-")}="{_value(value)}"'
-        for name, value in attributes.items()
-        if value is not None
+        f' {name.replace("_", "-")}="{_value(value)}"' for name, value in attributes.items() if value is not None
     )
     return f"<{tag}{pairs}>{content}</{tag}>"
 
 
 def define(tag, content, **attributes):
     """Registers a definition and returns the url() that refers to it."""
-    name = (
-        "d" + hashlib.md5(element(tag, content, **attributes).encode()).hexdigest()[:12]
-    )
+    name = "d" + hashlib.md5(element(tag, content, **attributes).encode()).hexdigest()[:12]
     _definitions[name] = element(tag, content, id=name, **attributes)
     return f"url(#{name})"
 
@@ -57,16 +49,7 @@ def _shape(tag, fill, style, **geometry):
 
 
 def rect(x, y, width, height, radius=0, fill="none", **style):
-    return _shape(
-        "rect",
-        fill,
-        style,
-        x=x,
-        y=y,
-        width=width,
-        height=height,
-        rx=min(radius, width / 2, height / 2),
-    )
+    return _shape("rect", fill, style, x=x, y=y, width=width, height=height, rx=min(radius, width / 2, height / 2))
 
 
 def circle(x, y, radius, fill="none", **style):
@@ -97,9 +80,7 @@ def polygon(points, fill="none", **style):
 
 def polar(x, y, radius, degrees):
     """The point at `radius` from (x, y); 0 degrees is straight up."""
-    return x + radius * math.sin(math.radians(degrees)), y - radius * math.cos(
-        math.radians(degrees)
-    )
+    return x + radius * math.sin(math.radians(degrees)), y - radius * math.cos(math.radians(degrees))
 
 
 def arc(x, y, radius, start, end):
@@ -109,10 +90,7 @@ def arc(x, y, radius, start, end):
 
 
 def star(x, y, outer, inner, points=5, fill="none", **style):
-    corners = [
-        polar(x, y, inner if i % 2 else outer, 180 * i / points)
-        for i in range(2 * points)
-    ]
+    corners = [polar(x, y, inner if i % 2 else outer, 180 * i / points) for i in range(2 * points)]
     return polygon(corners, fill, **style)
 
 
@@ -147,9 +125,7 @@ def clip(drawing, shape):
 
 def mask(drawing, stencil):
     """Keeps a drawing where `stencil` is white."""
-    return group(
-        drawing, mask=define("mask", stencil, maskUnits="userSpaceOnUse", **_EVERYWHERE)
-    )
+    return group(drawing, mask=define("mask", stencil, maskUnits="userSpaceOnUse", **_EVERYWHERE))
 
 
 # Paints. A stop is a colour, (offset, colour) or (offset, colour, opacity); bare colours are spread evenly.
@@ -160,8 +136,7 @@ def _stops(stops):
         return element("stop", offset=offset, stop_color=colour, stop_opacity=opacity)
 
     return "".join(
-        stop(i / (len(stops) - 1), each) if isinstance(each, str) else stop(*each)
-        for i, each in enumerate(stops)
+        stop(i / (len(stops) - 1), each) if isinstance(each, str) else stop(*each) for i, each in enumerate(stops)
     )
 
 
@@ -172,13 +147,7 @@ def _units(absolute):
 def linear(*stops, start=(0, 0), end=(0, 1), absolute=False):
     """A gradient from top to bottom of the shape, unless `start` and `end` say otherwise."""
     return define(
-        "linearGradient",
-        _stops(stops),
-        x1=start[0],
-        y1=start[1],
-        x2=end[0],
-        y2=end[1],
-        gradientUnits=_units(absolute),
+        "linearGradient", _stops(stops), x1=start[0], y1=start[1], x2=end[0], y2=end[1], gradientUnits=_units(absolute)
     )
 
 
@@ -188,24 +157,12 @@ def across(*stops):
 
 
 def radial(*stops, centre=(0.5, 0.5), radius=0.5, absolute=False):
-    return define(
-        "radialGradient",
-        _stops(stops),
-        cx=centre[0],
-        cy=centre[1],
-        r=radius,
-        gradientUnits=_units(absolute),
-    )
+    return define("radialGradient", _stops(stops), cx=centre[0], cy=centre[1], r=radius, gradientUnits=_units(absolute))
 
 
 def pattern(tile, width, height, turn=0):
     return define(
-        "pattern",
-        tile,
-        width=width,
-        height=height,
-        patternUnits="userSpaceOnUse",
-        patternTransform=f"rotate({turn})",
+        "pattern", tile, width=width, height=height, patternUnits="userSpaceOnUse", patternTransform=f"rotate({turn})"
     )
 
 
@@ -218,19 +175,15 @@ def _filtered(drawing, *steps):
     return group(
         drawing,
         filter=define(
-            "filter",
-            "".join(steps),
-            filterUnits="userSpaceOnUse",
-            color_interpolation_filters="sRGB",
-            **_EVERYWHERE,
+            "filter", "".join(steps), filterUnits="userSpaceOnUse", color_interpolation_filters="sRGB", **_EVERYWHERE
         ),
     )
 
 
 def _soft_alpha(radius, dx, dy):
-    return element(
-        "feGaussianBlur", **{"in": "SourceAlpha"}, stdDeviation=radius
-    ) + element("feOffset", dx=dx, dy=dy, result="soft")
+    return element("feGaussianBlur", **{"in": "SourceAlpha"}, stdDeviation=radius) + element(
+        "feOffset", dx=dx, dy=dy, result="soft"
+    )
 
 
 def _flood(colour, opacity, operator, within):
@@ -245,9 +198,7 @@ def blur(drawing, radius):
 
 def halo(drawing, colour, radius, opacity=1, dx=0, dy=0):
     """A drawing's blurred silhouette alone."""
-    return _filtered(
-        drawing, _soft_alpha(radius, dx, dy), _flood(colour, opacity, "in", "soft")
-    )
+    return _filtered(drawing, _soft_alpha(radius, dx, dy), _flood(colour, opacity, "in", "soft"))
 
 
 def shadow(drawing, radius=3, dy=3, opacity=0.55, colour=BLACK, dx=0):
@@ -270,6 +221,4 @@ def inner_edge(drawing, colour, radius, opacity=1, dx=0, dy=0):
 
 
 def greyed(drawing, amount=1):
-    return _filtered(
-        drawing, element("feColorMatrix", type="saturate", values=1 - amount)
-    )
+    return _filtered(drawing, element("feColorMatrix", type="saturate", values=1 - amount))

@@ -35,9 +35,9 @@ OPEN = words("OPEN!", "开启", "開啟", "オープン")
 
 def tile(tone, *content):
     inside = inset(*TILE, 2.5)
-    lit = rect(
-        *inside, radial(*tone, centre=(0.5, 0.36), radius=0.7), stroke=INK
-    ) + clip(place(rays(80, tone.light, 12, 0.5), 0, -14), rect(*inside))
+    lit = rect(*inside, radial(*tone, centre=(0.5, 0.36), radius=0.7), stroke=INK) + clip(
+        place(rays(80, tone.light, 12, 0.5), 0, -14), rect(*inside)
+    )
     return centred(114, 116, shadow(rect(*TILE, metal()), 1.2, 2), lit, *content)
 
 
@@ -53,11 +53,7 @@ def shop_tile(language):
 
 
 def leaders_tile(language):
-    return tile(
-        RESTING,
-        place(shadow(trophy(33), 2, 2), 0, -13),
-        tile_label(LEADERS, NAVY, language),
-    )
+    return tile(RESTING, place(shadow(trophy(33), 2, 2), 0, -13), tile_label(LEADERS, NAVY, language))
 
 
 def waiting_box(chest):
@@ -82,18 +78,10 @@ def ready_box(chest, phrase):
     lid = skeleton.part("lid", small(chest.lid()), foot, x=-36, y=seam, offset=(36, 0))
     skeleton.part("body", small(chest.body()), foot, y=seam)
     leak = skeleton.part(
-        "leak",
-        centred(100, 36, light_pool(0, 0, 50, 18, GOLD.light)),
-        foot,
-        y=seam + 3,
-        additive=True,
+        "leak", centred(100, 36, light_pool(0, 0, 50, 18, GOLD.light)), foot, y=seam + 3, additive=True
     )
-    label = skeleton.part(
-        "label", lambda language: centred(104, 104, tile_label(phrase, JADE, language))
-    )
-    sparkles = motion.add_glints(
-        skeleton, "root", ((34, 38, 0.5), (-38, 22, 0.5), (40, -4, 0.4))
-    )
+    label = skeleton.part("label", lambda language: centred(104, 104, tile_label(phrase, JADE, language)))
+    sparkles = motion.add_glints(skeleton, "root", ((34, 38, 0.5), (-38, 22, 0.5), (40, -4, 0.4)))
     for run in skeleton.localised("run"):
         run.show("contents", "body", label).hold(2)
         run.scale(
@@ -106,14 +94,7 @@ def ready_box(chest, phrase):
             (0.95, 1, OVERSHOOT),
         )
         run.move(foot, (0.2, 0, 0), (0.42, 0, 10, OUT), (0.62, 0, 0, IN))
-        run.turn(
-            lid,
-            (0.25, 0),
-            (0.46, 17, OUT),
-            (0.66, 0, IN),
-            (0.76, 5, OUT),
-            (0.86, 0, IN),
-        )
+        run.turn(lid, (0.25, 0), (0.46, 17, OUT), (0.66, 0, IN), (0.76, 5, OUT), (0.86, 0, IN))
         run.fade(leak, (0.25, 0), (0.46, 1, OUT), (1, 0))
         motion.twinkle_in_turn(run, sparkles, 0.4, 1.8)
     return skeleton
@@ -130,15 +111,11 @@ def _bulb_places():
 
 
 def start_key():
-    sockets = "".join(
-        circle(x, y, 3.8, sphere(AMBER), stroke=GOLD.dark) for x, y in _bulb_places()
-    )
+    sockets = "".join(circle(x, y, 3.8, sphere(AMBER), stroke=GOLD.dark) for x, y in _bulb_places())
     return centred(
         172,
         116,
-        shadow(
-            button_face(*START_FACE, Tone(RUBY.dark, RUBY.dark, INK), rim=3), 1.5, 3
-        ),
+        shadow(button_face(*START_FACE, Tone(RUBY.dark, RUBY.dark, INK), rim=3), 1.5, 3),
         sockets,
         button_face(*inset(*START_FACE, 15), RUBY, rim=2),
     )
@@ -149,29 +126,18 @@ def start_marquee():
     bulb = light_pool(0, 0, 11, 11, AMBER.light) + circle(0, 0, 3, WHITE)
     skeleton = Skeleton()
     circuits = [
-        skeleton.part(
-            f"bulbs{i}",
-            centred(172, 116, *(place(bulb, *at) for at in _bulb_places()[i::3])),
-            additive=True,
-        )
+        skeleton.part(f"bulbs{i}", centred(172, 116, *(place(bulb, *at) for at in _bulb_places()[i::3])), additive=True)
         for i in range(3)
     ]
     word = skeleton.part(
         "word",
-        lambda language: centred(
-            130,
-            70,
-            title(PLAY[language], 0, -2, 43, face=SANS, language=language, fit=108),
-        ),
+        lambda language: centred(130, 70, title(PLAY[language], 0, -2, 43, face=SANS, language=language, fit=108)),
     )
     glint = motion.add_glint(skeleton, "glint", 18, x=46, y=20)
     beat = 0.2
     for run in skeleton.localised("run"):
         for i, circuit in enumerate(circuits):
-            run.fade(
-                circuit,
-                *((step * beat, 1 if step % 3 == i else 0.1) for step in range(10)),
-            )
+            run.fade(circuit, *((step * beat, 1 if step % 3 == i else 0.1) for step in range(10)))
         run.scale(word, (0, 1), (0.15, 0.95, SMOOTH), (0.4, 1.1, OUT), (1.1, 1, SMOOTH))
         motion.twinkle(run, glint, 0.35, 0.7)
     return skeleton
@@ -187,36 +153,20 @@ def classic_key():
 def classic_sign():
     """Its animations do not change with the language, so it shows the classic channel's cards and chips."""
     skeleton = Skeleton()
-    arrow = centred(
-        20,
-        30,
-        line("M4-9L-4 0L4 9", INK, 7, opacity=0.5),
-        line("M4-9L-4 0L4 9", GOLD.light, 4.5),
-    )
+    arrow = centred(20, 30, line("M4-9L-4 0L4 9", INK, 7, opacity=0.5), line("M4-9L-4 0L4 9", GOLD.light, 4.5))
     arrows = [skeleton.part(f"arrow{i}", arrow, x=-35 - 12 * i, y=1) for i in range(2)]
     hand = skeleton.part(
-        "hand",
-        centred(
-            110, 80, place(classic_hand(), 0, 0, 0.27), stacks(11, (30, 13, 5, RUBY))
-        ),
-        x=12,
-        y=2,
+        "hand", centred(110, 80, place(classic_hand(), 0, 0, 0.27), stacks(11, (30, 13, 5, RUBY))), x=12, y=2
     )
     glint = motion.add_glint(skeleton, "glint", 13, x=34, y=20)
     # At the table, "idle" marks the round plate of a classic room.
     mark = centred(80, 80, place(crest(0), 0, -1, 0.66))
     skeleton.animation("idle").show(skeleton.part("mark", mark)).hold(1)
-    run = skeleton.animation("run").turn(
-        hand, (0, 0), (0.9, 4, SMOOTH), (1.8, 0, SMOOTH)
-    )
+    run = skeleton.animation("run").turn(hand, (0, 0), (0.9, 4, SMOOTH), (1.8, 0, SMOOTH))
     for i, part in enumerate(arrows):
         start = 0.14 * i
         run.move(
-            part,
-            (start, 0, 0),
-            (start + 0.25, 3, 0, SMOOTH),
-            (start + 0.5, -6, 0, OUT),
-            (start + 1.1, 0, 0, SMOOTH),
+            part, (start, 0, 0), (start + 0.25, 3, 0, SMOOTH), (start + 0.5, -6, 0, OUT), (start + 1.1, 0, 0, SMOOTH)
         )
         run.fade(part, (start, 0.6), (start + 0.5, 1), (start + 1.3, 0.6))
     motion.twinkle(run, glint, 1, 0.7)
@@ -227,26 +177,17 @@ def classic_sign():
 
 
 def cog():
-    return around(rect(-3.5, -16, 7, 8, 1.5, GOLD.light), 8) + circle(
-        0, 0, 8.5, stroke=GOLD.light, stroke_width=7
-    )
+    return around(rect(-3.5, -16, 7, 8, 1.5, GOLD.light), 8) + circle(0, 0, 8.5, stroke=GOLD.light, stroke_width=7)
 
 
 def unread_dot():
-    return centred(
-        26,
-        26,
-        circle(0, 0, 11, sphere(RUBY), stroke=WHITE, stroke_width=1.5),
-        text("!", 0, 0, 16),
-    )
+    return centred(26, 26, circle(0, 0, 11, sphere(RUBY), stroke=WHITE, stroke_width=1.5), text("!", 0, 0, 16))
 
 
 def outputs():
     buttons = {
         "resource_bg": partial(value_well, 152, 46),
-        "go_shop": lambda: round_button(
-            60, JADE, symbol("M-11 0H11M0-11V11", JADE, 6.5)
-        ),
+        "go_shop": lambda: round_button(60, JADE, symbol("M-11 0H11M0-11V11", JADE, 6.5)),
         "inbox": lambda: round_button(62, SAPPHIRE, shadow(envelope(32), 1, 1.5)),
         "inbox_dot": unread_dot,
         "option": lambda: round_button(62, SAPPHIRE, shadow(cog(), 1, 1.5)),

@@ -2,46 +2,10 @@
 from functools import partial
 
 from icons import icon
-from kit.materials import (
-    edged,
-    fading,
-    lattice,
-    light_pool,
-    metal,
-    metal_face,
-    rays,
-    sphere,
-)
-from kit.palette import (
-    AMBER,
-    BLACK,
-    GOLD,
-    INK,
-    IVORY,
-    JADE,
-    NAVY,
-    RUBY,
-    SAPPHIRE,
-    SLATE,
-    STEEL,
-    WHITE,
-    Tone,
-    darken,
-)
+from kit.materials import edged, fading, lattice, light_pool, metal, metal_face, rays, sphere
+from kit.palette import AMBER, BLACK, GOLD, INK, IVORY, JADE, NAVY, RUBY, SAPPHIRE, SLATE, STEEL, WHITE, Tone, darken
 from kit.picture import Picture, centred
-from kit.svg import (
-    across,
-    arc,
-    circle,
-    clip,
-    line,
-    linear,
-    path,
-    place,
-    polygon,
-    rect,
-    shadow,
-)
+from kit.svg import across, arc, circle, clip, line, linear, path, place, polygon, rect, shadow
 from kit.widgets import inset, panel, well
 from menus.frames import blank_button, pale_plate, round_button, symbol
 
@@ -61,15 +25,9 @@ def menu_key(tone, content="", trim=GOLD):
 
 def sound_key(on):
     tone = JADE if on else SLATE
-    speaker = path(
-        "M-14-6H-7L3-14V14L-7 6H-14Z", WHITE, stroke=tone.dark, stroke_width=1
-    )
-    state = (
-        arc(2, 0, 9, 50, 130) + arc(2, 0, 16, 45, 135) if on else "M10-5L20 5M20-5L10 5"
-    )
-    return menu_key(
-        tone, place(speaker + symbol(state, tone, 3), -122), GOLD if on else STEEL
-    )
+    speaker = path("M-14-6H-7L3-14V14L-7 6H-14Z", WHITE, stroke=tone.dark, stroke_width=1)
+    state = arc(2, 0, 9, 50, 130) + arc(2, 0, 16, 45, 135) if on else "M10-5L20 5M20-5L10 5"
+    return menu_key(tone, place(speaker + symbol(state, tone, 3), -122), GOLD if on else STEEL)
 
 
 # Inbox
@@ -78,9 +36,7 @@ def sound_key(on):
 def envelope(width, paper=IVORY, crease=GOLD.dark):
     """About the origin."""
     sheet = rect(-50, -34, 100, 68, 8, linear(paper, darken(paper, 0.2)))
-    folds = line("M-46 30L-14 0M46 30L14 0", crease, 3, opacity=0.5) + line(
-        "M-46-30L0 10L46-30", crease, 5
-    )
+    folds = line("M-46 30L-14 0M46 30L14 0", crease, 3, opacity=0.5) + line("M-46-30L0 10L46-30", crease, 5)
     return place(sheet + folds, scale=width / 100)
 
 
@@ -92,17 +48,13 @@ def inbox_row(tone):
         + rect(80, 0, 1.5, 110, 0, GOLD.base, opacity=0.6)
     )
     weave = rect(80, 0, 440, 110, 0, lattice(WHITE, 0.05, 28))
-    return Picture(
-        520, 110, panel(*box, tone, rim=2) + clip(weave + niche, rect(*inset(*box, 3)))
-    )
+    return Picture(520, 110, panel(*box, tone, rim=2) + clip(weave + niche, rect(*inset(*box, 3))))
 
 
 def bell(radius):
     edge = edged(width=2)
     body = path(
-        "M-42 30C-26 18-34-38 0-38C34-38 26 18 42 30Z",
-        across(GOLD.base, GOLD.light, GOLD.base, GOLD.dark),
-        **edge,
+        "M-42 30C-26 18-34-38 0-38C34-38 26 18 42 30Z", across(GOLD.base, GOLD.light, GOLD.base, GOLD.dark), **edge
     )
     drawing = (
         circle(0, 38, 11, sphere(AMBER), **edge)
@@ -115,9 +67,7 @@ def bell(radius):
 
 def empty_inbox():
     """The game puts it 10 to the right of its caption's middle."""
-    return centred(
-        180, 110, place(envelope(124, "#3d526a", NAVY.dark), -10, -4, turn=-6)
-    )
+    return centred(180, 110, place(envelope(124, "#3d526a", NAVY.dark), -10, -4, turn=-6))
 
 
 # Profile
@@ -138,9 +88,7 @@ def pencil(length):
 def value_well(width, height):
     """Its corners are tight, because the game writes the value close to the right-hand end."""
     box = (1, 1, width - 2, height - 2, 12)
-    return Picture(
-        width, height, well(*box) + rect(*box, stroke=metal(), stroke_width=1.5)
-    )
+    return Picture(width, height, well(*box) + rect(*box, stroke=metal(), stroke_width=1.5))
 
 
 def badge_well(width, left, right):
@@ -151,21 +99,11 @@ def badge_well(width, left, right):
 
 def name_box():
     """Drawn at the size that the edit box stretches it to."""
-    return Picture(
-        336,
-        70,
-        well(1, 9, 334, 52, 14)
-        + rect(1, 9, 334, 52, 14, stroke=STEEL.base, stroke_width=1.5),
-    )
+    return Picture(336, 70, well(1, 9, 334, 52, 14) + rect(1, 9, 334, 52, 14, stroke=STEEL.base, stroke_width=1.5))
 
 
 def trophy_plate():
-    return Picture(
-        400,
-        92,
-        panel(1, 4, 384, 84, 42, TROPHY_PLATE)
-        + light_pool(210, 46, 150, 32, RUBY.base, 0.5),
-    )
+    return Picture(400, 92, panel(1, 4, 384, 84, 42, TROPHY_PLATE) + light_pool(210, 46, 150, 32, RUBY.base, 0.5))
 
 
 def statistics_panel():
@@ -181,11 +119,7 @@ def statistics_panel():
         for column in range(3)
         for top, rule in ((84, 66), (224, 58))
     )
-    return Picture(
-        580,
-        436,
-        place(panel(*box, rim=2) + clip(bands, rect(*inset(*box, 2))) + cases, 0, 26),
-    )
+    return Picture(580, 436, place(panel(*box, rim=2) + clip(bands, rect(*inset(*box, 2))) + cases, 0, 26))
 
 
 def picker_foot():
@@ -194,9 +128,7 @@ def picker_foot():
 
 
 def page_dot():
-    return centred(
-        24, 24, light_pool(0, 0, 12, 12, AMBER.base, 0.9), circle(0, 0, 7, sphere(GOLD))
-    )
+    return centred(24, 24, light_pool(0, 0, 12, 12, AMBER.base, 0.9), circle(0, 0, 7, sphere(GOLD)))
 
 
 def outputs():
@@ -226,10 +158,7 @@ def outputs():
         "btn_item_bg": partial(badge_well, 206, 34, 205),
         "btn_resource_bg": partial(badge_well, 230, 30, 213),
     }
-    made = {
-        "ui/join_table/join_table_item_bg.png": name_box,
-        "ui/lobby/lobby_channel_page_dot.png": page_dot,
-    }
+    made = {"ui/join_table/join_table_item_bg.png": name_box, "ui/lobby/lobby_channel_page_dot.png": page_dot}
     for prefix, makers in (
         ("option/option_btn", options),
         ("inbox/inbox", inbox),

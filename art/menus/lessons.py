@@ -11,19 +11,7 @@ from kit.chips import chip
 from kit.lettering import SANS, text, title, words
 from kit.materials import lacquer, light_pool, light_ring, metal, metal_face, rays
 from kit.ornaments import crown
-from kit.palette import (
-    AMBER,
-    BANKER,
-    CHANNELS,
-    GOLD,
-    NAVY,
-    PLAYER,
-    RUBY,
-    SAPPHIRE,
-    TIE,
-    WHITE,
-    Tone,
-)
+from kit.palette import AMBER, BANKER, CHANNELS, GOLD, NAVY, PLAYER, RUBY, SAPPHIRE, TIE, WHITE, Tone
 from kit.picture import centred, embedded
 from kit.suits import CLUBS, DIAMONDS, HEARTS, SPADES
 from kit.svg import line, linear, path, place, rect, shadow
@@ -35,13 +23,7 @@ from table.areas import AREAS, area_picture, odds_picture
 from table.controls import cross_sign, swap_sign
 from table.seats import portrait_ground
 
-ODDS = {
-    "player": "1",
-    "banker": "0.95",
-    "tie": "8",
-    "player_pair": "11",
-    "banker_pair": "11",
-}
+ODDS = {"player": "1", "banker": "0.95", "tie": "8", "player_pair": "11", "banker_pair": "11"}
 POINTING_HAND = (
     "M-7 8Q-7 0 0 0Q7 0 7 8V30Q19 24 21 34Q32 30 34 40Q45 38 45 50V64Q45 78 37 90H2Q-8 76-22 58"
     "Q-26 48-17 47Q-12 48-7 55Z"
@@ -69,11 +51,7 @@ def _token(sign, tone, radius=40):
 
 
 def _number(value, tone, radius=40):
-    return _token(
-        text(str(value), 0, 0, radius * 1.2, WHITE, tone.dark, 1.5, fit=radius * 1.4),
-        tone,
-        radius,
-    )
+    return _token(text(str(value), 0, 0, radius * 1.2, WHITE, tone.dark, 1.5, fit=radius * 1.4), tone, radius)
 
 
 def _hand(*cards):
@@ -81,43 +59,25 @@ def _hand(*cards):
 
 
 def _burst(radius):
-    return rays(radius, GOLD.light, 16, 0.6) + light_pool(
-        0, 0, radius * 0.7, radius * 0.7, AMBER.light, 0.55
-    )
+    return rays(radius, GOLD.light, 16, 0.6) + light_pool(0, 0, radius * 0.7, radius * 0.7, AMBER.light, 0.55)
 
 
 def _portrait(character, expression, tone=SAPPHIRE):
-    picture = centred(
-        140, 180, place(portrait_ground(tone), 0, 23), bust(character, expression)
-    )
-    return place(
-        embedded(picture, picture.width, picture.height),
-        -picture.width / 2,
-        -picture.height / 2,
-    )
+    picture = centred(140, 180, place(portrait_ground(tone), 0, 23), bust(character, expression))
+    return place(embedded(picture, picture.width, picture.height), -picture.width / 2, -picture.height / 2)
 
 
 def _side(name, tone, cards, total, language):
     plate = button_face(-96, -158, 192, 48, 24, tone) + caption(
         name[language], 0, -134, 25, tone, language=language, fit=156
     )
-    return (
-        plate
-        + place(fan(cards, 15, 210), 0, -16, 1)
-        + place(_number(total, tone, 42), 0, 124)
-    )
+    return plate + place(fan(cards, 15, 210), 0, -16, 1) + place(_number(total, tone, 42), 0, 124)
 
 
 def _showdown(language):
-    winner = _side(
-        phrases.PLAYER_HAND, PLAYER, ((HEARTS, 9), (SPADES, 13)), 9, language
-    )
+    winner = _side(phrases.PLAYER_HAND, PLAYER, ((HEARTS, 9), (SPADES, 13)), 9, language)
     loser = _side(phrases.BANKER_HAND, BANKER, ((CLUBS, 2), (DIAMONDS, 4)), 6, language)
-    return (
-        place(_burst(230) + winner, -128)
-        + place(loser, 128)
-        + title(">", 0, 122, 64, face=SANS)
-    )
+    return place(_burst(230) + winner, -128) + place(loser, 128) + title(">", 0, 122, 64, face=SANS)
 
 
 def _card_values(_language):
@@ -138,70 +98,47 @@ def _card_values(_language):
 
 
 def _bet_area(area, language):
-    odds = place(
-        _about_origin(odds_picture(ODDS[area.name])),
-        area.odds_x,
-        106 - area.size[1] / 2,
-        1.2,
-    )
+    odds = place(_about_origin(odds_picture(ODDS[area.name])), area.odds_x, 106 - area.size[1] / 2, 1.2)
     return _about_origin(area_picture(area, language)) + odds
 
 
 def _layout(language):
-    areas = "".join(
-        place(_bet_area(area, language), area.centre[0] - 320, 460 - area.centre[1])
-        for area in AREAS
-    )
+    areas = "".join(place(_bet_area(area, language), area.centre[0] - 320, 460 - area.centre[1]) for area in AREAS)
     return place(areas, scale=0.76)
 
 
 def _finger():
-    skin = path(
-        POINTING_HAND,
-        linear(PEACH.light, PEACH.base, end=(1, 0.4)),
-        stroke=PEACH.dark,
-        stroke_width=1.5,
-    )
+    skin = path(POINTING_HAND, linear(PEACH.light, PEACH.base, end=(1, 0.4)), stroke=PEACH.dark, stroke_width=1.5)
     cuff = rect(-1, 87, 41, 12, 3, WHITE) + rect(-4, 96, 47, 24, 4, lacquer(NAVY))
-    return shadow(
-        skin + line("M7 30V44M21 34V46M34 40V49", PEACH.dark, 1.5) + cuff, 3, 5
-    )
+    return shadow(skin + line("M7 30V44M21 34V46M34 40V49", PEACH.dark, 1.5) + cuff, 3, 5)
 
 
 def _placing_chips(language):
     areas = "".join(
-        place(_bet_area(area, language), x, y, 0.78)
-        for area, (x, y) in zip(AREAS, ((-166, -62), (166, -62), (0, -57)))
+        place(_bet_area(area, language), x, y, 0.78) for area, (x, y) in zip(AREAS, ((-166, -62), (166, -62), (0, -57)))
     )
     row = "".join(
-        place(shadow(chip(38, value), 2, 3), x, 116)
-        for value, x in (("10K", 14), ("50K", 102), ("100K", 190))
+        place(shadow(chip(38, value), 2, 3), x, 116) for value, x in (("10K", 14), ("50K", 102), ("100K", 190))
     )
     chosen = place(light_ring(66, GOLD.base, 0.4) + chip(45, "1K"), -84, 108)
-    trail = line(
-        "M-154 112Q-222 84-180 24", GOLD.light, 5, stroke_dasharray="1 12"
-    ) + line("M-196 20L-173 14L-171 38", GOLD.light, 5)
-    tap = place(light_ring(46, GOLD.light) + chip(25, "1K"), -136, -22) + place(
-        _finger(), -124, -22, 0.95, -58
+    trail = line("M-154 112Q-222 84-180 24", GOLD.light, 5, stroke_dasharray="1 12") + line(
+        "M-196 20L-173 14L-171 38", GOLD.light, 5
     )
+    tap = place(light_ring(46, GOLD.light) + chip(25, "1K"), -136, -22) + place(_finger(), -124, -22, 0.95, -58)
     return areas + row + chosen + trail + tap
 
 
 def _podium(_language):
     def step(x, top, rank, tone, player):
-        block = rect(
-            x - 76, top, 152, 200, 8, lacquer(NAVY), stroke=metal(tone), stroke_width=3
-        ) + rect(x - 81, top - 4, 162, 12, 4, metal_face(tone))
-        return (
-            place(player, x, top - 86) + block + title(str(rank), x, top + 42, 50, tone)
+        block = rect(x - 76, top, 152, 200, 8, lacquer(NAVY), stroke=metal(tone), stroke_width=3) + rect(
+            x - 81, top - 4, 162, 12, 4, metal_face(tone)
         )
+        return place(player, x, top - 86) + block + title(str(rank), x, top + 42, 50, tone)
 
     return (
         place(_burst(280), 0, -50)
         + step(-162, 78, 2, CHANNELS[2].metal, _portrait(AVATARS[5], expressions.CALM))
-        + step(
-            162, 98, 3, CHANNELS[1].metal, _portrait(AVATARS[12], expressions.CRYING)
-        )
+        + step(162, 98, 3, CHANNELS[1].metal, _portrait(AVATARS[12], expressions.CRYING))
         + step(0, 30, 1, GOLD, _portrait(AVATARS[2], expressions.WINNING, AMBER))
         + place(crown(), 0, -132, 0.56)
         + stacks(24, (-36, 166, 5, RUBY), (38, 166, 6, GOLD), (0, 174, 3, SAPPHIRE))
@@ -209,20 +146,12 @@ def _podium(_language):
 
 
 def _riches(_language):
-    items = place(icons.double_item(64), -176, -72, turn=-10) + place(
-        icons.insurance_item(64), 176, -72, turn=10
-    )
+    items = place(icons.double_item(64), -176, -72, turn=-10) + place(icons.insurance_item(64), 176, -72, turn=10)
     return (
         _burst(320)
         + place(FREE_BOX.open(), 0, 24, 1.3)
         + shadow(items, 4, 5)
-        + stacks(
-            28,
-            (-164, 130, 8, RUBY),
-            (166, 130, 7, GOLD),
-            (-208, 152, 4, GOLD),
-            (210, 152, 5, SAPPHIRE),
-        )
+        + stacks(28, (-164, 130, 8, RUBY), (166, 130, 7, GOLD), (-208, 152, 4, GOLD), (210, 152, 5, SAPPHIRE))
     )
 
 
@@ -428,10 +357,7 @@ LESSONS = (
                 ),
             ),
             Point(
-                lambda: _pair_of(
-                    place(MISSION_BOX.shut(), scale=0.45),
-                    place(FREE_BOX.shut(), scale=0.45),
-                ),
+                lambda: _pair_of(place(MISSION_BOX.shut(), scale=0.45), place(FREE_BOX.shut(), scale=0.45)),
                 words(
                     "Open a free box every hour, and\na mission box for 10 points.",
                     "免费宝箱每小时一个；集满\n10点任务积分可开任务宝箱。",

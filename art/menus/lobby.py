@@ -53,23 +53,14 @@ CHANNELS_HEADER = Path(__file__).parents[2] / "Classes/model/Channels.h"
 
 def _top_prize(number):
     """The most that a tier pays, from the table by which the game pays it."""
-    table = re.search(
-        r"kTournamentPrizes\{\{(.*?)\}\};", CHANNELS_HEADER.read_text(), re.DOTALL
-    )[1]
+    table = re.search(r"kTournamentPrizes\{\{(.*?)\}\};", CHANNELS_HEADER.read_text(), re.DOTALL)[1]
     return max(map(int, re.findall(r"\{(.*?)\}", table)[number].split(",")))
 
 
 def _bar(top, height, edge):
     """A quilted bar across the screen, with a gold rule at the height `edge`."""
     return (
-        rect(
-            0,
-            edge - 16,
-            SCREEN_WIDTH,
-            32,
-            0,
-            linear((0, BLACK, 0), (0.5, BLACK, 0.8), (1, BLACK, 0)),
-        )
+        rect(0, edge - 16, SCREEN_WIDTH, 32, 0, linear((0, BLACK, 0), (0.5, BLACK, 0.8), (1, BLACK, 0)))
         + rect(0, top, SCREEN_WIDTH, height, 0, linear(NAVY.light, NAVY.base, MIDNIGHT))
         + rect(0, top, SCREEN_WIDTH, height, 0, lattice(STEEL.light, 0.06, 32))
         + rect(0, edge - 1.5, SCREEN_WIDTH, 3, 0, polished())
@@ -78,13 +69,7 @@ def _bar(top, height, edge):
 
 def background():
     hand = place(fan(((SPADES, 13), (DIAMONDS, 9)), 20), 388, 962, (0.6, 0.42))
-    winnings = stacks(
-        27,
-        (548, 952, 9, RUBY),
-        (600, 976, 6, SAPPHIRE),
-        (502, 978, 5, ONYX),
-        (556, 992, 3, GOLD),
-    )
+    winnings = stacks(27, (548, 952, 9, RUBY), (600, 976, 6, SAPPHIRE), (502, 978, 5, ONYX), (556, 992, 3, GOLD))
     dots = rect(202, 872, 236, 26, 13, MIDNIGHT, stroke=metal(), stroke_width=1.5)
     return backdrop(
         wall(460),
@@ -109,18 +94,8 @@ def channel_page():
     return Picture(
         520,
         704,
-        rect(
-            *box,
-            linear((0, NAVY.dark, 0.96), (1, MIDNIGHT, 0.88)),
-            stroke=metal(),
-            stroke_width=2,
-        )
-        + rect(
-            *inset(*box, 5),
-            lattice(STEEL.light, 0.04),
-            stroke=GOLD.base,
-            stroke_opacity=0.18,
-        )
+        rect(*box, linear((0, NAVY.dark, 0.96), (1, MIDNIGHT, 0.88)), stroke=metal(), stroke_width=2)
+        + rect(*inset(*box, 5), lattice(STEEL.light, 0.04), stroke=GOLD.base, stroke_opacity=0.18)
         + watermark,
     )
 
@@ -165,9 +140,9 @@ def channel_card(number):
     channel = CHANNELS[number]
     box = (1, 1, CARD_WIDTH - 2, CARD_HEIGHT - 2, 12)
     inside = inset(*box, 2.5)
-    cloth = rect(
-        *inside, radial(*channel.felt, centre=(0.42, 0.1), radius=0.95)
-    ) + rect(*inside, lattice(WHITE, 0.05, 28))
+    cloth = rect(*inside, radial(*channel.felt, centre=(0.42, 0.1), radius=0.95)) + rect(
+        *inside, lattice(WHITE, 0.05, 28)
+    )
     display = _tier_display(number) if number else _classic_display()
     card = (
         rect(*box, metal(channel.metal), stroke=INK)
@@ -176,11 +151,7 @@ def channel_card(number):
         + rect(*inside, stroke=darken(channel.felt.dark, 0.4))
         + (_tournament_tag() if number else "")
     )
-    return Picture(
-        CARD_WIDTH + 2 * CARD_BLEED,
-        CARD_HEIGHT + 2 * CARD_BLEED,
-        place(card, CARD_BLEED, CARD_BLEED),
-    )
+    return Picture(CARD_WIDTH + 2 * CARD_BLEED, CARD_HEIGHT + 2 * CARD_BLEED, place(card, CARD_BLEED, CARD_BLEED))
 
 
 def channel_title(number, language):
@@ -204,16 +175,7 @@ def channel_title(number, language):
 def max_prize(language):
     """The game places it from the corner of the card's picture, which takes in the bleed."""
     label = text(
-        MAX_PRIZE[language],
-        -CARD_BLEED,
-        CARD_BLEED,
-        19,
-        IVORY,
-        INK,
-        1,
-        language=language,
-        spacing=1.5,
-        fit=140,
+        MAX_PRIZE[language], -CARD_BLEED, CARD_BLEED, 19, IVORY, INK, 1, language=language, spacing=1.5, fit=140
     )
     return centred(170, 48, label)
 
@@ -223,28 +185,15 @@ def room_card():
     return Picture(
         486,
         180,
-        panel(*box, ROOM_CARD, STEEL, 1.5)
-        + rect(4, 4, 478, 20, 8, gloss(0.1))
-        + rect(8.5, 78, 469, 94, 4, polished()),
+        panel(*box, ROOM_CARD, STEEL, 1.5) + rect(4, 4, 478, 20, 8, gloss(0.1)) + rect(8.5, 78, 469, 94, 4, polished()),
     )
 
 
 def win_counts():
     def tab(i, tone):
-        return rect(
-            1 + 74 * i,
-            1,
-            71,
-            24,
-            6,
-            linear(tone.base, tone.dark),
-            stroke=tone.light,
-            stroke_opacity=0.5,
-        )
+        return rect(1 + 74 * i, 1, 71, 24, 6, linear(tone.base, tone.dark), stroke=tone.light, stroke_opacity=0.5)
 
-    return Picture(
-        222, 26, "".join(tab(i, tone) for i, tone in enumerate((BANKER, PLAYER, TIE)))
-    )
+    return Picture(222, 26, "".join(tab(i, tone) for i, tone in enumerate((BANKER, PLAYER, TIE))))
 
 
 def room_tag(width):
@@ -252,22 +201,12 @@ def room_tag(width):
 
 
 def people_icon():
-    return centred(
-        20,
-        22,
-        circle(0, -5, 4.6, GOLD.base),
-        path("M-8 9Q-8 1 0 1Q8 1 8 9Z", GOLD.base),
-    )
+    return centred(20, 22, circle(0, -5, 4.6, GOLD.base), path("M-8 9Q-8 1 0 1Q8 1 8 9Z", GOLD.base))
 
 
 def cards_icon():
     card = rect(-5.5, -8, 11, 16, 2, IVORY, stroke=NAVY.dark, stroke_width=0.8)
-    return centred(
-        22,
-        22,
-        place(card, -3, 0, turn=-14),
-        place(card + pip(DIAMONDS, 0, 0, 9), 2, 0, turn=8),
-    )
+    return centred(22, 22, place(card, -3, 0, turn=-14), place(card + pip(DIAMONDS, 0, 0, 9), 2, 0, turn=8))
 
 
 def outputs():
@@ -283,10 +222,6 @@ def outputs():
     }
     made = {f"ui/lobby/lobby_{name}.png": maker for name, maker in images.items()}
     for number in range(len(CHANNELS)):
-        made[f"ui/lobby/lobby_big_bg_channel_{number}.png"] = partial(
-            channel_card, number
-        )
-        made |= in_every_language(
-            f"ui/lobby/lobby_channel_title_{number}@.png", channel_title, number
-        )
+        made[f"ui/lobby/lobby_big_bg_channel_{number}.png"] = partial(channel_card, number)
+        made |= in_every_language(f"ui/lobby/lobby_channel_title_{number}@.png", channel_title, number)
     return made | in_every_language("ui/lobby/lobby_max_prize@.png", max_prize)

@@ -4,18 +4,7 @@ from functools import partial
 from kit.lettering import in_every_language, text, words
 from kit.materials import fading, gloss, lacquer, lattice, light_pool, metal, metal_face
 from kit.ornaments import medal
-from kit.palette import (
-    BLACK,
-    BRONZE,
-    GOLD,
-    INK,
-    MEDAL_METALS,
-    NAVY,
-    SAPPHIRE,
-    STEEL,
-    WHITE,
-    Tone,
-)
+from kit.palette import BLACK, BRONZE, GOLD, INK, MEDAL_METALS, NAVY, SAPPHIRE, STEEL, WHITE, Tone
 from kit.picture import Picture, centred
 from kit.svg import circle, clip, linear, place, rect
 from kit.widgets import inset, panel, well
@@ -51,13 +40,7 @@ def list_panel(width, height, heading, tone):
         + rect(0, heading - 1.5, width, 1.5, 0, GOLD.base)
         + rect(0, heading, width, 12, 0, linear((0, BLACK, 0.5), (1, BLACK, 0)))
     )
-    return Picture(
-        width,
-        height,
-        well(*box)
-        + clip(band, rect(*box))
-        + rect(*box, stroke=metal(), stroke_width=2),
-    )
+    return Picture(width, height, well(*box) + clip(band, rect(*box)) + rect(*box, stroke=metal(), stroke_width=2))
 
 
 def row(width, height):
@@ -65,9 +48,7 @@ def row(width, height):
     return Picture(
         width,
         height,
-        rect(
-            1, 1, width - 2, height - 3, 12, face, stroke=linear(STEEL.base, NAVY.base)
-        )
+        rect(1, 1, width - 2, height - 3, 12, face, stroke=linear(STEEL.base, NAVY.base))
         + rect(4, 3, width - 8, height * 0.42, 10, gloss(0.07)),
     )
 
@@ -107,21 +88,7 @@ def history_badge(rank):
 
 
 def column_heading(phrase, width, language):
-    return centred(
-        width,
-        32,
-        text(
-            phrase[language],
-            0,
-            0,
-            20,
-            GOLD.light,
-            INK,
-            1,
-            language=language,
-            fit=width - 6,
-        ),
-    )
+    return centred(width, 32, text(phrase[language], 0, 0, 20, GOLD.light, INK, 1, language=language, fit=width - 6))
 
 
 def outputs():
@@ -132,26 +99,12 @@ def outputs():
         "ui/leaders/leaders_bg_small.png": partial(row, 550, 68),
         "ui/leaders/leaders_tab_season_on.png": partial(season_tab, CHOSEN_TAB, GOLD),
         "ui/leaders/leaders_tab_season_off.png": partial(season_tab, IDLE_TAB, BRONZE),
-        **{
-            f"ui/leaders/leaders_icon_rank_{rank}.png": partial(rank_medal, rank)
-            for rank in MEDAL_METALS
-        },
-        **in_every_language(
-            "ui/leaders/leaders_icon_rank@.png", column_heading, RANK, 72
-        ),
-        **in_every_language(
-            "ui/leaders/leaders_icon_nick_name@.png", column_heading, NICKNAME, 140
-        ),
+        **{f"ui/leaders/leaders_icon_rank_{rank}.png": partial(rank_medal, rank) for rank in MEDAL_METALS},
+        **in_every_language("ui/leaders/leaders_icon_rank@.png", column_heading, RANK, 72),
+        **in_every_language("ui/leaders/leaders_icon_nick_name@.png", column_heading, NICKNAME, 140),
         "ui/history/history_bg_big.png": partial(list_panel, 586, 674, 58, OWN_PLATE),
         "ui/history/history_bg_small.png": partial(row, 576, 72),
-        **{
-            f"ui/history/history_rank_{rank}.png": partial(history_badge, rank)
-            for rank in range(1, SEATS + 1)
-        },
-        **in_every_language(
-            "ui/history/history_icon_rank@.png", column_heading, RANK, 72
-        ),
-        **in_every_language(
-            "ui/history/history_icon_channel@.png", column_heading, TIER, 80
-        ),
+        **{f"ui/history/history_rank_{rank}.png": partial(history_badge, rank) for rank in range(1, SEATS + 1)},
+        **in_every_language("ui/history/history_icon_rank@.png", column_heading, RANK, 72),
+        **in_every_language("ui/history/history_icon_channel@.png", column_heading, TIER, 80),
     }

@@ -4,44 +4,12 @@ import random
 from kit.cards import card_face, card_shape
 from kit.chips import ONYX, chip
 from kit.lettering import SERIF, in_every_language, text, title, words
-from kit.materials import (
-    fading,
-    felt,
-    glint,
-    lattice,
-    light_pool,
-    metal_face,
-    polished,
-    rays,
-)
+from kit.materials import fading, felt, glint, lattice, light_pool, metal_face, polished, rays
 from kit.ornaments import crown, laurel
-from kit.palette import (
-    AMBER,
-    AMETHYST,
-    BLACK,
-    CHANNELS,
-    GOLD,
-    JADE,
-    MIDNIGHT,
-    NAVY,
-    RUBY,
-    SAPPHIRE,
-    STEEL,
-)
+from kit.palette import AMBER, AMETHYST, BLACK, CHANNELS, GOLD, JADE, MIDNIGHT, NAVY, RUBY, SAPPHIRE, STEEL
 from kit.picture import SCREEN_HEIGHT, SCREEN_WIDTH, Picture, centred
 from kit.suits import HEARTS, SPADES, SUITS, pip
-from kit.svg import (
-    across,
-    around,
-    circle,
-    line,
-    linear,
-    mirrored,
-    path,
-    place,
-    radial,
-    rect,
-)
+from kit.svg import across, around, circle, line, linear, mirrored, path, place, radial, rect
 from menus.treasure import stacks, tumbling
 
 MIDDLE = SCREEN_WIDTH / 2
@@ -70,18 +38,11 @@ def bokeh(count, top, bottom):
     chance = random.Random(count)
 
     def lamp():
-        colour, strength = chance.choice(
-            (GOLD.base, GOLD.light, AMBER.light, SAPPHIRE.light)
-        ), chance.uniform(0.08, 0.3)
-        disc = radial(
-            (0, colour, strength * 0.7), (0.8, colour, strength), (1, colour, 0)
+        colour, strength = chance.choice((GOLD.base, GOLD.light, AMBER.light, SAPPHIRE.light)), chance.uniform(
+            0.08, 0.3
         )
-        return circle(
-            chance.uniform(0, SCREEN_WIDTH),
-            chance.uniform(top, bottom),
-            chance.uniform(4, 20),
-            disc,
-        )
+        disc = radial((0, colour, strength * 0.7), (0.8, colour, strength), (1, colour, 0))
+        return circle(chance.uniform(0, SCREEN_WIDTH), chance.uniform(top, bottom), chance.uniform(4, 20), disc)
 
     return "".join(lamp() for _ in range(count))
 
@@ -92,13 +53,8 @@ def _sweep(y, rise):
 
 def table_edge(y, rise, lamp):
     """The far side of a table, its rail cresting at y. `lamp` is how far down the felt is brightest, from 0 to 1."""
-    cloth = felt(
-        _sweep(y, rise) + f"V{SCREEN_HEIGHT}H-60Z", CHANNELS[0].felt, (0.5, lamp), 0.62
-    )
-    shade = "".join(
-        line(_sweep(y + 10, rise), BLACK, width, opacity=0.1)
-        for width in (50, 40, 30, 22)
-    )
+    cloth = felt(_sweep(y, rise) + f"V{SCREEN_HEIGHT}H-60Z", CHANNELS[0].felt, (0.5, lamp), 0.62)
+    shade = "".join(line(_sweep(y + 10, rise), BLACK, width, opacity=0.1) for width in (50, 40, 30, 22))
     leather = "".join(
         line(_sweep(y - lift, rise), colour, width)
         for lift, colour, width in (
@@ -109,13 +65,7 @@ def table_edge(y, rise, lamp):
         )
     )
     piping = line(_sweep(y + 15, rise) + _sweep(y - 15, rise), polished(), 3)
-    return (
-        cloth
-        + shade
-        + leather
-        + piping
-        + line(_sweep(y + 40, rise), GOLD.base, 1.2, opacity=0.45)
-    )
+    return cloth + shade + leather + piping + line(_sweep(y + 40, rise), GOLD.base, 1.2, opacity=0.45)
 
 
 def vignette(strength):
@@ -124,16 +74,9 @@ def vignette(strength):
 
 def fan(cards, spread, radius=150):
     """Cards, given as (suit, rank), held about the origin."""
-    shade = place(
-        "".join(card_shape(-reach, BLACK, opacity=0.07) for reach in range(1, 6)), -1, 2
-    )
+    shade = place("".join(card_shape(-reach, BLACK, opacity=0.07) for reach in range(1, 6)), -1, 2)
     return "".join(
-        place(
-            place(shade + card_face(*card), 0, -radius),
-            0,
-            radius,
-            turn=(i - (len(cards) - 1) / 2) * spread,
-        )
+        place(place(shade + card_face(*card), 0, -radius), 0, radius, turn=(i - (len(cards) - 1) / 2) * spread)
         for i, card in enumerate(cards)
     )
 
@@ -142,42 +85,22 @@ def _curtain():
     """The left-hand drape, gathered by a gold cord."""
 
     def fold(reach):
-        velvet = across(
-            (0, "#1c030a"), (0.62, "#3a0612"), (0.88, "#8f1428"), (1, "#4a0816")
-        )
-        return place(
-            path("M-9-4H150C140 260 90 470 30 590Q66 690 72 860H-9Z", velvet),
-            scale=(reach, 1),
-        )
+        velvet = across((0, "#1c030a"), (0.62, "#3a0612"), (0.88, "#8f1428"), (1, "#4a0816"))
+        return place(path("M-9-4H150C140 260 90 470 30 590Q66 690 72 860H-9Z", velvet), scale=(reach, 1))
 
-    cord = line("M-4 578Q18 600 36 586", GOLD.dark, 9) + line(
-        "M-4 577Q18 599 36 585", GOLD.base, 5
-    )
+    cord = line("M-4 578Q18 600 36 586", GOLD.dark, 9) + line("M-4 577Q18 599 36 585", GOLD.base, 5)
     return "".join(fold(reach) for reach in (1, 0.78, 0.56, 0.34)) + cord
 
 
 def _sunburst():
     sunset = radial(
-        (0.25, GOLD.light),
-        (0.45, AMBER.base),
-        (0.62, "#a8381e", 0.85),
-        (0.8, "#4a1440", 0.5),
-        (1, NAVY.base, 0),
+        (0.25, GOLD.light), (0.45, AMBER.base), (0.62, "#a8381e", 0.85), (0.8, "#4a1440", 0.5), (1, NAVY.base, 0)
     )
-    spokes = around(
-        line("M0-232V-258", GOLD.base, 2)
-        + place(line("M0-232V-246", GOLD.base, 1), turn=3),
-        60,
-    )
+    spokes = around(line("M0-232V-258", GOLD.base, 2) + place(line("M0-232V-246", GOLD.base, 1), turn=3), 60)
     rings = "".join(
-        circle(0, 0, radius, stroke=GOLD.base, stroke_width=width)
-        for radius, width in ((216, 1), (224, 3))
+        circle(0, 0, radius, stroke=GOLD.base, stroke_width=width) for radius, width in ((216, 1), (224, 3))
     )
-    return (
-        circle(0, 0, 380, sunset)
-        + rays(480, AMBER.light, 20, 0.5)
-        + place(spokes + rings, opacity=0.9)
-    )
+    return circle(0, 0, 380, sunset) + rays(480, AMBER.light, 20, 0.5) + place(spokes + rings, opacity=0.9)
 
 
 def _flying_money():
@@ -191,51 +114,25 @@ def _flying_money():
     )
     chips = (("10K", 82, 570, 40, -24), ("50", 562, 548, 36, 20))
     return "".join(
-        place(tumbling(radius, GOLD, openness), x, y, turn=turn)
-        for x, y, radius, openness, turn in coins
-    ) + "".join(
-        place(chip(radius, value), x, y, (1, 0.86), turn)
-        for value, x, y, radius, turn in chips
-    )
+        place(tumbling(radius, GOLD, openness), x, y, turn=turn) for x, y, radius, openness, turn in coins
+    ) + "".join(place(chip(radius, value), x, y, (1, 0.86), turn) for value, x, y, radius, turn in chips)
 
 
 def _winnings():
     return (
-        stacks(
-            46,
-            (96, 826, 11, SAPPHIRE),
-            (548, 826, 12, RUBY),
-            (186, 850, 7, ONYX),
-            (456, 852, 8, AMETHYST),
-        )
+        stacks(46, (96, 826, 11, SAPPHIRE), (548, 826, 12, RUBY), (186, 850, 7, ONYX), (456, 852, 8, AMETHYST))
         + stacks(50, (66, 904, 6, RUBY), (578, 906, 5, JADE), (506, 976, 4, AMBER))
-        + stacks(
-            36,
-            (282, 868, 6, GOLD),
-            (360, 874, 4, GOLD),
-            (136, 980, 4, GOLD),
-            (84, 1000, 2, GOLD),
-        )
+        + stacks(36, (282, 868, 6, GOLD), (360, 874, 4, GOLD), (136, 980, 4, GOLD), (84, 1000, 2, GOLD))
     )
 
 
 def splash():
     natural_nine = fan(((HEARTS, 9), (SPADES, 13)), 25, 110)
     suits = "".join(
-        pip(suit, MIDDLE + (i - 1.5) * 54, 1062, 30, metal_face(), opacity=0.85)
-        for i, suit in enumerate(SUITS)
+        pip(suit, MIDDLE + (i - 1.5) * 54, 1062, 30, metal_face(), opacity=0.85) for i, suit in enumerate(SUITS)
     )
-    rules = mirrored(
-        rect(50, 1061, 150, 2, 0, across((0, GOLD.base, 0), (1, GOLD.base))), MIDDLE
-    )
-    glints = (
-        (214, 404, 22),
-        (492, 498, 16),
-        (128, 716, 14),
-        (536, 690, 12),
-        (372, 826, 14),
-        (420, 372, 9),
-    )
+    rules = mirrored(rect(50, 1061, 150, 2, 0, across((0, GOLD.base, 0), (1, GOLD.base))), MIDDLE)
+    glints = ((214, 404, 22), (492, 498, 16), (128, 716, 14), (536, 690, 12), (372, 826, 14), (420, 372, 9))
     return backdrop(
         wall(480),
         place(_sunburst(), MIDDLE, 590),
@@ -255,21 +152,9 @@ def splash():
 
 def splash_title(language):
     size, spacing = (100, 0) if language == "en" else (122, 14)
-    crest = place(
-        laurel(64, end=85, leaves=6) + place(crown(), 0, -4, 0.64), 0, -118, 0.74
-    )
+    crest = place(laurel(64, end=85, leaves=6) + place(crown(), 0, -4, 0.64), 0, -118, 0.74)
     tagline = text(
-        TAGLINE[language],
-        0,
-        104,
-        23,
-        GOLD.light,
-        MIDNIGHT,
-        2,
-        language=language,
-        face=SERIF,
-        spacing=3,
-        fit=400,
+        TAGLINE[language], 0, 104, 23, GOLD.light, MIDNIGHT, 2, language=language, face=SERIF, spacing=3, fit=400
     )
     rules = "".join(rect(-260, y, 520, 2, 0, fading(GOLD.base)) for y in (82, 124))
     return centred(

@@ -4,33 +4,11 @@ from functools import partial
 from kit.lettering import SANS, in_every_language, text, title, words
 from kit.materials import glint, light_pool, metal, rays
 from kit.ornaments import ribbon
-from kit.palette import (
-    AMBER,
-    AMETHYST,
-    BLACK,
-    GOLD,
-    INK,
-    JADE,
-    NAVY,
-    RUBY,
-    SAPPHIRE,
-    Tone,
-    darken,
-)
+from kit.palette import AMBER, AMETHYST, BLACK, GOLD, INK, JADE, NAVY, RUBY, SAPPHIRE, Tone, darken
 from kit.picture import Picture, centred
 from kit.svg import clip, line, linear, mirrored, place, radial, rect, shadow
 from kit.widgets import button_face, inset, well
-from menus.treasure import (
-    CHIPS,
-    COINS,
-    barrel,
-    bucket,
-    mountain,
-    pouch,
-    stacks,
-    tumbling,
-    wagon,
-)
+from menus.treasure import CHIPS, COINS, barrel, bucket, mountain, pouch, stacks, tumbling, wagon
 
 PACK_SIZE = (176, 196)
 ITEM_SIZE = (266, 136)
@@ -47,25 +25,14 @@ RIBBONS = {
 
 def heading(name, language):
     tone, phrase = RIBBONS[name]
-    rules = mirrored(
-        rect(176, 4, 98, 2, 0, linear((0, GOLD.base), (1, GOLD.base, 0), end=(1, 0)))
-    )
+    rules = mirrored(rect(176, 4, 98, 2, 0, linear((0, GOLD.base), (1, GOLD.base, 0), end=(1, 0))))
     return centred(
         552,
         72,
         rules,
         place(ribbon(290, 42, tone), 0, -4),
         mirrored(glint(118, -4, 9)),
-        title(
-            phrase[language],
-            0,
-            -4,
-            29,
-            face=SANS,
-            language=language,
-            spacing=4,
-            fit=190,
-        ),
+        title(phrase[language], 0, -4, 29, face=SANS, language=language, spacing=4, fit=190),
     )
 
 
@@ -86,41 +53,24 @@ def cell(size, shelf, display, price_key):
 
 def pack(shelf, goods, richness):
     """The richer the pack, the brighter its burst and the more it glints."""
-    glints = (
-        (130, 62, 11),
-        (40, 84, 8),
-        (150, 100, 7),
-        (104, 48, 6),
-        (22, 60, 6),
-        (156, 30, 8),
+    glints = ((130, 62, 11), (40, 84, 8), (150, 100, 7), (104, 48, 6), (22, 60, 6), (156, 30, 8))
+    burst = place(rays(125, GOLD.light, 14, 0.2 + 0.09 * richness), 88, 98) + light_pool(
+        88, 94, 84, 66, AMBER.light, 0.2 + 0.1 * richness
     )
-    burst = place(
-        rays(125, GOLD.light, 14, 0.2 + 0.09 * richness), 88, 98
-    ) + light_pool(88, 94, 84, 66, AMBER.light, 0.2 + 0.1 * richness)
     shade = rect(0, 0, PACK_SIZE[0], 58, 0, linear((0, BLACK, 0.5), (1, BLACK, 0)))
-    display = (
-        burst
-        + shade
-        + place(goods(), 88, 131, 0.9)
-        + "".join(glint(*each) for each in glints[:richness])
-    )
+    display = burst + shade + place(goods(), 88, 131, 0.9) + "".join(glint(*each) for each in glints[:richness])
     return cell(PACK_SIZE, shelf, display, (14, 136, 148, 44))
 
 
 def fistful():
-    return stacks(
-        21, (-16, -14, 8, GOLD), (22, -10, 5, GOLD), (-36, -2, 2, GOLD)
-    ) + place(tumbling(19, GOLD, 0.95), 4, -16, turn=-12)
+    return stacks(21, (-16, -14, 8, GOLD), (22, -10, 5, GOLD), (-36, -2, 2, GOLD)) + place(
+        tumbling(19, GOLD, 0.95), 4, -16, turn=-12
+    )
 
 
 def beside_stacks(holder, hoard):
     """A container between loose stacks of what it holds."""
-    return holder(hoard) + stacks(
-        14,
-        (-52, 0, 4, hoard[0]),
-        (54, -4, 6, hoard[1 % len(hoard)]),
-        (42, 4, 2, hoard[-1]),
-    )
+    return holder(hoard) + stacks(14, (-52, 0, 4, hoard[0]), (54, -4, 6, hoard[1 % len(hoard)]), (42, 4, 2, hoard[-1]))
 
 
 def item_cell():
@@ -151,18 +101,11 @@ def outputs():
         partial(beside_stacks, bucket, CHIPS),
         partial(wagon, CHIPS),
     )
-    made = {
-        "ui/shop/shop_bg_small_item.png": item_cell,
-        "ui/shop/shop_icon_usd.png": dollar_sign,
-    }
+    made = {"ui/shop/shop_bg_small_item.png": item_cell, "ui/shop/shop_icon_usd.png": dollar_sign}
     for number, goods in enumerate(gold_packs, 1):
-        made[f"ui/shop/shop_bg_small_gold_{number}.png"] = partial(
-            pack, GOLD_SHELF, goods, number
-        )
+        made[f"ui/shop/shop_bg_small_gold_{number}.png"] = partial(pack, GOLD_SHELF, goods, number)
     for number, goods in enumerate(chip_packs, 1):
-        made[f"ui/shop/shop_bg_small_chip_{number}.png"] = partial(
-            pack, CHIP_SHELF, goods, 2 * number - 1
-        )
+        made[f"ui/shop/shop_bg_small_chip_{number}.png"] = partial(pack, CHIP_SHELF, goods, 2 * number - 1)
     for name in RIBBONS:
         made |= in_every_language(f"ui/shop/shop_bg_ribbon_{name}@.png", heading, name)
     return made

@@ -5,53 +5,14 @@ from typing import NamedTuple
 
 from icons import chip, coin_face
 from kit.chips import chip_stack
-from kit.materials import (
-    edged,
-    gloss,
-    lacquer,
-    light_pool,
-    metal,
-    metal_face,
-    sphere,
-    turned_metal,
-)
-from kit.palette import (
-    AMBER,
-    AMETHYST,
-    BLACK,
-    BRONZE,
-    GOLD,
-    INK,
-    JADE,
-    RUBY,
-    SAPPHIRE,
-    SILVER,
-    SLATE,
-    Tone,
-    darken,
-)
-from kit.svg import (
-    across,
-    around,
-    circle,
-    ellipse,
-    line,
-    linear,
-    mirrored,
-    path,
-    place,
-    polygon,
-    radial,
-    rect,
-    star,
-)
+from kit.materials import edged, gloss, lacquer, light_pool, metal, metal_face, sphere, turned_metal
+from kit.palette import AMBER, AMETHYST, BLACK, BRONZE, GOLD, INK, JADE, RUBY, SAPPHIRE, SILVER, SLATE, Tone, darken
+from kit.svg import across, around, circle, ellipse, line, linear, mirrored, path, place, polygon, radial, rect, star
 
 WOOD = Tone("#d08a4a", "#8c4c20", "#40200c")
 COIN_EDGE = Tone(GOLD.light, "#f0b42c", AMBER.dark)
 FORESHORTENING = 0.46
-CYLINDER_SHADE = across(
-    (0, BLACK, 0.5), (0.3, BLACK, 0), (0.5, BLACK, 0), (1, BLACK, 0.6)
-)
+CYLINDER_SHADE = across((0, BLACK, 0.5), (0.3, BLACK, 0), (0.5, BLACK, 0), (1, BLACK, 0.6))
 
 # A hoard is the tones its pieces come in: gold ones are coins, all others chips.
 COINS = (GOLD,)
@@ -60,24 +21,17 @@ CHIPS = (RUBY, SAPPHIRE, RUBY, JADE, RUBY, AMBER)
 
 def _lying_coin(radius):
     depth, thickness = radius * FORESHORTENING, radius * 0.25
-    side = (
-        f"M{-radius} 0v{thickness}a{radius} {depth} 0 0 0 {2 * radius} 0v{-thickness}Z"
+    side = f"M{-radius} 0v{thickness}a{radius} {depth} 0 0 0 {2 * radius} 0v{-thickness}Z"
+    return path(side, turned_metal(COIN_EDGE), stroke=AMBER.dark, stroke_width=radius / 28) + place(
+        coin_face(radius), scale=(1, FORESHORTENING)
     )
-    return path(
-        side, turned_metal(COIN_EDGE), stroke=AMBER.dark, stroke_width=radius / 28
-    ) + place(coin_face(radius), scale=(1, FORESHORTENING))
 
 
 def coin_stack(radius, count):
     """Coins piled by hand, so never quite straight."""
     chance = random.Random(count)
     return "".join(
-        place(
-            _lying_coin(radius),
-            chance.uniform(-0.06, 0.06) * radius,
-            -level * radius / 4,
-        )
-        for level in range(count)
+        place(_lying_coin(radius), chance.uniform(-0.06, 0.06) * radius, -level * radius / 4) for level in range(count)
     )
 
 
@@ -92,9 +46,7 @@ def tumbling(radius, tone=GOLD, openness=0.75):
         stroke=darken(tone.dark, 0.4),
         stroke_width=radius / 16,
     )
-    return rim + place(
-        coin_face(radius) if tone == GOLD else chip(radius, tone), scale=(1, openness)
-    )
+    return rim + place(coin_face(radius) if tone == GOLD else chip(radius, tone), scale=(1, openness))
 
 
 def contact_shadow(half_width):
@@ -105,11 +57,7 @@ def stacks(radius, *piles):
     """Stacks listed back to front as (x, y, count, tone)."""
 
     def stack(count, tone):
-        pieces = (
-            coin_stack(radius, count)
-            if tone == GOLD
-            else chip_stack(radius, tone, count)
-        )
+        pieces = coin_stack(radius, count) if tone == GOLD else chip_stack(radius, tone, count)
         return contact_shadow(radius * 1.5) + place(pieces, 0, -radius / 4)
 
     return "".join(place(stack(count, tone), x, y) for x, y, count, tone in piles)
@@ -136,17 +84,9 @@ def heap(half_width, height, hoard=COINS, radius=12):
 
 
 def pouch(hoard, cloth):
-    sack = path(
-        "M-19-50C-46-34-52 2-24 2H24C52 2 46-34 19-50Z",
-        sphere(cloth),
-        stroke=darken(cloth.dark, 0.3),
-    )
+    sack = path("M-19-50C-46-34-52 2-24 2H24C52 2 46-34 19-50Z", sphere(cloth), stroke=darken(cloth.dark, 0.3))
     folds = mirrored(line("M-12-48C-24-38-29-26-28-16", cloth.dark, 2, opacity=0.55))
-    collar = path(
-        "M-18-48L-32-66Q-22-58-13-62Q0-55 13-62Q22-58 32-66L18-48Z",
-        lacquer(cloth),
-        stroke=cloth.dark,
-    )
+    collar = path("M-18-48L-32-66Q-22-58-13-62Q0-55 13-62Q22-58 32-66L18-48Z", lacquer(cloth), stroke=cloth.dark)
     cord = rect(-22, -52, 44, 6, 3, metal_face(), **edged()) + line(
         "M14-48Q27-42 25-30M14-48Q18-40 15-34", GOLD.base, 2.5
     )
@@ -164,18 +104,12 @@ def pouch(hoard, cloth):
 
 def _hoop(y, half_width, tone, width=5):
     curve = f"M{-half_width} {y}Q0 {y + 11} {half_width} {y}"
-    return line(curve, darken(tone.dark, 0.4), width + 1.5) + line(
-        curve, turned_metal(tone), width
-    )
+    return line(curve, darken(tone.dark, 0.4), width + 1.5) + line(curve, turned_metal(tone), width)
 
 
 def bucket(hoard):
-    pail = path(
-        "M-38-52Q0-41 38-52L29-2Q0 8-29-2Z", turned_metal(SILVER), stroke=SLATE.dark
-    )
-    handle = line("M-37-42C-30-8 30-8 37-42", SLATE.dark, 5) + line(
-        "M-37-42C-30-8 30-8 37-42", GOLD.base, 3
-    )
+    pail = path("M-38-52Q0-41 38-52L29-2Q0 8-29-2Z", turned_metal(SILVER), stroke=SLATE.dark)
+    handle = line("M-37-42C-30-8 30-8 37-42", SLATE.dark, 5) + line("M-37-42C-30-8 30-8 37-42", GOLD.base, 3)
     return (
         contact_shadow(38)
         + place(heap(38, 26, hoard), 0, -48)
@@ -188,15 +122,8 @@ def bucket(hoard):
 
 
 def barrel(hoard):
-    staves = "".join(
-        line(f"M{x}-56Q{x * 1.35}-28 {x * 0.94} 3", WOOD.dark, 1.2)
-        for x in (-25, -13, 0, 13, 25)
-    )
-    cask = path(
-        "M-36-60Q0-49 36-60Q49-30 34-1Q0 10-34-1Q-49-30-36-60Z",
-        turned_metal(WOOD),
-        stroke=WOOD.dark,
-    )
+    staves = "".join(line(f"M{x}-56Q{x * 1.35}-28 {x * 0.94} 3", WOOD.dark, 1.2) for x in (-25, -13, 0, 13, 25))
+    cask = path("M-36-60Q0-49 36-60Q49-30 34-1Q0 10-34-1Q-49-30-36-60Z", turned_metal(WOOD), stroke=WOOD.dark)
     return (
         contact_shadow(44)
         + place(heap(37, 23, hoard), 0, -56)
@@ -209,13 +136,9 @@ def barrel(hoard):
 
 
 def wagon(hoard):
-    box = polygon(
-        [(-60, -52), (60, -52), (50, -13), (-50, -13)], lacquer(WOOD), stroke=WOOD.dark
-    )
+    box = polygon([(-60, -52), (60, -52), (50, -13), (-50, -13)], lacquer(WOOD), stroke=WOOD.dark)
     planks = line("M-56-38H56M-53-26H53", WOOD.dark, 1.2)
-    straps = mirrored(
-        polygon([(-60, -52), (-51, -52), (-42, -13), (-50, -13)], metal(), **edged())
-    )
+    straps = mirrored(polygon([(-60, -52), (-51, -52), (-42, -13), (-50, -13)], metal(), **edged()))
     wheel = (
         circle(0, 0, 14, INK, **edged(width=6))
         + around(line("M0 0V-13", BRONZE.base, 2.2), 8)
@@ -234,11 +157,9 @@ def wagon(hoard):
 
 
 def ingot():
-    return polygon(
-        [(-19, -13), (19, -13), (24, 0), (-24, 0)],
-        linear("#ffd24a", AMBER.base),
-        **edged(),
-    ) + polygon([(-14, -20), (20, -20), (19, -13), (-19, -13)], GOLD.light, **edged())
+    return polygon([(-19, -13), (19, -13), (24, 0), (-24, 0)], linear("#ffd24a", AMBER.base), **edged()) + polygon(
+        [(-14, -20), (20, -20), (19, -13), (-19, -13)], GOLD.light, **edged()
+    )
 
 
 def mountain():
@@ -260,22 +181,14 @@ class Chest(NamedTuple):
     def body(self):
         shell = "M-82 0H82L75 72H-75Z"
         planks = line("M-80 25H80M-78 48H78", self.wood.dark, 2, opacity=0.7)
-        straps = mirrored(
-            path("M-60 0H-42L-39 72H-56Z", turned_metal(), **edged())
-            + _rivets((-50, 24), (-49, 48))
-        )
+        straps = mirrored(path("M-60 0H-42L-39 72H-56Z", turned_metal(), **edged()) + _rivets((-50, 24), (-49, 48)))
         lock = (
             path("M-19-6H19V24Q19 38 0 46Q-19 38-19 24Z", metal_face(), **edged())
             + circle(0, 17, 11, sphere(self.gem), **edged(width=2))
             + ellipse(-2, 12, 6, 4, gloss(0.9))
         )
         return (
-            path(
-                shell,
-                lacquer(self.wood),
-                stroke=darken(self.wood.dark, 0.4),
-                stroke_width=2,
-            )
+            path(shell, lacquer(self.wood), stroke=darken(self.wood.dark, 0.4), stroke_width=2)
             + planks
             + path(shell, CYLINDER_SHADE)
             + straps
@@ -288,20 +201,11 @@ class Chest(NamedTuple):
         dome = "M-82 0C-84-40-74-62-54-62H54C74-62 84-40 82 0Z"
         planks = line("M-80-27H80M-74-47H74", self.wood.dark, 2, opacity=0.6)
         straps = mirrored(
-            path(
-                "M-60 0C-61-34-56-56-46-64H-30C-39-54-43-32-42 0Z",
-                turned_metal(),
-                **edged(),
-            )
+            path("M-60 0C-61-34-56-56-46-64H-30C-39-54-43-32-42 0Z", turned_metal(), **edged())
             + _rivets((-51, -24), (-46, -46))
         )
         return (
-            path(
-                dome,
-                lacquer(self.wood),
-                stroke=darken(self.wood.dark, 0.4),
-                stroke_width=2,
-            )
+            path(dome, lacquer(self.wood), stroke=darken(self.wood.dark, 0.4), stroke_width=2)
             + planks
             + path(dome, CYLINDER_SHADE)
             + rect(-58, -57, 116, 14, 7, gloss(0.5))
@@ -311,9 +215,7 @@ class Chest(NamedTuple):
         )
 
     def raised_lid(self):
-        lining = radial(
-            GOLD.light, self.wood.base, self.wood.dark, centre=(0.5, 1), radius=0.95
-        )
+        lining = radial(GOLD.light, self.wood.base, self.wood.dark, centre=(0.5, 1), radius=0.95)
         inside = "M-72-6L-84-78Q-84-92-66-96Q0-108 66-96Q84-92 84-78L72-6Z"
         return (
             path(inside, **edged(width=13))
@@ -332,10 +234,7 @@ class Chest(NamedTuple):
 
 
 def _rivets(*points):
-    return "".join(
-        circle(x, y, 3.2, sphere(GOLD), stroke=GOLD.dark, stroke_width=0.8)
-        for x, y in points
-    )
+    return "".join(circle(x, y, 3.2, sphere(GOLD), stroke=GOLD.dark, stroke_width=0.8) for x, y in points)
 
 
 FREE_BOX = Chest(RUBY, JADE)

@@ -26,39 +26,17 @@ def _point(point, size, language):
         well(16, 0, 528, 136, 14)
         + light_pool(90, 68, 72, 66, SAPPHIRE.base, 0.55)
         + place(point.figure(), 90, 68)
-        + text(
-            point.words[language],
-            TEXT_LEFT,
-            68,
-            size,
-            IVORY,
-            language=language,
-            face=SANS_MEDIUM,
-            anchor="start",
-        )
+        + text(point.words[language], TEXT_LEFT, 68, size, IVORY, language=language, face=SANS_MEDIUM, anchor="start")
     )
 
 
 def page(lesson, language):
-    scene = felt(SCENE, lesson.cloth) + clip(
-        place(lesson.scene(language), PAGE_WIDTH / 2, 194), path(SCENE)
-    )
-    heading = title(
-        lesson.heading[language],
-        PAGE_WIDTH / 2,
-        ARROWS_Y,
-        42,
-        language=language,
-        fit=336,
-    )
-    widest = max(
-        measure(point.words[language], TEXT_SIZE, language, SANS_MEDIUM)
-        for point in lesson.points
-    )
+    scene = felt(SCENE, lesson.cloth) + clip(place(lesson.scene(language), PAGE_WIDTH / 2, 194), path(SCENE))
+    heading = title(lesson.heading[language], PAGE_WIDTH / 2, ARROWS_Y, 42, language=language, fit=336)
+    widest = max(measure(point.words[language], TEXT_SIZE, language, SANS_MEDIUM) for point in lesson.points)
     size = TEXT_SIZE * min(1, TEXT_WIDTH / widest)
     points = "".join(
-        place(_point(point, size, language), 0, POINTS_TOP + i * POINT_PITCH)
-        for i, point in enumerate(lesson.points)
+        place(_point(point, size, language), 0, POINTS_TOP + i * POINT_PITCH) for i, point in enumerate(lesson.points)
     )
     return Picture(
         PAGE_WIDTH,
@@ -83,20 +61,11 @@ def banner(language):
 
 
 def play_now(language):
-    return round_button(
-        104,
-        JADE,
-        caption(PLAY_NOW[language], 0, 0, 23, JADE, language=language, fit=68),
-    )
+    return round_button(104, JADE, caption(PLAY_NOW[language], 0, 0, 23, JADE, language=language, fit=68))
 
 
 def page_mark(tone, glow):
-    return centred(
-        44,
-        28,
-        light_pool(0, 0, 22, 14, AMBER.base, glow),
-        rect(-16, -5, 32, 10, 5, sphere(tone)),
-    )
+    return centred(44, 28, light_pool(0, 0, 22, 14, AMBER.base, glow), rect(-16, -5, 32, 10, 5, sphere(tone)))
 
 
 def outputs():
@@ -111,7 +80,5 @@ def outputs():
         **in_every_language("ui/tutorial/tutorial_btn_play_now@.png", play_now),
     }
     for number, lesson in enumerate(LESSONS, 1):
-        made |= in_every_language(
-            f"ui/tutorial/tutorial_{number:02}@.png", page, lesson
-        )
+        made |= in_every_language(f"ui/tutorial/tutorial_{number:02}@.png", page, lesson)
     return made

@@ -9,11 +9,7 @@ from . import dsp, effects, mastering, music
 
 # Name: the piece and its integrated loudness in LUFS. The game plays music 14 dB down, and the
 # table's ambience sits a little under the other two, beneath the cards and the chips.
-_MUSIC = {
-    "lobby": (music.lobby, -16),
-    "ambience": (music.table, -17.5),
-    "end": (music.victory, -16),
-}
+_MUSIC = {"lobby": (music.lobby, -16), "ambience": (music.table, -17.5), "end": (music.victory, -16)}
 
 # A room is its ring in seconds and its level.
 _CLOSE = (0.2, 0.12)

@@ -69,11 +69,7 @@ def noise(rng, seconds, low, high):
 
 def burst(rng, seconds, low, high):
     """Noise that starts at once and has died away when the time is up."""
-    return faded(
-        noise(rng, seconds, low, high) * np.exp(-6 * clock(seconds) / seconds),
-        0.0004,
-        seconds / 4,
-    )
+    return faded(noise(rng, seconds, low, high) * np.exp(-6 * clock(seconds) / seconds), 0.0004, seconds / 4)
 
 
 def room_response(seconds):
@@ -82,8 +78,7 @@ def room_response(seconds):
     time = clock(seconds)
     bands = ((180, 900, 1.0), (900, 3200, 0.75), (3200, 7500, 0.4))
     response = sum(
-        band_pass(rng.standard_normal((2, len(time))), low, high)
-        * np.exp(-6.9 * time / (seconds * life))
+        band_pass(rng.standard_normal((2, len(time))), low, high) * np.exp(-6.9 * time / (seconds * life))
         for low, high, life in bands
     )
     response *= np.clip((time - 0.014) / 0.02, 0, 1)
@@ -99,9 +94,7 @@ def reverberated(signal, seconds, wet):
     result = np.pad(signal, ((0, 0), (0, size)))
     for start in range(0, signal.shape[1], step):
         block = signal[:, start : start + step].mean(axis=0)
-        result[:, start : start + size] += np.fft.irfft(
-            np.fft.rfft(block, size) * spectrum, size
-        )
+        result[:, start : start + size] += np.fft.irfft(np.fft.rfft(block, size) * spectrum, size)
     return result[:, : signal.shape[1] + response.shape[1]]
 
 
@@ -115,9 +108,7 @@ def wrapped(signal, seconds):
 
 def mixed(*events):
     """One stereo signal from (start seconds, mono signal, level, pan from -1 to 1) events."""
-    result = np.zeros(
-        (2, max(samples(start) + len(signal) for start, signal, _, _ in events))
-    )
+    result = np.zeros((2, max(samples(start) + len(signal) for start, signal, _, _ in events)))
     for start, signal, level, pan in events:
         angle = (pan + 1) * np.pi / 4
         span = slice(samples(start), samples(start) + len(signal))
@@ -137,8 +128,5 @@ def mp3(signal):
         with wave.open(str(source), "wb") as recording:
             recording.setparams((2, 2, RATE, 0, "NONE", ""))
             recording.writeframes(np.round(signal.T * 32767).astype("<i2").tobytes())
-        subprocess.run(
-            ["lame", "--quiet", "--noreplaygain", "-m", "j", "-V", "3", source, target],
-            check=True,
-        )
+        subprocess.run(["lame", "--quiet", "--noreplaygain", "-m", "j", "-V", "3", source, target], check=True)
         return target.read_bytes()

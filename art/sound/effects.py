@@ -10,31 +10,15 @@ from .notation import pitch
 def _clack(rng):
     """One clay chip meeting another: a few high modes that are gone in milliseconds."""
     size = rng.uniform(0.88, 1.12)
-    clay = (
-        (2350, 0.5, 0.007),
-        (3900, 1, 0.006),
-        (5600, 0.7, 0.004),
-        (7900, 0.4, 0.003),
-        (880, 0.25, 0.005),
-    )
-    body = modes(
-        0.05,
-        [
-            (hertz * size, level * rng.uniform(0.6, 1), decay)
-            for hertz, level, decay in clay
-        ],
-    )
-    body += np.pad(
-        0.9 * burst(rng, 0.01, 1500, 9000), (0, len(body) - len(clock(0.01)))
-    )
+    clay = ((2350, 0.5, 0.007), (3900, 1, 0.006), (5600, 0.7, 0.004), (7900, 0.4, 0.003), (880, 0.25, 0.005))
+    body = modes(0.05, [(hertz * size, level * rng.uniform(0.6, 1), decay) for hertz, level, decay in clay])
+    body += np.pad(0.9 * burst(rng, 0.01, 1500, 9000), (0, len(body) - len(clock(0.01))))
     return with_peak(faded(body, 0.0002, 0.01))
 
 
 def _thud(rng):
     """Something light landing on felt."""
-    return faded(
-        modes(0.09, [(150, 0.7, 0.018), (235, 0.4, 0.012)]), 0.002, 0.02
-    ) + 0.5 * burst(rng, 0.09, 200, 900)
+    return faded(modes(0.09, [(150, 0.7, 0.018), (235, 0.4, 0.012)]), 0.002, 0.02) + 0.5 * burst(rng, 0.09, 200, 900)
 
 
 def _snap(rng):
@@ -51,10 +35,7 @@ def _slide(rng, seconds, low, high):
 def _whoosh(rng, seconds):
     """Air that rises in pitch as it passes."""
     rise = clock(seconds) / seconds
-    air = (
-        noise(rng, seconds, 300, 1100) * (1 - rise)
-        + noise(rng, seconds, 1200, 4200) * rise
-    )
+    air = noise(rng, seconds, 300, 1100) * (1 - rise) + noise(rng, seconds, 1200, 4200) * rise
     return faded(air, seconds * 0.6, seconds * 0.4)
 
 
@@ -63,8 +44,7 @@ def _phrase(instrument, names, start, step, held, level):
     names = names.split()
     pans = np.linspace(-0.3, 0.3, len(names))
     return [
-        (start + index * step, instrument(pitch(name), held), level, pans[index])
-        for index, name in enumerate(names)
+        (start + index * step, instrument(pitch(name), held), level, pans[index]) for index, name in enumerate(names)
     ]
 
 
@@ -83,11 +63,7 @@ def _glitter(rng, start, seconds, level):
 
 
 def button_click(rng):
-    wood = faded(
-        modes(0.06, [(920, 1, 0.009), (1850, 0.4, 0.005), (460, 0.4, 0.012)]),
-        0.0008,
-        0.02,
-    )
+    wood = faded(modes(0.06, [(920, 1, 0.009), (1850, 0.4, 0.005), (460, 0.4, 0.012)]), 0.0008, 0.02)
     return [(0, wood, 1, 0), (0, _snap(rng), 0.15, 0)]
 
 
@@ -97,10 +73,7 @@ def swipe(rng):
 
 def box_open(rng):
     """The box rattles, its latch gives and light pours out."""
-    rattle = [
-        (0.08 * index, rim(rng), 0.2 + 0.03 * index, 0.3 * (-1) ** index)
-        for index in range(9)
-    ]
+    rattle = [(0.08 * index, rim(rng), 0.2 + 0.03 * index, 0.3 * (-1) ** index) for index in range(9)]
     return [
         *rattle,
         (0.5, _whoosh(rng, 0.5), 0.5, 0),
@@ -111,10 +84,7 @@ def box_open(rng):
 
 
 def box_item(rng):
-    return [
-        *_phrase(bell, "G5 D6 G6", 0, 0.06, 0.5, 0.7),
-        *_glitter(rng, 0.15, 0.15, 0.15),
-    ]
+    return [*_phrase(bell, "G5 D6 G6", 0, 0.06, 0.5, 0.7), *_glitter(rng, 0.15, 0.15, 0.15)]
 
 
 def result_first(rng):
@@ -133,10 +103,7 @@ def bet_start(_rng):
 
 
 def bet_end(rng):
-    return [
-        *_phrase(electric_piano, "G5 Eb5 C5", 0, 0.11, 0.2, 0.8),
-        (0.22, _thud(rng), 0.6, 0),
-    ]
+    return [*_phrase(electric_piano, "G5 Eb5 C5", 0, 0.11, 0.2, 0.8), (0.22, _thud(rng), 0.6, 0)]
 
 
 def timer_clock(rng):
@@ -146,10 +113,7 @@ def timer_clock(rng):
 def chip_bet(rng):
     """A chip lands on a stack and settles in ever quicker bounces."""
     bounces = ((0, 1), (0.046, 0.6), (0.074, 0.33), (0.091, 0.15))
-    return [
-        (0, _thud(rng), 0.35, 0),
-        *((start, _clack(rng), level, 0) for start, level in bounces),
-    ]
+    return [(0, _thud(rng), 0.35, 0), *((start, _clack(rng), level, 0) for start, level in bounces)]
 
 
 def coins_distribute(rng):
@@ -162,32 +126,18 @@ def coins_distribute(rng):
 
 
 def cards_distribute(rng):
-    return [
-        (0, _snap(rng), 0.45, 0),
-        (0, _slide(rng, 0.15, 1300, 6000), 0.6, 0),
-        (0.125, _thud(rng), 0.3, 0),
-    ]
+    return [(0, _snap(rng), 0.45, 0), (0, _slide(rng, 0.15, 1300, 6000), 0.6, 0), (0.125, _thud(rng), 0.3, 0)]
 
 
 def card_move(rng):
-    return [
-        (0, _slide(rng, 0.27, 700, 3600), 1, -0.3),
-        (0.04, _slide(rng, 0.27, 900, 4200), 0.8, 0.3),
-    ]
+    return [(0, _slide(rng, 0.27, 700, 3600), 1, -0.3), (0.04, _slide(rng, 0.27, 900, 4200), 0.8, 0.3)]
 
 
 def card_open_squeeze(rng):
     """One card creeps off another for as long as the squeeze lasts, then springs clear."""
-    creaks = [
-        (start, _snap(rng), 0.16 * start, 0) for start in rng.uniform(0.4, 1.25, 14)
-    ]
+    creaks = [(start, _snap(rng), 0.16 * start, 0) for start in rng.uniform(0.4, 1.25, 14)]
     creep = faded(noise(rng, 1.05, 1200, 4800), 1.0, 0.05)
-    return [
-        (0, _slide(rng, 0.17, 900, 4200), 0.5, 0),
-        (0.31, creep, 0.3, 0),
-        *creaks,
-        (1.35, _snap(rng), 1, 0),
-    ]
+    return [(0, _slide(rng, 0.17, 900, 4200), 0.5, 0), (0.31, creep, 0.3, 0), *creaks, (1.35, _snap(rng), 1, 0)]
 
 
 def card_open_turn(rng):
@@ -241,18 +191,11 @@ def game_round(rng):
 def game_slot(rng):
     """The prize reel: it opens, makes a short run, rests, makes a long slowing run and rings."""
     opened, stopped = 0.8, 7.0
-    first = (
-        opened + 0.85 + 0.4 * np.linspace(-1, 1, 11) ** 3 + 0.2 * np.linspace(-1, 1, 11)
-    )
+    first = opened + 0.85 + 0.4 * np.linspace(-1, 1, 11) ** 3 + 0.2 * np.linspace(-1, 1, 11)
     second = opened + 2.6 + 3.5 * (1 - np.sqrt(1 - np.linspace(0, 1, 30)))
     ticks = [(start, rim(rng), 0.45, 0) for start in (*first, *second)]
     tension = _phrase(
-        vibraphone,
-        "G4 D5 G4 D5 A4 E5 A4 E5 B4 F5 B4 F5 D5 G5 D5 G5 F5 B5",
-        opened + 2.6,
-        0.19,
-        0.1,
-        0.16,
+        vibraphone, "G4 D5 G4 D5 A4 E5 A4 E5 B4 F5 B4 F5 D5 G5 D5 G5 F5 B5", opened + 2.6, 0.19, 0.1, 0.16
     )
     return [
         (0, _whoosh(rng, 0.3), 0.5, 0),
@@ -272,25 +215,14 @@ def game_throb(rng):
     A phone's speaker plays nothing of its 98 Hz pulse, so its body is in the overtones above, from
     which the ear hears the pulse all the same, and in the knock of a chest.
     """
-    body = [
-        (98 * n, level, 0.05 / n**0.4)
-        for n, level in enumerate((0.8, 0.7, 1, 1, 0.8, 0.6, 0.4), 1)
-    ]
+    body = [(98 * n, level, 0.05 / n**0.4) for n, level in enumerate((0.8, 0.7, 1, 1, 0.8, 0.6, 0.4), 1)]
     beat = faded(modes(0.22, body), 0.006, 0.08)
     knock = burst(rng, 0.05, 400, 1800)
-    return [
-        (0, beat, 1, 0),
-        (0, knock, 0.35, 0),
-        (0.17, beat, 0.65, 0),
-        (0.17, knock, 0.22, 0),
-    ]
+    return [(0, beat, 1, 0), (0, knock, 0.35, 0), (0.17, beat, 0.65, 0), (0.17, knock, 0.22, 0)]
 
 
 def win_player(rng):
-    return [
-        *_phrase(vibraphone, "Eb5 G5 Bb5 Eb6", 0, 0.085, 0.4, 0.6),
-        *_glitter(rng, 0.3, 0.2, 0.04),
-    ]
+    return [*_phrase(vibraphone, "Eb5 G5 Bb5 Eb6", 0, 0.085, 0.4, 0.6), *_glitter(rng, 0.3, 0.2, 0.04)]
 
 
 def win_banker(_rng):
@@ -302,7 +234,4 @@ def win_banker(_rng):
 
 
 def win_tie(_rng):
-    return [
-        *_phrase(bell, "F5 Bb5 C6", 0, 0.02, 0.6, 0.5),
-        *_phrase(bell, "F5 Bb5 C6 F6", 0.24, 0.02, 0.9, 0.5),
-    ]
+    return [*_phrase(bell, "F5 Bb5 C6", 0, 0.02, 0.6, 0.5), *_phrase(bell, "F5 Bb5 C6 F6", 0.24, 0.02, 0.9, 0.5)]

@@ -25,21 +25,10 @@ _library = ctypes.CDLL("libebur128.so.1")
 _library.ebur128_init.restype = ctypes.c_void_p
 _library.ebur128_init.argtypes = (ctypes.c_uint, ctypes.c_ulong, ctypes.c_int)
 _library.ebur128_destroy.argtypes = (ctypes.POINTER(ctypes.c_void_p),)
-_library.ebur128_add_frames_double.argtypes = (
-    ctypes.c_void_p,
-    ctypes.c_void_p,
-    ctypes.c_size_t,
-)
+_library.ebur128_add_frames_double.argtypes = (ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t)
 for _name in ("ebur128_loudness_global", "ebur128_loudness_momentary"):
-    getattr(_library, _name).argtypes = (
-        ctypes.c_void_p,
-        ctypes.POINTER(ctypes.c_double),
-    )
-_library.ebur128_true_peak.argtypes = (
-    ctypes.c_void_p,
-    ctypes.c_uint,
-    ctypes.POINTER(ctypes.c_double),
-)
+    getattr(_library, _name).argtypes = (ctypes.c_void_p, ctypes.POINTER(ctypes.c_double))
+_library.ebur128_true_peak.argtypes = (ctypes.c_void_p, ctypes.c_uint, ctypes.POINTER(ctypes.c_double))
 
 
 class Loudness(NamedTuple):
@@ -60,14 +49,8 @@ def measure(signal):
     A short effect is followed by silence, so that the window passes over the whole of it; silence
     falls below the gate and changes neither figure.
     """
-    frames = np.ascontiguousarray(
-        np.pad(signal, ((0, 0), (0, round(_WINDOW_SECONDS * RATE)))).T, dtype="<f8"
-    )
-    state = ctypes.c_void_p(
-        _library.ebur128_init(
-            2, RATE, _MODE_MOMENTARY | _MODE_INTEGRATED | _MODE_TRUE_PEAK
-        )
-    )
+    frames = np.ascontiguousarray(np.pad(signal, ((0, 0), (0, round(_WINDOW_SECONDS * RATE)))).T, dtype="<f8")
+    state = ctypes.c_void_p(_library.ebur128_init(2, RATE, _MODE_MOMENTARY | _MODE_INTEGRATED | _MODE_TRUE_PEAK))
     if not state:
         raise MemoryError("libebur128 could not start a measurement")
     try:
@@ -112,9 +95,7 @@ def high_passed(signal, hertz):
     length = signal.shape[-1]
     size = _quick_length(length)
     ratio = (np.fft.rfftfreq(size, 1 / RATE) / hertz) ** 2
-    return np.fft.irfft(
-        np.fft.rfft(signal, size) * (ratio / np.sqrt(1 + ratio**2)), size
-    )[..., :length]
+    return np.fft.irfft(np.fft.rfft(signal, size) * (ratio / np.sqrt(1 + ratio**2)), size)[..., :length]
 
 
 def share(signal, low, high):

@@ -16,9 +16,10 @@ _LIMITER_SECONDS = 0.008
 _TRIES = 6
 _CLOSE_ENOUGH = 0.05
 _RUMBLE_HERTZ = 40
+_FILTER_TAPS = 8192
 # A broad lift, an octave either side of its centre.
 _PRESENCE_HERTZ = 3200
-_PRESENCE_DECIBELS = 7
+_PRESENCE_DECIBELS = 8
 
 
 def _sliding_minimum(values, reach):
@@ -48,35 +49,29 @@ def limited(signal, ceiling, looped):
     reach = dsp.samples(_LIMITER_SECONDS)
     margin = 3 * reach
     envelope = np.max(np.abs(signal), axis=0)
-    padded = (
-        np.concatenate((envelope[-margin:], envelope, envelope[:margin]))
-        if looped
-        else np.pad(envelope, margin)
-    )
+    padded = np.concatenate((envelope[-margin:], envelope, envelope[:margin])) if looped else np.pad(envelope, margin)
     gain = np.minimum(1, ceiling / np.maximum(padded, 1e-9))
     gain = _sliding_minimum(gain, reach)
     gain = _moving_mean(_moving_mean(gain, reach // 2), reach // 2)
-    return (
-        signal
-        * gain[margin - 2 * (reach // 2) : margin - 2 * (reach // 2) + signal.shape[1]]
-    )
+    return signal * gain[margin - 2 * (reach // 2) : margin - 2 * (reach // 2) + signal.shape[1]]
 
 
 def for_small_speakers(loop):
     """A loop voiced for a phone: lifted where its speaker is clearest and the ear keenest.
 
-    A phone plays little below 300 Hz, so what is below 40 Hz only costs headroom. The filter works on
-    the whole loop at once, so its ring wraps round the seam as the loop does.
+    A phone plays little below 300 Hz, so what is below 40 Hz only costs headroom. The filter is
+    shorter than the loop and runs round its seam, so the loop stays seamless.
     """
-    hertz = np.fft.rfftfreq(loop.shape[1], 1 / dsp.RATE)
+    hertz = np.fft.rfftfreq(_FILTER_TAPS, 1 / dsp.RATE)
     rumble = (hertz / _RUMBLE_HERTZ) ** 2
     octaves = np.log2(np.maximum(hertz, 1) / _PRESENCE_HERTZ)
-    response = (
-        rumble
-        / np.sqrt(1 + rumble**2)
-        * dsp.decibels(_PRESENCE_DECIBELS * np.exp(-(octaves**2) / 2))
-    )
-    return np.fft.irfft(np.fft.rfft(loop) * response, loop.shape[1])
+    response = rumble / np.sqrt(1 + rumble**2) * dsp.decibels(_PRESENCE_DECIBELS * np.exp(-(octaves**2) / 2))
+    kernel = np.fft.fftshift(np.fft.irfft(response, _FILTER_TAPS)) * np.hanning(_FILTER_TAPS)
+    half = _FILTER_TAPS // 2
+    around = np.concatenate((loop[:, -half:], loop, loop[:, :half]), axis=1)
+    size = 1 << (around.shape[1] + _FILTER_TAPS).bit_length()
+    filtered = np.fft.irfft(np.fft.rfft(around, size) * np.fft.rfft(kernel, size), size)
+    return filtered[:, _FILTER_TAPS : _FILTER_TAPS + loop.shape[1]]
 
 
 def mastered(signal, target, looped=False):

@@ -42,10 +42,7 @@ _BOSSA_INTERLUDE = Section(
     "Fmaj9 | Eb13 | Fmaj9 | Eb13 | Am7 | Ab13 | Gm9 | Gb13",
     "r:2 G5:.5 E5:.5 C5:1 | Db5:3 r:1 | r:2 A5:.5 G5:.5 E5:1 | F5:3 r:1 | r:2 G5:1 E5:1 | Gb5:2 Eb5:2 | F5:2 D5:2 | r:4",
 )
-_BOSSA_STRUM = (
-    ((0, 0.9), (1, 0.9), (2.5, 0.9), (3.5, 0.5)),
-    ((0.5, 0.9), (2, 0.9), (3, 0.9)),
-)
+_BOSSA_STRUM = (((0, 0.9), (1, 0.9), (2.5, 0.9), (3.5, 0.5)), ((0.5, 0.9), (2, 0.9), (3, 0.9)))
 
 _NIGHT_VERSE = Section(
     "Cm9 | F13 | Cm9 | F13 | Abmaj9 | Gm7 | Fm9 | G7#5",
@@ -61,12 +58,7 @@ _NIGHT_DRIFT = Section(
     "Abmaj9 | Dbmaj9 | Abmaj9 | Dbmaj9 | Gm7 C7b9 | Fm9 | Dm7b5 | G7#5",
     "r:1 Eb5:1 Bb4:2 | r:4 | r:1 G5:1 Eb5:2 | r:2 F5:.5 Eb5:.5 C5:1 | Bb4:2 r:2 | r:1 Ab4:.5 C5:2.5 | r:4 | r:4",
 )
-_NIGHT_CHORDS = (
-    ((0, 3.5),),
-    ((0, 1.4), (1.5, 2.4)),
-    ((0, 2.4), (2.5, 1.4)),
-    ((0.5, 3),),
-)
+_NIGHT_CHORDS = (((0, 3.5),), ((0, 1.4), (1.5, 2.4)), ((0, 2.4), (2.5, 1.4)), ((0.5, 3),))
 
 _VICTORY_CALL = Section(
     "C69 | A7b9 | Dm9 | G13 | Em7 A7b9 | Dm9 G13 | C69 | Dm9 G13",
@@ -135,10 +127,7 @@ def table():
 def victory():
     """A bright swing number with horns, for the end of a tournament."""
     band = Band(tempo=132, swing=0.63)
-    for section, soloist in (
-        (_VICTORY_CALL, vibraphone),
-        (_VICTORY_REPLY, electric_piano),
-    ):
+    for section, soloist in ((_VICTORY_CALL, vibraphone), (_VICTORY_REPLY, electric_piano)):
         band.begin(section.chords)
         band.lead(soloist, section.tune, level=0.36)
         band.lead(bell, section.tune, level=0.06, transpose=12)

@@ -4,12 +4,5 @@ import pkgutil
 
 
 def outputs():
-    families = (
-        importlib.import_module(f"{__name__}.{module.name}")
-        for module in pkgutil.iter_modules(__path__)
-    )
-    return {
-        path: maker
-        for family in families
-        for path, maker in getattr(family, "outputs", dict)().items()
-    }
+    families = (importlib.import_module(f"{__name__}.{module.name}") for module in pkgutil.iter_modules(__path__))
+    return {path: maker for family in families for path, maker in getattr(family, "outputs", dict)().items()}

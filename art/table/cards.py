@@ -9,12 +9,7 @@ from kit.svg import halo, place
 
 
 def card_picture(drawing):
-    return centred(
-        116,
-        160,
-        halo(card_shape(0, BLACK), BLACK, 1.3, 0.7, dy=0.5),
-        place(drawing, 0, -0.5),
-    )
+    return centred(116, 160, halo(card_shape(0, BLACK), BLACK, 1.3, 0.7, dy=0.5), place(drawing, 0, -0.5))
 
 
 def face(suit, rank):

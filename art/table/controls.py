@@ -19,20 +19,7 @@ from kit.palette import (
     darken,
 )
 from kit.picture import Picture, centred
-from kit.svg import (
-    arc,
-    around,
-    circle,
-    group,
-    line,
-    linear,
-    path,
-    place,
-    polar,
-    radial,
-    rect,
-    shadow,
-)
+from kit.svg import arc, around, circle, group, line, linear, path, place, polar, radial, rect, shadow
 from kit.widgets import button, button_face, caption, medallion
 from table import phrases
 
@@ -41,10 +28,7 @@ UNLIT_OPACITY = 0.42
 ROUND_SIZE, ROUND_RADIUS = 104, 46
 
 CLOCK_SIZE = 164, 90
-CLOCK_PIVOT = (
-    82,
-    85,
-)  # the game turns the dark ring about a point 5 above the lower edge
+CLOCK_PIVOT = (82, 85)  # the game turns the dark ring about a point 5 above the lower edge
 RING_RADIUS, RING_WIDTH = 66, 14
 
 
@@ -65,12 +49,7 @@ def double_sign():
 
 
 def round_key(tone, content="", trim=GOLD):
-    return centred(
-        ROUND_SIZE,
-        ROUND_SIZE,
-        shadow(medallion(ROUND_RADIUS, tone, trim, 3.5), 2, 2),
-        content,
-    )
+    return centred(ROUND_SIZE, ROUND_SIZE, shadow(medallion(ROUND_RADIUS, tone, trim, 3.5), 2, 2), content)
 
 
 def _look(tone, enabled):
@@ -80,9 +59,7 @@ def _look(tone, enabled):
 
 def wide_control(words, sign, tone, enabled, language):
     face, trim, opacity = _look(tone, enabled)
-    content = place(sign(), -51, 0) + caption(
-        words[language], 15, 0, 22, face, language=language, fit=94
-    )
+    content = place(sign(), -51, 0) + caption(words[language], 15, 0, 22, face, language=language, fit=94)
     return button(168, 62, face, group(content, opacity=opacity), 26, trim)
 
 
@@ -95,20 +72,13 @@ def round_control(words, sign, tone, enabled, language):
 
 
 def lobby_button():
-    house = path(
-        "M0-20L21-1H15V17H5V5H-5V17H-15V-1H-21Z",
-        metal_face(GOLD),
-        stroke=GOLD.dark,
-        stroke_width=1,
-    )
+    house = path("M0-20L21-1H15V17H5V5H-5V17H-15V-1H-21Z", metal_face(GOLD), stroke=GOLD.dark, stroke_width=1)
     return centred(88, 88, shadow(medallion(37), 2, 2), shadow(house, 1, 2))
 
 
 def score_board_tab():
     chevron = line("M-9-3.5L0 4.5L9-3.5", GOLD.light, 3.5)
-    return centred(
-        72, 40, shadow(button_face(-30, -14, 60, 28, 9, NAVY, rim=2), 1.5, 1.5), chevron
-    )
+    return centred(72, 40, shadow(button_face(-30, -14, 60, 28, 9, NAVY, rim=2), 1.5, 1.5), chevron)
 
 
 def round_plate():
@@ -121,41 +91,20 @@ def item_socket():
 
 
 def shoe_icon():
-    return centred(
-        34,
-        34,
-        *(place(card_back(), x, 0, 0.17, turn) for x, turn in ((-4, -14), (3, 8))),
-    )
+    return centred(34, 34, *(place(card_back(), x, 0, 0.17, turn) for x, turn in ((-4, -14), (3, 8))))
 
 
 def spectators_icon():
     """A plate with room for the count below the figures."""
 
     def figure(colour):
-        return group(
-            circle(0, -5, 4.6, colour),
-            path("M-8 9C-8-2 8-2 8 9Z", colour),
-            stroke=MIDNIGHT,
-            stroke_width=1.2,
-        )
+        return group(circle(0, -5, 4.6, colour), path("M-8 9C-8-2 8-2 8 9Z", colour), stroke=MIDNIGHT, stroke_width=1.2)
 
-    crowd = "".join(place(figure(STEEL.base), x, 0, 0.85) for x in (-11, 11)) + figure(
-        STEEL.light
-    )
+    crowd = "".join(place(figure(STEEL.base), x, 0, 0.85) for x in (-11, 11)) + figure(STEEL.light)
     return centred(
         64,
         68,
-        rect(
-            -29,
-            -25,
-            58,
-            57,
-            12,
-            MIDNIGHT,
-            fill_opacity=0.8,
-            stroke=GOLD.dark,
-            stroke_width=1.2,
-        ),
+        rect(-29, -25, 58, 57, 12, MIDNIGHT, fill_opacity=0.8, stroke=GOLD.dark, stroke_width=1.2),
         place(crowd, 0, -10),
     )
 
@@ -175,35 +124,18 @@ def clock_bar():
     """White, because the game tints it."""
     return Picture(
         *CLOCK_SIZE,
-        line(
-            _half_ring(RING_RADIUS),
-            _tube("#909090", WHITE, "#b0b0b0"),
-            RING_WIDTH,
-            stroke_linecap="butt",
-        ),
+        line(_half_ring(RING_RADIUS), _tube("#909090", WHITE, "#b0b0b0"), RING_WIDTH, stroke_linecap="butt"),
     )
 
 
 def clock_elapsed():
-    return centred(
-        152,
-        152,
-        circle(
-            0,
-            0,
-            RING_RADIUS,
-            stroke=darken(NAVY.base, 0.2),
-            stroke_width=RING_WIDTH + 2,
-        ),
-    )
+    return centred(152, 152, circle(0, 0, RING_RADIUS, stroke=darken(NAVY.base, 0.2), stroke_width=RING_WIDTH + 2))
 
 
 def clock_frame():
     inner, outer = RING_RADIUS - RING_WIDTH / 2, RING_RADIUS + RING_WIDTH / 2
     ticks = "".join(
-        "M{:.1f} {:.1f}L{:.1f} {:.1f}".format(
-            *polar(*CLOCK_PIVOT, inner, angle), *polar(*CLOCK_PIVOT, outer, angle)
-        )
+        "M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*polar(*CLOCK_PIVOT, inner, angle), *polar(*CLOCK_PIVOT, outer, angle))
         for angle in range(-78, 90, 12)
     )
     dial = path(_half_ring(inner) + "Z", linear(NAVY.light, NAVY.dark, MIDNIGHT))
@@ -213,11 +145,7 @@ def clock_frame():
         + line(_half_ring(inner - 1), metal(GOLD), 2.5)
     )
     return Picture(
-        *CLOCK_SIZE,
-        dial
-        + line(ticks, INK, 1.6)
-        + rims
-        + rect(3, CLOCK_PIVOT[1] - 1, 158, 5, 2.5, metal_face(GOLD)),
+        *CLOCK_SIZE, dial + line(ticks, INK, 1.6) + rims + rect(3, CLOCK_PIVOT[1] - 1, 158, 5, 2.5, metal_face(GOLD))
     )
 
 
@@ -244,7 +172,5 @@ def outputs():
     }
     for name, recipe in controls.items():
         for state in ("enable", "disable"):
-            made |= in_every_language(
-                f"ui/game/game_btn_{name}_{state}@.png", *recipe, state == "enable"
-            )
+            made |= in_every_language(f"ui/game/game_btn_{name}_{state}@.png", *recipe, state == "enable")
     return made

@@ -34,15 +34,11 @@ def betting_area(area):
     # The word stands between the odds and the player's own stake, where it leaves the area's name in view.
     stage = skeleton.bone("stage", y=-36 if is_pair(area) else -20)
     sunburst = motion.add_sunburst(skeleton, 80 if is_pair(area) else 100, parent=stage)
-    word = skeleton.part(
-        "word", headline(phrases.WIN, 36 if is_pair(area) else 64, 150), stage
-    )
+    word = skeleton.part("word", headline(phrases.WIN, 36 if is_pair(area) else 64, 150), stage)
     sparks = motion.add_sparks(skeleton, 12)
     skeleton.animation("touch").fade(lights, (0, 0.75), (0.35, 0, SMOOTH))
     for win in skeleton.localised("win"):
-        pulses = [
-            (0.15 + beat * 0.22, 0.45 if beat % 2 else 1, SMOOTH) for beat in range(5)
-        ]
+        pulses = [(0.15 + beat * 0.22, 0.45 if beat % 2 else 1, SMOOTH) for beat in range(5)]
         win.fade(lights, (0, 0), *pulses, (WIN_SECONDS, 0, IN))
         motion.pop(win, word, 0.05, WIN_SECONDS)
         motion.shine_behind(win, sunburst, 0.05, WIN_SECONDS)
@@ -51,20 +47,8 @@ def betting_area(area):
 
 
 def pit_picture(channel):
-    depth = radial(
-        (0.3, BLACK), (1, darken(channel.felt.dark, 0.1)), centre=(0.5, 0.58)
-    )
-    return centred(
-        80,
-        80,
-        shadow(
-            circle(
-                0, 0, PIT_RADIUS, depth, stroke=metal(channel.metal), stroke_width=4
-            ),
-            2,
-            1,
-        ),
-    )
+    depth = radial((0.3, BLACK), (1, darken(channel.felt.dark, 0.1)), centre=(0.5, 0.58))
+    return centred(80, 80, shadow(circle(0, 0, PIT_RADIUS, depth, stroke=metal(channel.metal), stroke_width=4), 2, 1))
 
 
 def whirl_picture(channel):
@@ -92,21 +76,13 @@ def lose_chip(channel):
     glint = motion.add_glint(skeleton, "glint", 20, mouth)
     for area in AREAS:
         lose = skeleton.animation(f"lose_{area.name}").move(mouth, (0, *area.house))
-        lose.scale(
-            pit, (0, 0), (0.22, 1, OVERSHOOT), (0.68, 1), (0.88, 0, WIND_UP)
-        ).spin(whirl, 0, 0.88, -520)
-        lose.scale(draught, (0.1, 1), (0.6, 0.35, IN)).fade(
-            draught, (0.1, 0), (0.35, 0.7, OUT), (0.62, 0)
-        )
+        lose.scale(pit, (0, 0), (0.22, 1, OVERSHOOT), (0.68, 1), (0.88, 0, WIND_UP)).spin(whirl, 0, 0.88, -520)
+        lose.scale(draught, (0.1, 1), (0.6, 0.35, IN)).fade(draught, (0.1, 0), (0.35, 0.7, OUT), (0.62, 0))
         motion.twinkle(lose, glint, SWEEP_SECONDS - 0.2, 0.2)
     return skeleton
 
 
 def outputs():
-    return {
-        skeleton_path(f"betting_area_{area.name}"): partial(betting_area, area)
-        for area in AREAS
-    } | {
-        skeleton_path(f"lose_chip_{number}"): partial(lose_chip, channel)
-        for number, channel in enumerate(CHANNELS)
+    return {skeleton_path(f"betting_area_{area.name}"): partial(betting_area, area) for area in AREAS} | {
+        skeleton_path(f"lose_chip_{number}"): partial(lose_chip, channel) for number, channel in enumerate(CHANNELS)
     }

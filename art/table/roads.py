@@ -13,25 +13,13 @@ GLASS = linear("#101d3a", MIDNIGHT)
 RULE = "#2b3f66"
 COLOURS = {"red": BANKER, "blue": PLAYER, "green": TIE}
 SMALL_ROAD_CORNERS = [(x, y) for x in (126, 376) for y in (122, 195)]
-BOARD_COUNT_ROWS = (
-    (33, BANKER),
-    (86, PLAYER),
-    (136, TIE),
-    (187, BANKER),
-    (238, PLAYER),
-)
+BOARD_COUNT_ROWS = ((33, BANKER), (86, PLAYER), (136, TIE), (187, BANKER), (238, PLAYER))
 STRIP_COUNT_ROWS = ((16.5, BANKER), (46, PLAYER), (75, TIE))
 
 
 def grid(columns, pitch, colour, left=0):
-    uprights = "".join(
-        rect(left + column * pitch, 0, 1, ROWS * pitch + 1, 0, colour)
-        for column in range(columns + 1)
-    )
-    return uprights + "".join(
-        rect(left, row * pitch, columns * pitch + 1, 1, 0, colour)
-        for row in range(ROWS + 1)
-    )
+    uprights = "".join(rect(left + column * pitch, 0, 1, ROWS * pitch + 1, 0, colour) for column in range(columns + 1))
+    return uprights + "".join(rect(left, row * pitch, columns * pitch + 1, 1, 0, colour) for row in range(ROWS + 1))
 
 
 def count_plate(x, middle, width, height, tone):
@@ -41,34 +29,15 @@ def count_plate(x, middle, width, height, tone):
     return (
         rect(*box, linear(tone.base, tone.dark))
         + rect(*box, shade, stroke=tone.light, stroke_opacity=0.45, stroke_width=1)
-        + rect(
-            x + 1,
-            middle - height / 2 + 1,
-            width - 2,
-            height * 0.42,
-            height / 6,
-            gloss(0.2),
-        )
+        + rect(x + 1, middle - height / 2 + 1, width - 2, height * 0.42, height / 6, gloss(0.2))
     )
 
 
 def board():
-    counts = "".join(
-        count_plate(12, y + 1, 107, 42, tone) for y, tone in BOARD_COUNT_ROWS
-    )
+    counts = "".join(count_plate(12, y + 1, 107, 42, tone) for y, tone in BOARD_COUNT_ROWS)
     # The small roads are drawn faintly by the game, so their glass belongs to the board.
     glasses = "".join(rect(x, y, 243, 67, 0, GLASS) for x, y in SMALL_ROAD_CORNERS)
-    handle = rect(
-        200,
-        268,
-        240,
-        25,
-        12.5,
-        MIDNIGHT,
-        fill_opacity=0.6,
-        stroke=metal(GOLD),
-        stroke_width=1,
-    )
+    handle = rect(200, 268, 240, 25, 12.5, MIDNIGHT, fill_opacity=0.6, stroke=metal(GOLD), stroke_width=1)
     return Picture(640, 300, panel(0, -24, 640, 324, 20) + counts + glasses + handle)
 
 
@@ -78,9 +47,7 @@ def big_road():
 
 def strip():
     counts = "".join(count_plate(2, y, 68, 27, tone) for y, tone in STRIP_COUNT_ROWS)
-    return Picture(
-        434, 92, rect(0, 0, 434, 92, 2, GLASS) + grid(24, 15, RULE, left=72) + counts
-    )
+    return Picture(434, 92, rect(0, 0, 434, 92, 2, GLASS) + grid(24, 15, RULE, left=72) + counts)
 
 
 def lobby_road():
@@ -111,24 +78,12 @@ def ring(size, thickness, tone):
     return centred(
         size,
         size,
-        circle(
-            0,
-            0,
-            (size - thickness - 1) / 2,
-            tone.base,
-            fill_opacity=0.22,
-            stroke=paint,
-            stroke_width=thickness,
-        ),
+        circle(0, 0, (size - thickness - 1) / 2, tone.base, fill_opacity=0.22, stroke=paint, stroke_width=thickness),
     )
 
 
 def bead(tone):
-    return centred(
-        10,
-        10,
-        circle(0, 0, 4.8, sphere(tone._replace(base=_bright(tone), dark=tone.base))),
-    )
+    return centred(10, 10, circle(0, 0, 4.8, sphere(tone._replace(base=_bright(tone), dark=tone.base))))
 
 
 def disc(tone):
@@ -140,20 +95,11 @@ def slash(tone):
 
 
 def dot(tone):
-    return centred(
-        8, 8, circle(0, 0, 2.8, lacquer(tone), stroke=WHITE, stroke_width=0.9)
-    )
+    return centred(8, 8, circle(0, 0, 2.8, lacquer(tone), stroke=WHITE, stroke_width=0.9))
 
 
 def outputs():
-    made = {
-        "base": board,
-        "base_arrow": arrow,
-        "1": big_road,
-        "1_1": strip,
-        "2": small_road,
-        "4": small_road,
-    }
+    made = {"base": board, "base_arrow": arrow, "1": big_road, "1_1": strip, "2": small_road, "4": small_road}
     marks = {
         "1": partial(ring, 16, 3),
         "modern": partial(ring, 14, 2.8),
@@ -167,14 +113,8 @@ def outputs():
         for colour in ("red", "blue")
     }
     for colour, tone in COLOURS.items():
-        made |= {
-            f"2_icon_{colour}": partial(bead, tone),
-            f"1_icon_{colour}_s": partial(dot, tone),
-        }
+        made |= {f"2_icon_{colour}": partial(bead, tone), f"1_icon_{colour}_s": partial(dot, tone)}
     return {
         "ui/lobby/lobby_bg_score_board.png": lobby_road,
-        **{
-            f"ui/score_board/score_board_{name}.png": draw
-            for name, draw in made.items()
-        },
+        **{f"ui/score_board/score_board_{name}.png": draw for name, draw in made.items()},
     }

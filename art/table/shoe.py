@@ -13,29 +13,12 @@ def _shuffle_card(run, arm, card, number):
     side = 1 if number % 2 else -1
     falls = RIFFLE + number * 0.048
     aside, piled = (side * (108 + number * 0.6), number * 0.8), (0, number * 0.7)
-    run.move(
-        card,
-        (CUT, *piled),
-        (CUT + 0.3, *aside, OUT),
-        (falls, *aside),
-        (falls + 0.16, *piled, IN),
-    )
+    run.move(card, (CUT, *piled), (CUT + 0.3, *aside, OUT), (falls, *aside), (falls + 0.16, *piled, IN))
     run.turn(
-        card,
-        (CUT, 0),
-        (CUT + 0.3, side * 18, OUT),
-        (falls, side * 24),
-        (falls + 0.16, side * 4, IN),
-        (FAN, 0, SMOOTH),
+        card, (CUT, 0), (CUT + 0.3, side * 18, OUT), (falls, side * 24), (falls + 0.16, side * 4, IN), (FAN, 0, SMOOTH)
     )
     spread = 55 - 110 * number / (CARD_COUNT - 1)
-    run.turn(
-        arm,
-        (FAN, 0),
-        (FAN + 0.35, spread, OVERSHOOT),
-        (GATHER - 0.1, spread),
-        (GATHER + 0.15, 0, SMOOTH),
-    )
+    run.turn(arm, (FAN, 0), (FAN + 0.35, spread, OVERSHOOT), (GATHER - 0.1, spread), (GATHER + 0.15, 0, SMOOTH))
 
 
 def shuffle():
@@ -46,9 +29,7 @@ def shuffle():
     picture = back()
     for number in range(CARD_COUNT):
         arm = skeleton.bone(f"arm_{number}", deck, y=-110)
-        _shuffle_card(
-            run, arm, skeleton.part(f"card_{number}", picture, arm, y=110), number
-        )
+        _shuffle_card(run, arm, skeleton.part(f"card_{number}", picture, arm, y=110), number)
     run.scale(deck, (0, 0), (CUT, 1, OVERSHOOT), (END - 0.3, 1), (END, 0, WIND_UP))
     motion.shine_behind(run, sunburst, FAN, END)
     motion.scatter(run, motion.add_sparks(skeleton, 12), FAN + 0.1, 220, 130)
@@ -64,7 +45,4 @@ def score_board_shine():
 
 
 def outputs():
-    return {
-        skeleton_path("shuffle"): shuffle,
-        skeleton_path("score_board_shine"): score_board_shine,
-    }
+    return {skeleton_path("shuffle"): shuffle, skeleton_path("score_board_shine"): score_board_shine}

@@ -25,17 +25,9 @@ class BitmapFont(NamedTuple):
         page = path.with_suffix(".png")
         drawing, records, x = "", [], 0
         for character in CHARACTERS:
-            advance = (
-                math.ceil(measure(character, self.size, face=self.face)) + self.tracking
-            )
+            advance = math.ceil(measure(character, self.size, face=self.face)) + self.tracking
             width = advance + 2 * _MARGIN
-            drawing += self.lettering(
-                character,
-                x + width / 2,
-                self.line_height / 2,
-                self.size,
-                face=self.face,
-            )
+            drawing += self.lettering(character, x + width / 2, self.line_height / 2, self.size, face=self.face)
             records.append(
                 f"char id={ord(character)} x={x} y=0 width={width} height={self.line_height} "
                 f"xoffset={-_MARGIN} yoffset=0 xadvance={advance} page=0 chnl=15"
@@ -56,10 +48,6 @@ class BitmapFont(NamedTuple):
 
 def outputs():
     return {
-        "fonts/bebas_neue_numbers.fnt": partial(
-            BitmapFont, text, CONDENSED, size=112, line_height=116, tracking=1
-        ),
-        "fonts/font_bmfont_result_80.fnt": partial(
-            BitmapFont, title, SANS, size=52, line_height=76, tracking=1
-        ),
+        "fonts/bebas_neue_numbers.fnt": partial(BitmapFont, text, CONDENSED, size=112, line_height=116, tracking=1),
+        "fonts/font_bmfont_result_80.fnt": partial(BitmapFont, title, SANS, size=52, line_height=76, tracking=1),
     }

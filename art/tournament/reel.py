@@ -9,18 +9,7 @@ from kit.ornaments import crown, ribbon
 from kit.palette import AMBER, BLACK, GOLD, INK, IVORY, RUBY, WHITE, Tone, darken
 from kit.picture import Picture, centred
 from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, STEP, Skeleton, skeleton_path
-from kit.svg import (
-    across,
-    circle,
-    linear,
-    mask,
-    mirrored,
-    path,
-    polar,
-    rect,
-    shadow,
-    star,
-)
+from kit.svg import across, circle, linear, mask, mirrored, path, polar, rect, shadow, star
 from kit.widgets import inset
 
 HEADING = words("TOURNAMENT PRIZE", "锦标赛奖金", "錦標賽獎金", "トーナメント賞金")
@@ -42,9 +31,7 @@ def cell():
         WINDOW_WIDTH,
         CELL_HEIGHT,
         rect(0, 0, WINDOW_WIDTH, CELL_HEIGHT, 0, paper)
-        + "".join(
-            rect(0, y, WINDOW_WIDTH, 1.5, 0, rule) for y in (0, CELL_HEIGHT - 1.5)
-        ),
+        + "".join(rect(0, y, WINDOW_WIDTH, 1.5, 0, rule) for y in (0, CELL_HEIGHT - 1.5)),
     )
 
 
@@ -62,10 +49,7 @@ def _bulb_places():
 
 def _cabinet():
     unlit = sphere(Tone(AMBER.light, "#b9741c", "#5a2c08"))
-    sockets = "".join(
-        circle(x, y, 9.5, metal(), stroke=RUBY.dark) + circle(x, y, 7, unlit)
-        for x, y in _bulb_places()
-    )
+    sockets = "".join(circle(x, y, 9.5, metal(), stroke=RUBY.dark) + circle(x, y, 7, unlit) for x, y in _bulb_places())
     body = (
         shadow(rect(*inset(*_WINDOW, -54), metal(), **edged(width=1.5)), 6, 6, 0.7)
         + rect(
@@ -94,43 +78,22 @@ def _pointer():
     return centred(
         56,
         56,
-        shadow(
-            path(
-                "M-16 -19L16 0L-16 19Q-9 0 -16 -19Z",
-                metal_face(),
-                stroke=RUBY.dark,
-                stroke_width=2.5,
-            ),
-            2,
-            2,
-        ),
+        shadow(path("M-16 -19L16 0L-16 19Q-9 0 -16 -19Z", metal_face(), stroke=RUBY.dark, stroke_width=2.5), 2, 2),
     )
 
 
 def _heading(language):
     stars = mirrored(star(203, 0, 10, 4.5, 5, GOLD.light))
-    return centred(
-        580,
-        120,
-        ribbon(456, 72)
-        + stars
-        + title(HEADING[language], 0, -1, 42, language=language, fit=364),
-    )
+    return centred(580, 120, ribbon(456, 72) + stars + title(HEADING[language], 0, -1, 42, language=language, fit=364))
 
 
 def _pay_line():
     box = (-WINDOW_WIDTH / 2 + 4, -CELL_HEIGHT / 2, WINDOW_WIDTH - 8, CELL_HEIGHT, 8)
-    gilding = linear(
-        (0, AMBER.base, 0.55),
-        (0.25, AMBER.light, 0.08),
-        (0.75, AMBER.light, 0.08),
-        (1, AMBER.base, 0.55),
-    )
+    gilding = linear((0, AMBER.base, 0.55), (0.25, AMBER.light, 0.08), (0.75, AMBER.light, 0.08), (1, AMBER.base, 0.55))
     return centred(
         WINDOW_WIDTH,
         CELL_HEIGHT + 8,
-        rect(*box, gilding, stroke=AMBER.base, stroke_width=5)
-        + rect(*box, stroke=GOLD.light, stroke_width=2),
+        rect(*box, gilding, stroke=AMBER.base, stroke_width=5) + rect(*box, stroke=GOLD.light, stroke_width=2),
     )
 
 
@@ -143,46 +106,21 @@ class _Machine:
         self._cabinet = skeleton.part("cabinet", _cabinet(), self._body)
         self._pay_line = skeleton.part("pay_line", _pay_line(), self._body)
         lit = centred(
-            48,
-            48,
-            light_pool(0, 0, 24, 24, AMBER.light)
-            + circle(0, 0, 7, GOLD.light)
-            + circle(0, 0, 5, WHITE),
+            48, 48, light_pool(0, 0, 24, 24, AMBER.light) + circle(0, 0, 7, GOLD.light) + circle(0, 0, 5, WHITE)
         )
         self._bulbs = [
-            skeleton.part(f"bulb_{number}", lit, self._body, x, -y)
-            for number, (x, y) in enumerate(_bulb_places())
+            skeleton.part(f"bulb_{number}", lit, self._body, x, -y) for number, (x, y) in enumerate(_bulb_places())
         ]
         self._pointers = [
-            skeleton.part(
-                f"pointer_{side}",
-                _pointer(),
-                self._body,
-                side * 246,
-                scale=(-side, 1),
-                offset=(8, 0),
-            )
+            skeleton.part(f"pointer_{side}", _pointer(), self._body, side * 246, scale=(-side, 1), offset=(8, 0))
             for side in (-1, 1)
         ]
-        self._crown = skeleton.part(
-            "crown",
-            centred(190, 140, shadow(crown())),
-            self._body,
-            y=272,
-            offset=(0, 44),
-        )
+        self._crown = skeleton.part("crown", centred(190, 140, shadow(crown())), self._body, y=272, offset=(0, 44))
         self._heading = skeleton.part("heading", _heading, self._body, y=234)
         self._glints = motion.add_glints(
             skeleton,
             self._body,
-            (
-                (-215, 62, 1.2),
-                (190, -62, 1),
-                (40, 345, 1),
-                (222, 60, 1.3),
-                (-170, -64, 0.9),
-                (-190, 262, 0.9),
-            ),
+            ((-215, 62, 1.2), (190, -62, 1), (40, 345, 1), (222, 60, 1.3), (-170, -64, 0.9), (-190, 262, 0.9)),
         )
         for name, animate in (
             ("start", self._start),
@@ -191,11 +129,7 @@ class _Machine:
             ("end", self._end),
         ):
             for animation in skeleton.localised(name):
-                animate(
-                    animation.show(
-                        self._cabinet, self._crown, self._heading, *self._pointers
-                    )
-                )
+                animate(animation.show(self._cabinet, self._crown, self._heading, *self._pointers))
 
     def _start(self, animation):
         animation.scale(self._body, (0, 0), (_WINDOW_OPEN, 1))
@@ -209,35 +143,17 @@ class _Machine:
     def _flash_bulbs(self, animation, seconds, step, period):
         for number, bulb in enumerate(self._bulbs):
             beats = range(round(seconds / step))
-            turns = [
-                beat for beat in beats if beat == 0 or (beat - number) % period < 2
-            ]
-            animation.swap(
-                bulb,
-                *(
-                    (beat * step, bulb if (beat - number) % period == 0 else None)
-                    for beat in turns
-                ),
-            )
+            turns = [beat for beat in beats if beat == 0 or (beat - number) % period < 2]
+            animation.swap(bulb, *((beat * step, bulb if (beat - number) % period == 0 else None) for beat in turns))
 
     def _spin(self, animation):
         self._flash_bulbs(animation, SPIN, 0.1, _CHASE)
         # The pointers are flicked by the passing cells; they rest while the strip does.
-        flicks = [0.5 + 0.12 * count for count in range(7)] + [
-            2.6 + 0.15 * count for count in range(11)
-        ]
+        flicks = [0.5 + 0.12 * count for count in range(7)] + [2.6 + 0.15 * count for count in range(11)]
         for side, pointer in zip((-1, 1), self._pointers):
             animation.turn(
                 pointer,
-                *(
-                    key
-                    for time in flicks
-                    for key in (
-                        (time, 0),
-                        (time + 0.03, side * 22),
-                        (time + 0.11, 0, OUT),
-                    )
-                ),
+                *(key for time in flicks for key in ((time, 0), (time + 0.03, side * 22), (time + 0.11, 0, OUT))),
             )
         animation.hold(SPIN)
 
@@ -253,14 +169,7 @@ class _Machine:
             (SHINING, 1, SMOOTH),
         )
         animation.scale(self._heading, (0, 1), (0.2, 1.07, OUT), (0.6, 1, SMOOTH))
-        animation.move(
-            self._crown,
-            (0, 0, 0),
-            (0.25, 0, 26, OUT),
-            (0.5, 0, 0, IN),
-            (0.62, 0, 7, OUT),
-            (0.74, 0, 0, IN),
-        )
+        animation.move(self._crown, (0, 0, 0), (0.25, 0, 26, OUT), (0.5, 0, 0, IN), (0.62, 0, 7, OUT), (0.74, 0, 0, IN))
         for side, pointer in zip((-1, 1), self._pointers):
             animation.move(pointer, (0, 0, 0), (0.3, side * 14, 0, OUT))
         motion.twinkle_in_turn(animation, self._glints, 0.1, SHINING)
@@ -273,12 +182,7 @@ def _throw(animation, part, degrees, rng):
     """Tosses a part out from behind the cabinet and lets it fall."""
     start = rng.uniform(0, 0.4)
     x, y = polar(0, 0, rng.uniform(340, 520), degrees)
-    animation.move(
-        part,
-        (start, 0, 0),
-        (start + 0.6, x * 0.85, -y, OUT),
-        (start + 1.35, x, -y - 190, IN),
-    )
+    animation.move(part, (start, 0, 0), (start + 0.6, x * 0.85, -y, OUT), (start + 1.35, x, -y - 190, IN))
     animation.spin(part, start, start + 1.35, rng.uniform(-400, 400))
     animation.fade(part, (0, 0), (start, 1, STEP), (start + 1, 1), (start + 1.35, 0))
 
@@ -286,23 +190,11 @@ def _throw(animation, part, degrees, rng):
 def shine():
     skeleton, rng = Skeleton(), random.Random(3)
     run = skeleton.animation("run")
-    motion.shine_behind(
-        run,
-        motion.add_sunburst(skeleton, 260, parent=skeleton.bone("light", scale=1.9)),
-        0,
-        SHINING,
-    )
+    motion.shine_behind(run, motion.add_sunburst(skeleton, 260, parent=skeleton.bone("light", scale=1.9)), 0, SHINING)
     riches = [icons.icon(draw, 60) for draw in (icons.gold, icons.gold, icons.chip)]
     for number, degrees in enumerate((*range(-52, 53, 4), *range(135, 226, 9))):
         _throw(
-            run,
-            skeleton.part(
-                f"coin_{number}",
-                riches[number % len(riches)],
-                scale=rng.uniform(0.6, 1),
-            ),
-            degrees,
-            rng,
+            run, skeleton.part(f"coin_{number}", riches[number % len(riches)], scale=rng.uniform(0.6, 1)), degrees, rng
         )
     return skeleton
 

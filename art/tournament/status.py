@@ -6,16 +6,7 @@ from kit.lettering import SANS, text, title, words
 from kit.ornaments import laurel, ribbon
 from kit.palette import AMBER, GOLD, INK, NAVY, SAPPHIRE, STEEL, WHITE
 from kit.picture import centred
-from kit.skeleton import (
-    IN,
-    OUT,
-    OVERSHOOT,
-    SMOOTH,
-    STEP,
-    WIND_UP,
-    Skeleton,
-    skeleton_path,
-)
+from kit.skeleton import IN, OUT, OVERSHOOT, SMOOTH, STEP, WIND_UP, Skeleton, skeleton_path
 from kit.svg import arc, circle, line, path, place, polar, shadow
 from kit.widgets import medallion, showcase, well
 
@@ -44,23 +35,12 @@ def _popup(width):
 
 
 def _pop_in(skeleton, body):
-    return (
-        skeleton.animation("in")
-        .scale(body, (0, 0.7), (_POP_IN, 1, OVERSHOOT))
-        .fade(body, (0, 0), (0.1, 1))
-    )
+    return skeleton.animation("in").scale(body, (0, 0.7), (_POP_IN, 1, OVERSHOOT)).fade(body, (0, 0), (0.1, 1))
 
 
 def _seat(tone, trim):
-    figure = circle(0, -4.5, 4.6, WHITE) + path(
-        "M-8.5 9C-8.5 -1 8.5 -1 8.5 9Q0 12.5 -8.5 9Z", WHITE
-    )
-    return centred(
-        40,
-        40,
-        medallion(17, tone, trim, 2)
-        + place(figure, opacity=1 if trim == GOLD else 0.35),
-    )
+    figure = circle(0, -4.5, 4.6, WHITE) + path("M-8.5 9C-8.5 -1 8.5 -1 8.5 9Q0 12.5 -8.5 9Z", WHITE)
+    return centred(40, 40, medallion(17, tone, trim, 2) + place(figure, opacity=1 if trim == GOLD else 0.35))
 
 
 def wait_popup():
@@ -84,41 +64,18 @@ def wait_popup():
 
 def _segment(colour):
     span = 180 / _SEGMENTS - 2.5
-    return centred(
-        64, 210, line(arc(0, 0, 88, -span, span), colour, 13, stroke_linecap="butt")
-    )
+    return centred(64, 210, line(arc(0, 0, 88, -span, span), colour, 13, stroke_linecap="butt"))
 
 
 def _count_down(skeleton, dial, count, shock):
     for second in range(_COUNT_FROM):
-        figure = centred(
-            110, 130, title(str(_COUNT_FROM - second), 0, -2, 112, face=SANS)
-        )
+        figure = centred(110, 130, title(str(_COUNT_FROM - second), 0, -2, 112, face=SANS))
         number = skeleton.part(f"number_{second}", figure, dial)
-        count.scale(
-            number,
-            (second, 1.9),
-            (second + 0.25, 1, OVERSHOOT),
-            (second + 0.8, 0.94),
-            (second + 1, 0.4, IN),
-        )
-        count.fade(
-            number, (second, 0), (second + 0.1, 1), (second + 0.82, 1), (second + 1, 0)
-        )
+        count.scale(number, (second, 1.9), (second + 0.25, 1, OVERSHOOT), (second + 0.8, 0.94), (second + 1, 0.4, IN))
+        count.fade(number, (second, 0), (second + 0.1, 1), (second + 0.82, 1), (second + 1, 0))
     beats = [second + 0.12 for second in range(_COUNT_FROM)]
-    count.scale(
-        shock,
-        *(
-            key
-            for beat in beats
-            for key in ((beat, 0.6, STEP), (beat + 0.6, 1.35, OUT))
-        ),
-    )
-    count.fade(
-        shock,
-        (0, 0),
-        *(key for beat in beats for key in ((beat, 1, STEP), (beat + 0.6, 0))),
-    )
+    count.scale(shock, *(key for beat in beats for key in ((beat, 0.6, STEP), (beat + 0.6, 1.35, OUT))))
+    count.fade(shock, (0, 0), *(key for beat in beats for key in ((beat, 1, STEP), (beat + 0.6, 0))))
 
 
 def ready_popup():
@@ -143,22 +100,13 @@ def ready_popup():
     go.scale(cup, (0, 0.92), (0.25, 1.1, OUT), (_GO_LOOP, 0.92, SMOOTH))
     go.scale(shock, (0, 0.6), (0.9, 1.35, OUT)).fade(shock, (0, 1), (0.9, 0))
     motion.twinkle_in_turn(
-        go,
-        motion.add_glints(
-            skeleton, dial, ((-28, 38, 0.8), (32, 8, 0.6), (-8, -34, 0.5))
-        ),
-        0.1,
-        _GO_LOOP,
+        go, motion.add_glints(skeleton, dial, ((-28, 38, 0.8), (32, 8, 0.6), (-8, -34, 0.5))), 0.1, _GO_LOOP
     )
     return skeleton
 
 
 def _waiting_label(language):
-    return centred(
-        100,
-        30,
-        text(WAITING[language], 0, 0, 17, GOLD.light, INK, language=language, fit=58),
-    )
+    return centred(100, 30, text(WAITING[language], 0, 0, 17, GOLD.light, INK, language=language, fit=58))
 
 
 def wait_badge():
@@ -173,12 +121,7 @@ def wait_badge():
 
 
 def _start_banner(language):
-    return centred(
-        620,
-        170,
-        ribbon(440, 104)
-        + title(START[language], 0, -2, 78, language=language, fit=380),
-    )
+    return centred(620, 170, ribbon(440, 104) + title(START[language], 0, -2, 78, language=language, fit=380))
 
 
 def _start_heading(language):
@@ -186,17 +129,7 @@ def _start_heading(language):
         380,
         80,
         ribbon(290, 46, SAPPHIRE)
-        + text(
-            TOURNAMENT[language],
-            0,
-            0,
-            28,
-            WHITE,
-            SAPPHIRE.dark,
-            language=language,
-            fit=250,
-            spacing=2,
-        ),
+        + text(TOURNAMENT[language], 0, 0, 28, WHITE, SAPPHIRE.dark, language=language, fit=250, spacing=2),
     )
 
 
@@ -205,39 +138,20 @@ def start():
     skeleton = Skeleton()
     # The game draws it under the seats, so it stands low, in the clear.
     body = skeleton.bone("body", y=-240)
-    burst = motion.add_sunburst(
-        skeleton, 190, parent=skeleton.bone("light", body, y=70, scale=1.5)
-    )
+    burst = motion.add_sunburst(skeleton, 190, parent=skeleton.bone("light", body, y=70, scale=1.5))
     wreath = skeleton.part(
-        "wreath",
-        centred(270, 250, shadow(medallion(86, rim=4) + laurel(90, leaves=6))),
-        body,
-        y=128,
+        "wreath", centred(270, 250, shadow(medallion(86, rim=4) + laurel(90, leaves=6))), body, y=128
     )
-    cup = skeleton.part(
-        "cup", icons.icon(icons.trophy, 160), body, y=74, offset=(0, 66)
-    )
+    cup = skeleton.part("cup", icons.icon(icons.trophy, 160), body, y=74, offset=(0, 66))
     banner = skeleton.part("banner", _start_banner, body, y=-24)
     heading = skeleton.part("heading", _start_heading, body, y=54)
     glints = motion.add_glints(
-        skeleton,
-        body,
-        (
-            (-196, 24, 1.2),
-            (36, 186, 1.1),
-            (200, -70, 1.2),
-            (-90, -72, 0.8),
-            (140, 66, 0.9),
-        ),
+        skeleton, body, ((-196, 24, 1.2), (36, 186, 1.1), (200, -70, 1.2), (-90, -72, 0.8), (140, 66, 0.9))
     )
     leave = _START_SECONDS - 0.35
     for run in skeleton.localised("run"):
-        run.scale(banner, (0, 0, 0.5), (0.35, 1, 1, OVERSHOOT)).scale(
-            heading, (0.15, 0, 0.5), (0.5, 1, 1, OVERSHOOT)
-        )
-        run.scale(cup, (0.3, 0), (0.7, 1, OVERSHOOT)).scale(
-            wreath, (0.4, 0), (0.85, 1, OVERSHOOT)
-        )
+        run.scale(banner, (0, 0, 0.5), (0.35, 1, 1, OVERSHOOT)).scale(heading, (0.15, 0, 0.5), (0.5, 1, 1, OVERSHOOT))
+        run.scale(cup, (0.3, 0), (0.7, 1, OVERSHOOT)).scale(wreath, (0.4, 0), (0.85, 1, OVERSHOOT))
         motion.shine_behind(run, burst, 0.25, _START_SECONDS)
         run.scale(body, (leave, 1), (_START_SECONDS, 0, WIND_UP))
         motion.twinkle_in_turn(run, glints, 0.5, leave)
