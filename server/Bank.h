@@ -1,11 +1,20 @@
 // What the rooms need of the accounts.
 #pragma once
 
+#include <vector>
+
 #include "model/Records.h"
 #include "server/Player.h"
 #include "server/Purse.h"
 
 namespace baccarat::server {
+
+/// One seat's bets on a hand.
+struct HandOutcome {
+    PlayerId player = 0;
+    Amount stake = 0;   ///< Held.
+    Amount payout = 0;  ///< Owed, the stakes that come back included.
+};
 
 /// What is at stake is only held, in memory, until it is settled. So whenever the server stops, the stored
 /// accounts stand as if no unfinished hand or tournament had begun.
@@ -20,9 +29,10 @@ public:
     virtual bool hold(PlayerId player, const Purse& stake) = 0;
     virtual void release(PlayerId player, const Purse& stake) = 0;
 
-    /// Takes the held `stake` and pays `payout`. Returns what was paid: less where the purse is full, and the
-    /// stake itself when the hand could not be stored.
-    virtual Amount settleHand(PlayerId player, Amount stake, Amount payout) = 0;
+    /// Takes the held stakes and pays the payouts of a whole table at once, so that a crash leaves either all
+    /// or none of them stored. Returns what each was paid: less where a purse is full, and every stake itself
+    /// when the hand could not be stored.
+    virtual std::vector<Amount> settleHands(const std::vector<HandOutcome>& outcomes) = 0;
 
     /// Takes the held `stake`, pays the prize, trophies and mission points, and records the result.
     virtual void settleTournament(PlayerId player, const Purse& stake, int channel,

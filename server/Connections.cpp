@@ -1,5 +1,7 @@
 #include "server/Connections.h"
 
+#include <algorithm>
+
 #include "model/Protocol.h"
 #include "server/accounts/AccountApi.h"
 
@@ -10,6 +12,19 @@ constexpr std::size_t kMaxArgumentBytes = 2048;
 
 /// Far beyond any finger. Most events are echoed to a whole table, which a flood would otherwise drown.
 constexpr int kMaxEventsPerSecond = 500;
+
+/// A connection that has not named a known player by then is closed, so idle sockets cannot pile up.
+constexpr Duration kTimeToName = std::chrono::seconds(10);
+
+// Beyond a human's pace, yet what a flood of them makes the server send to each at the table stays small.
+// One tap on "rebet", "double" or "clear" is a bet on each area. Beyond its pace an event is dropped without
+// an answer.
+constexpr int kChatBurst = 3;
+constexpr Duration kChatInterval = std::chrono::seconds(1);
+constexpr int kPlayBurst = 30;
+constexpr Duration kPlayInterval = std::chrono::milliseconds(100);
+constexpr int kJoinBurst = 4;
+constexpr Duration kJoinInterval = std::chrono::seconds(1);
 
 /// A "gamestat" that sends the client to the login scene.
 constexpr int kNotInRoom = 1;
@@ -26,12 +41,18 @@ void Connections::Connection::send(std::string_view event, const JsonObject& arg
     if (peer.onEvent) peer.onEvent(event, argument.text());
 }
 
+Connections::Paces::Paces(Duration now)
+    : chat(kChatBurst, kChatInterval, now),
+      play(kPlayBurst, kPlayInterval, now),
+      join(kJoinBurst, kJoinInterval, now) {}
+
 Connections::Connections(Accounts& accounts, Floor& floor, Timeline& timeline)
     : accounts_(accounts), floor_(floor), timeline_(timeline) {}
 
 Connections::Id Connections::open(GameServer::Peer peer) {
     const Id id = ++opened_;
     connections_[id] = {.id = id, .peer = std::move(peer)};
+    connections_[id].namingDeadline = timeline_.after(kTimeToName, [this, id] { close(id); });
     return id;
 }
 
@@ -40,9 +61,13 @@ void Connections::forget(Id id) {
     if (!entry) return;
     const Connection& connection = entry.mapped();
     timeline_.cancel(connection.expiry);
+    timeline_.cancel(connection.namingDeadline);
     Room* room = roomOf(connection);
     std::erase_if(seatedThrough_, [id](const auto& seated) { return seated.second == id; });
     if (room) room->leave(connection.player, Departure::ConnectionLost);
+    const bool playerGone = std::ranges::none_of(
+        connections_, [&](const auto& other) { return other.second.player == connection.player; });
+    if (playerGone) paces_.erase(connection.player);
 }
 
 void Connections::close(Id id) {
@@ -56,6 +81,11 @@ void Connections::expectWithin(Id id, Duration silence) {
     if (found == connections_.end()) return;
     timeline_.cancel(found->second.expiry);
     found->second.expiry = timeline_.after(silence, [this, id] { close(id); });
+}
+
+bool Connections::namesPlayer(Id id) const {
+    const auto found = connections_.find(id);
+    return found != connections_.end() && found->second.player != 0;
 }
 
 void Connections::receive(Id id, std::string_view event, std::string_view argument) {
@@ -80,10 +110,13 @@ void Connections::receive(Id id, std::string_view event, std::string_view argume
     if (argument.size() > kMaxArgumentBytes || floods(connection)) return close(id);
     const auto fields = argument.empty() ? Fields() : Fields::fromJson(argument);
     if (!fields) return close(id);
+    Allowance* pace = paceOf(connection, event, *fields);
+    if (pace && !pace->hasOne(timeline_.now())) return;
 
     const auto handler = handlers.find(event);
     if (handler == handlers.end()) return;
-    if (!(this->*handler->second)(connection, *fields)) connection.send(event, refusalOf(event));
+    if (!(this->*handler->second)(connection, *fields)) return connection.send(event, refusalOf(event));
+    if (pace) pace->spendOne();
 }
 
 void Connections::send(PlayerId player, std::string_view event, const JsonObject& argument) {
@@ -105,6 +138,19 @@ bool Connections::floods(Connection& connection) {
     return ++connection.burstEvents > kMaxEventsPerSecond;
 }
 
+Allowance* Connections::paceOf(Connection& connection, std::string_view event, const Fields& fields) {
+    static const std::map<std::string_view, Allowance Paces::*> paced{
+        {event::kChat, &Paces::chat},
+        {event::kBetting, &Paces::play},
+        {event::kUseItem, &Paces::play},
+        {event::kJoinRoom, &Paces::join},
+    };
+    const auto pace = paced.find(event);
+    // The event's own handler refuses one in another's name.
+    if (pace == paced.end() || !speaksForItself(connection, fields)) return nullptr;
+    return &(paces_.try_emplace(connection.player, timeline_.now()).first->second.*pace->second);
+}
+
 bool Connections::speaksForItself(Connection& connection, const Fields& fields) {
     const auto userId = fields.text("userid");
     if (connection.userId.empty()) {
@@ -112,6 +158,7 @@ bool Connections::speaksForItself(Connection& connection, const Fields& fields) 
         if (!player) return false;
         connection.userId = player->userId;
         connection.player = player->id;
+        timeline_.cancel(connection.namingDeadline);
     }
     return userId == connection.userId;
 }

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "server/Allowance.h"
 #include "server/Fields.h"
 #include "server/GameServer.h"
 #include "server/accounts/Accounts.h"
@@ -21,6 +22,7 @@ public:
     void forget(Id id);
     void receive(Id id, std::string_view event, std::string_view argument);
     void expectWithin(Id id, Duration silence);
+    bool namesPlayer(Id id) const;
 
     void send(PlayerId player, std::string_view event, const JsonObject& argument) override;
     void sendBalance(PlayerId player) override;
@@ -35,14 +37,26 @@ private:
         PlayerId player = 0;
 
         Timeline::Ticket expiry;
+        Timeline::Ticket namingDeadline;
         Duration burstStart{};
         int burstEvents = 0;
 
         void send(std::string_view event, const JsonObject& argument) const;
     };
 
+    /// What a player may make the server tell a table, whatever the number of their connections.
+    struct Paces {
+        explicit Paces(Duration now);
+        Allowance chat;
+        Allowance play;
+        Allowance join;
+    };
+
     void close(Id id);
     bool floods(Connection& connection);
+
+    /// The allowance that the event spends when the table hears of it; null for one that is not paced.
+    Allowance* paceOf(Connection& connection, std::string_view event, const Fields& fields);
     bool speaksForItself(Connection& connection, const Fields& fields);
     Room* roomOf(const Connection& connection) const;
 
@@ -69,6 +83,7 @@ private:
 
     /// The connection through which each player last joined a room.
     std::map<PlayerId, Id> seatedThrough_;
+    std::map<PlayerId, Paces> paces_;
     Id opened_ = 0;
 };
 

@@ -4,6 +4,11 @@
 #include <random>
 #include <utility>
 
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "engine/base/UrlText.h"
 #include "server/Connections.h"
 #include "server/accounts/AccountApi.h"
@@ -29,6 +34,42 @@ std::uint64_t systemSeed() {
     return std::uint64_t{device()} << 32 | device();
 }
 
+/// Held for as long as a server uses the accounts, so that a second server cannot pay from the same purses.
+/// The system lets go of it however the process ends.
+class AccountsLock {
+public:
+    static std::optional<AccountsLock> take(const std::filesystem::path& database, std::string& error) {
+        if (database.empty()) return AccountsLock(-1);
+        std::error_code ignored;
+        if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path(), ignored);
+        std::filesystem::path file = database;
+        file += ".lock";
+        AccountsLock lock(::open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        if (lock.descriptor_ >= 0 && ::flock(lock.descriptor_, LOCK_EX | LOCK_NB) == 0) return lock;
+        error = lock.descriptor_ < 0
+                    ? fmt::format("Cannot use the accounts in {}: choose another folder with --data-dir.",
+                                  database.string())
+                    : fmt::format(
+                          "Another server uses the accounts in {}: stop it, or choose another "
+                          "folder with --data-dir.",
+                          database.string());
+        return std::nullopt;
+    }
+
+    AccountsLock(AccountsLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    AccountsLock& operator=(AccountsLock&&) = delete;
+    AccountsLock(const AccountsLock&) = delete;
+    AccountsLock& operator=(const AccountsLock&) = delete;
+    ~AccountsLock() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+
+private:
+    explicit AccountsLock(int descriptor) : descriptor_(descriptor) {}
+
+    int descriptor_;
+};
+
 std::function<std::int64_t()> inSeconds(GameServer::Clock clock) {
     return [clock = std::move(clock)] { return std::chrono::floor<std::chrono::seconds>(clock()).count(); };
 }
@@ -36,8 +77,9 @@ std::function<std::int64_t()> inSeconds(GameServer::Clock clock) {
 }  // namespace
 
 struct GameServer::Parts {
-    Parts(const Options& options, std::unique_ptr<Accounts> openAccounts)
-        : clock(options.clock),
+    Parts(const Options& options, AccountsLock heldLock, std::unique_ptr<Accounts> openAccounts)
+        : lock(std::move(heldLock)),
+          clock(options.clock),
           advancedTo(clock()),
           dice(options.seed ? *options.seed : systemSeed()),
           accounts(std::move(openAccounts)),
@@ -45,6 +87,7 @@ struct GameServer::Parts {
           connections(*accounts, floor, timeline),
           floor({timeline, dice, *accounts, connections, inSeconds(clock)}) {}
 
+    AccountsLock lock;
     Clock clock;
     Duration advancedTo;
     Timeline timeline;
@@ -58,9 +101,12 @@ struct GameServer::Parts {
 
 std::unique_ptr<GameServer> GameServer::create(Options options, std::string& error) {
     if (!options.clock) options.clock = systemTime;
+    auto lock = AccountsLock::take(options.database, error);
+    if (!lock) return nullptr;
     auto accounts = Accounts::open(options.database, inSeconds(options.clock), error);
     if (!accounts) return nullptr;
-    return std::unique_ptr<GameServer>(new GameServer(std::make_unique<Parts>(options, std::move(accounts))));
+    return std::unique_ptr<GameServer>(
+        new GameServer(std::make_unique<Parts>(options, std::move(*lock), std::move(accounts))));
 }
 
 GameServer::GameServer(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
@@ -97,6 +143,10 @@ void GameServer::disconnect(ConnectionId connection) {
 void GameServer::receive(ConnectionId connection, std::string_view event, std::string_view argument) {
     advance();
     parts_->connections.receive(connection, event, argument);
+}
+
+bool GameServer::namesPlayer(ConnectionId connection) const {
+    return parts_->connections.namesPlayer(connection);
 }
 
 void GameServer::expectWithin(ConnectionId connection, std::chrono::milliseconds silence) {

@@ -63,6 +63,9 @@ public:
     /// `argument` is the text of a JSON object. Events of a closed connection are ignored.
     void receive(ConnectionId connection, std::string_view event, std::string_view argument);
 
+    /// Whether the connection has named a known player, which it must do within 10 s of opening.
+    bool namesPlayer(ConnectionId connection) const;
+
     /// Closes the connection after `silence`, unless this is called again by then.
     void expectWithin(ConnectionId connection, std::chrono::milliseconds silence);
 

@@ -113,7 +113,10 @@ bool Accounts::trade(PlayerId player, const Purse& change) {
 
 bool Accounts::redeem(PlayerId player, std::string_view orderId, const Purse& change) {
     return database_->transaction([&] {
-        return database_->change("INSERT OR IGNORE INTO receipts VALUES (?, ?)", {orderId, player}) &&
+        // Order ids used to be stored as they were sent, in capitals or not.
+        return database_->query("SELECT 1 FROM receipts WHERE lower(order_id) = lower(?)", {orderId})
+                   .empty() &&
+               database_->change("INSERT OR IGNORE INTO receipts VALUES (?, ?)", {orderId, player}) &&
                apply(player, change, WhenFull::Refuse);
     });
 }
@@ -223,11 +226,23 @@ void Accounts::release(PlayerId player, const Purse& stake) {
     if (held_[player] == Purse{}) held_.erase(player);
 }
 
-Amount Accounts::settleHand(PlayerId player, Amount stake, Amount payout) {
-    const Amount before = purseOf(player).chips;
-    release(player, {.chips = stake});
-    grant(player, {.chips = payout - stake});
-    return purseOf(player).chips - before;
+std::vector<Amount> Accounts::settleHands(const std::vector<HandOutcome>& outcomes) {
+    std::vector<Amount> before;
+    for (const HandOutcome& outcome : outcomes) {
+        before.push_back(purseOf(outcome.player).chips);
+        release(outcome.player, {.chips = outcome.stake});
+    }
+    // One transaction and one sync for the table. Should one purse fail, everybody has their stakes back.
+    database_->transaction([&] {
+        return std::ranges::all_of(outcomes, [&](const HandOutcome& outcome) {
+            return apply(outcome.player, {.chips = outcome.payout - outcome.stake}, WhenFull::Spill);
+        });
+    });
+    std::vector<Amount> paid;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        paid.push_back(purseOf(outcomes[i].player).chips - before[i]);
+    }
+    return paid;
 }
 
 void Accounts::settleTournament(PlayerId player, const Purse& stake, int channel,

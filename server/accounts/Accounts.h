@@ -72,7 +72,7 @@ public:
     Purse purseOf(PlayerId player) const override;
     bool hold(PlayerId player, const Purse& stake) override;
     void release(PlayerId player, const Purse& stake) override;
-    Amount settleHand(PlayerId player, Amount stake, Amount payout) override;
+    std::vector<Amount> settleHands(const std::vector<HandOutcome>& outcomes) override;
     void settleTournament(PlayerId player, const Purse& stake, int channel,
                           const DataTournamentResult& result) override;
 

@@ -17,11 +17,30 @@ namespace {
 constexpr std::size_t kLongestUserId = 128;
 constexpr std::array kStaffWords{"admin", "dealer"};
 
-bool isVisible(char32_t character) {
-    constexpr char32_t kDelete = 0x7f;
-    constexpr char32_t kNoBreakSpace = 0xa0;
-    const bool isControl = character >= kDelete && character <= kNoBreakSpace;
-    return character > ' ' && !isControl && character != engine::utf8::kReplacement;
+struct Span {
+    char32_t first;
+    char32_t last;
+};
+
+/// Characters that show nothing or change how the others show: controls, blanks of every width, fillers,
+/// and the marks that reorder or hide text. A nickname of them would look empty or like someone else's.
+constexpr std::array kInvisible{
+    Span{0x0000, 0x0020},   Span{0x007f, 0x00a0},   Span{0x00ad, 0x00ad},   Span{0x034f, 0x034f},
+    Span{0x061c, 0x061c},   Span{0x115f, 0x1160},   Span{0x1680, 0x1680},   Span{0x17b4, 0x17b5},
+    Span{0x180e, 0x180e},   Span{0x2000, 0x200b},   Span{0x200e, 0x200f},   Span{0x2028, 0x202f},
+    Span{0x205f, 0x206f},   Span{0x2800, 0x2800},   Span{0x3000, 0x3000},   Span{0x3164, 0x3164},
+    Span{0xfeff, 0xfeff},   Span{0xffa0, 0xffa0},   Span{0xfff0, 0xffff},   Span{0x1d173, 0x1d17a},
+    Span{0xe0000, 0xe001f}, Span{0xe0080, 0xe00ff}, Span{0xe01f0, 0xe0fff},
+};
+
+/// Joiners and variation selectors, which only shape the character before them: an emoji's, say.
+constexpr std::array kJoining{Span{0x180b, 0x180d}, Span{0x180f, 0x180f},   Span{0x200c, 0x200d},
+                              Span{0xfe00, 0xfe0f}, Span{0xe0020, 0xe007f}, Span{0xe0100, 0xe01ef}};
+
+template <std::size_t Count>
+bool isIn(const std::array<Span, Count>& spans, char32_t character) {
+    return std::ranges::any_of(
+        spans, [character](const Span& span) { return character >= span.first && character <= span.last; });
 }
 
 bool posesAsStaff(std::string nickname) {
@@ -42,13 +61,14 @@ bool isUserId(std::string_view userId) {
 bool isNickname(std::string_view nickname) {
     int length = 0;
     for (std::string_view rest = nickname; !rest.empty(); ++length) {
-        if (!isVisible(engine::utf8::takeFirst(rest))) return false;
+        const char32_t character = engine::utf8::takeFirst(rest);
+        if (isIn(kInvisible, character) || (length == 0 && isIn(kJoining, character))) return false;
     }
     return length > 0 && length <= kLongestNickname && !posesAsStaff(std::string(nickname));
 }
 
-std::optional<std::string_view> sandboxOrderId(std::string_view productId, std::string_view data,
-                                               std::string_view signature) {
+std::optional<std::string> sandboxOrderId(std::string_view productId, std::string_view data,
+                                          std::string_view signature) {
     constexpr std::string_view kOpening = R"({"orderId":")";
     constexpr std::string_view kOrderMark = "sandbox-";
     constexpr std::size_t kOrderDigits = 32;
@@ -62,7 +82,12 @@ std::optional<std::string_view> sandboxOrderId(std::string_view productId, std::
         !std::ranges::all_of(orderId.substr(kOrderMark.size()), isHexDigit)) {
         return std::nullopt;
     }
-    return orderId;
+    // The digits name one number however they are written, and a receipt pays once.
+    std::string canonical(orderId);
+    for (char& letter : canonical) {
+        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return canonical;
 }
 
 }  // namespace baccarat::server

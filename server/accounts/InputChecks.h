@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace baccarat::server {
@@ -12,8 +13,8 @@ bool isUserId(std::string_view userId);
 /// Up to twelve characters of UTF-8, without blanks or controls, that do not pose as the staff.
 bool isNickname(std::string_view nickname);
 
-/// The order id within `data`, if that is the sandbox store's receipt for the product.
-std::optional<std::string_view> sandboxOrderId(std::string_view productId, std::string_view data,
-                                               std::string_view signature);
+/// The order id within `data`, in small letters, if that is the sandbox store's receipt for the product.
+std::optional<std::string> sandboxOrderId(std::string_view productId, std::string_view data,
+                                          std::string_view signature);
 
 }  // namespace baccarat::server

@@ -64,11 +64,22 @@ bool ClassicRoom::takeChips(Seat& seat, Amount amount) {
     return true;
 }
 
-Amount ClassicRoom::pay(Seat& seat) {
-    const Amount payout = seat.stakes.payout(result());
-    if (!seat.player.isHouse()) return world().bank.settleHand(seat.player.id, seat.stakes.total(), payout);
-    seat.houseChips = addAmounts(seat.houseChips, payout);
-    return payout;
+void ClassicRoom::pay(const std::vector<Seat*>& betting) {
+    std::vector<Seat*> people;
+    std::vector<HandOutcome> outcomes;
+    for (Seat* seat : betting) {
+        const Amount payout = seat->stakes.payout(result());
+        if (seat->player.isHouse()) {
+            seat->houseChips = addAmounts(seat->houseChips, payout);
+            seat->payout = payout;
+        } else {
+            people.push_back(seat);
+            outcomes.push_back({.player = seat->player.id, .stake = seat->stakes.total(), .payout = payout});
+        }
+    }
+    if (outcomes.empty()) return;
+    const std::vector<Amount> paid = world().bank.settleHands(outcomes);
+    for (std::size_t i = 0; i < people.size(); ++i) people[i]->payout = paid[i];
 }
 
 Amount ClassicRoom::houseBudget(const Seat& seat) {

@@ -19,7 +19,7 @@ private:
     Progress progress() const override;
     bool allowsStake(Amount stake) const override;
     bool takeChips(Seat& seat, Amount amount) override;
-    Amount pay(Seat& seat) override;
+    void pay(const std::vector<Seat*>& betting) override;
     Amount houseBudget(const Seat& seat) override;
 
     void playRound();

@@ -139,9 +139,11 @@ void Room::startRound(int round) {
 void Room::settle() {
     bettingOpen_ = false;
     results_.push_back(hand_.result);
+    std::vector<Seat*> betting;
     for (Seat& seat : seats_) {
-        if (seat.stakes.total() > 0) seat.payout = pay(seat);
+        if (seat.stakes.total() > 0) betting.push_back(&seat);
     }
+    pay(betting);
     outdatePlacings();
     broadcast(event::kEndBetting, [this](PlayerId viewer) { return roundEnd(viewer); });
     planHouseReaction();

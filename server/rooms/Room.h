@@ -94,8 +94,8 @@ protected:
     /// Takes chips for a bet, or gives them back when `amount` is negative.
     virtual bool takeChips(Seat& seat, Amount amount) = 0;
 
-    /// Settles the seat's bets and returns what it was paid.
-    virtual Amount pay(Seat& seat) = 0;
+    /// Settles the bets of the seats that have some, all at once, and sets what each was paid.
+    virtual void pay(const std::vector<Seat*>& betting) = 0;
 
     /// What a house player means to bet on this hand.
     virtual Amount houseBudget(const Seat& seat) = 0;

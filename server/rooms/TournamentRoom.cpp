@@ -134,7 +134,12 @@ bool TournamentRoom::takeChips(Seat& seat, Amount amount) {
     return true;
 }
 
-Amount TournamentRoom::pay(Seat& seat) {
+void TournamentRoom::pay(const std::vector<Seat*>& betting) {
+    // The stacks live in memory until the tournament's end.
+    for (Seat* seat : betting) seat->payout = paySeat(*seat);
+}
+
+Amount TournamentRoom::paySeat(Seat& seat) {
     Entry& entry = *findEntry(seat.player.id);
     if (seat.item != Item::None) {
         Purse one;

@@ -33,7 +33,8 @@ private:
     void onCurrentGameSent(PlayerId player) override;
     bool allowsStake(Amount) const override { return true; }
     bool takeChips(Seat& seat, Amount amount) override;
-    Amount pay(Seat& seat) override;
+    void pay(const std::vector<Seat*>& betting) override;
+    Amount paySeat(Seat& seat);
     Amount houseBudget(const Seat& seat) override;
 
     void idle();

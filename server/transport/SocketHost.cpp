@@ -14,6 +14,7 @@
 #include <boost/beast/websocket.hpp>
 #include <fmt/core.h>
 
+#include "server/transport/Doorway.h"
 #include "server/transport/Handshake.h"
 #include "server/transport/SocketIoSession.h"
 
@@ -30,6 +31,14 @@ using namespace std::chrono_literals;
 constexpr auto kTick = 50ms;
 constexpr auto kRequestTime = 10s;
 
+/// Sockets from one address. A household behind one router has a few games, each with one socket and now
+/// and then a request.
+constexpr std::size_t kMostSocketsPerAddress = 32;
+
+/// Descriptors kept below the process's limit for the database, the logs and whatever the program around
+/// the server opens.
+constexpr std::size_t kReservedDescriptors = 64;
+
 /// A client that lets this much pile up unread is dropped.
 constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
 
@@ -43,10 +52,21 @@ using Request = http::request<http::empty_body>;
 /// Lives for as long as one of its reads or writes is under way.
 class WebSocketConnection : public std::enable_shared_from_this<WebSocketConnection> {
 public:
-    WebSocketConnection(tcp::socket socket, const asio::io_context& context)
-        : stream_(std::move(socket)), context_(context) {}
+    WebSocketConnection(tcp::socket socket, const asio::io_context& context, Doorway::Pass pass)
+        : stream_(std::move(socket)), context_(context), pass_(std::move(pass)) {}
 
     void accept(const Request& request, GameServer& server) {
+        pass_.heldBy({
+            .namesPlayer =
+                [weak = weak_from_this()] {
+                    const auto self = weak.lock();
+                    return self && self->session_ && self->session_->namesPlayer();
+                },
+            .close =
+                [weak = weak_from_this()] {
+                    if (const auto self = weak.lock()) self->close();
+                },
+        });
         stream_.read_message_max(SocketIoSession::kMaxFrameBytes);
         stream_.auto_fragment(false);
         stream_.async_accept(request, [self = shared_from_this(), &server](error_code error) {
@@ -104,20 +124,29 @@ private:
     beast::flat_buffer incoming_;
     std::deque<std::string> unsent_;
     std::size_t unsentBytes_ = 0;
+    Doorway::Pass pass_;
     std::optional<SocketIoSession> session_;
 };
 
-/// One request and its answer, or the upgrade to a WebSocket. The parser refuses a body and a long header.
+/// One request and its answer, or the upgrade to a WebSocket. The parser refuses a body and a header of over
+/// 8 KB; a header that is too long is told so, and other garbage has the connection closed.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(tcp::socket socket, const asio::io_context& context, GameServer& server)
-        : stream_(std::move(socket)), context_(context), server_(server) {}
+    HttpConnection(tcp::socket socket, const asio::io_context& context, GameServer& server,
+                   Doorway::Pass pass)
+        : stream_(std::move(socket)), context_(context), server_(server), pass_(std::move(pass)) {}
 
     void read() {
+        pass_.heldBy({.close = [weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->stream_.close();
+        }});
         stream_.expires_after(kRequestTime);
         http::async_read(stream_, buffer_, request_,
                          [self = shared_from_this()](error_code error, std::size_t) {
-                             if (!error) self->respond();
+                             if (!error) return self->respond();
+                             if (error == http::error::header_limit) {
+                                 self->answer(http::status::request_header_fields_too_large);
+                             }
                          });
     }
 
@@ -125,7 +154,7 @@ private:
     void respond() {
         const std::string_view target = request_.target();
         if (beast::websocket::is_upgrade(request_) && target.starts_with(kSocketIoPath)) {
-            std::make_shared<WebSocketConnection>(stream_.release_socket(), context_)
+            std::make_shared<WebSocketConnection>(stream_.release_socket(), context_, std::move(pass_))
                 ->accept(request_, server_);
             return;
         }
@@ -138,6 +167,15 @@ private:
         }
         response_.set(http::field::content_type,
                       target.starts_with(kSocketIoPath) ? "text/plain" : "application/json");
+        send();
+    }
+
+    void answer(http::status status) {
+        response_.result(status);
+        send();
+    }
+
+    void send() {
         response_.keep_alive(false);
         response_.prepare_payload();
         http::async_write(stream_, response_, [self = shared_from_this()](error_code, std::size_t) {});
@@ -149,6 +187,7 @@ private:
     beast::flat_buffer buffer_;
     Request request_;
     http::response<http::string_body> response_;
+    Doorway::Pass pass_;
 };
 
 std::string listenFailure(const SocketHost::Options& options, const error_code& error) {
@@ -179,6 +218,8 @@ public:
         options.game.socketPort = port_;
         server_ = GameServer::create(std::move(options.game), error);
         if (!server_) return false;
+        doorway_.emplace(Doorway::Limits{.sockets = Doorway::freeDescriptors(kReservedDescriptors),
+                                         .perAddress = kMostSocketsPerAddress});
         accept();
         tick();
         thread_ = std::thread([this] { context_.run(); });
@@ -212,8 +253,13 @@ private:
             // Out of file descriptors, trying again at once would spin; the next tick does it.
             acceptPaused_ = error.failed();
             if (error) return;
-            socket.set_option(tcp::no_delay(true), error);
-            std::make_shared<HttpConnection>(std::move(socket), context_, *server_)->read();
+            const auto peer = socket.remote_endpoint(error);
+            auto pass = error ? std::nullopt : doorway_->admit(peer.address().to_string());
+            if (pass) {
+                socket.set_option(tcp::no_delay(true), error);
+                std::make_shared<HttpConnection>(std::move(socket), context_, *server_, std::move(*pass))
+                    ->read();
+            }
             accept();
         });
     }
@@ -227,8 +273,9 @@ private:
         });
     }
 
-    // The context owns the connections, which use the server until they are destroyed.
+    // The context owns the connections, which use the server and the doorway until they are destroyed.
     std::unique_ptr<GameServer> server_;
+    std::optional<Doorway> doorway_;
     asio::io_context context_;
     tcp::acceptor acceptor_{context_};
     asio::steady_timer timer_{context_};

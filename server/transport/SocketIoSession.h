@@ -32,6 +32,9 @@ public:
     /// One text frame from the client.
     void receive(std::string_view frame);
 
+    /// Whether the client has named a known player.
+    bool namesPlayer() const { return server_.namesPlayer(connection_); }
+
 private:
     enum class State { Probing, Open, Closed };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "server/accounts/Accounts.h"
 #include "tests/server/Harness.h"
 #include "tests/support/TempDir.h"
 
@@ -161,10 +162,12 @@ TEST_F(AccountRequests, WhatIsStoredAtAnyMomentHasSettledChipsAndNoOpenStakes) {
     const test::TempDir folder;
     const auto database = folder.path() / "new" / kDatabaseFileName;
     start(1, database);
-    // A second server reads what a kill at this moment would leave behind.
+    // What a kill at this moment would leave behind, as the next server would read it.
     const auto stored = [&] {
         std::string error;
-        return GameServer::create({.database = database}, error)->purseOf("ann").value();
+        const auto accounts = Accounts::open(
+            database, [] { return std::int64_t{0}; }, error);
+        return accounts->purseOf(accounts->find("ann").value().id);
     };
 
     Client ann(*this, "ann");

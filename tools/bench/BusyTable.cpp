@@ -19,6 +19,11 @@ constexpr Amount kGuestPurse = 100'000'000;
 /// The server closes a connection that sends much more within a second.
 constexpr int kBetsPerFrame = 16;
 
+/// The server takes a burst of 30 bets from a player and then ten a second. The guests keep a little under
+/// that pace.
+constexpr std::size_t kBetBurst = 30;
+constexpr float kSecondsBetweenBets = 0.125F;
+
 /// The table stops drawing the bets on an area that is full, so a greater number is put there by hand.
 constexpr int kMostChipsBet = 1000;
 
@@ -92,7 +97,12 @@ void BusyTable::bet(int chips) {
         const BetType area = areas[chip / guests_.size() % areas.size()];
         const Amount amount = values[chip % kLargerEvery == 0 ? 1 : 0];
         send(guests_[guest], event::kBetting, JsonObject().add("btype", betName(area)).add("ba", amount));
-        if (chip % kBetsPerFrame == 0 || chip + 1 == chips) game_.stepFrame();
+        const std::size_t betsEach = (chip + 1) / guests_.size();
+        if (guest + 1 == guests_.size() && betsEach >= kBetBurst) {
+            game_.driver().step(kSecondsBetweenBets);
+        } else if (chip % kBetsPerFrame == 0 || chip + 1 == chips) {
+            game_.stepFrame();
+        }
     }
 }
 

@@ -1,0 +1,76 @@
+// Who may open a socket: a few from each address, and never so many that the descriptors run out.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace baccarat::server {
+
+class Doorway {
+public:
+    struct Limits {
+        std::size_t sockets = 0;     ///< In all.
+        std::size_t perAddress = 0;  ///< From any one address.
+    };
+
+    /// What an open socket lets the doorway do with it.
+    struct Occupant {
+        std::function<bool()> namesPlayer;
+        std::function<void()> close;
+    };
+
+    /// Held by whatever owns the socket, for as long as it is open.
+    class Pass {
+    public:
+        Pass() = default;
+        Pass(Pass&& other) noexcept;
+        Pass& operator=(Pass&& other) noexcept;
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+        ~Pass();
+
+        /// Says who holds the socket now.
+        void heldBy(Occupant occupant);
+
+    private:
+        friend class Doorway;
+        Pass(Doorway* doorway, std::uint64_t serial) : doorway_(doorway), serial_(serial) {}
+
+        Doorway* doorway_ = nullptr;
+        std::uint64_t serial_ = 0;
+    };
+
+    explicit Doorway(Limits limits) : limits_(limits) {}
+
+    /// None for a socket that is to be closed at once. A full house makes room by closing the oldest socket
+    /// that has not named a player; when every one has, the newcomer is turned away.
+    std::optional<Pass> admit(const std::string& address);
+
+    std::size_t openCount() const { return entries_.size() - closing_; }
+
+    /// What a process can have open, less what it has open now and a reserve for its database and its logs.
+    static std::size_t freeDescriptors(std::size_t reserve);
+
+private:
+    struct Entry {
+        std::string address;
+        Occupant occupant;
+        bool closing = false;
+    };
+
+    bool makeRoom();
+    void leave(std::uint64_t serial);
+    void forgetOne(const std::string& address);
+
+    Limits limits_;
+    std::map<std::uint64_t, Entry> entries_;  ///< The oldest first.
+    std::map<std::string, std::size_t, std::less<>> perAddress_;
+    std::size_t closing_ = 0;
+    std::uint64_t admitted_ = 0;
+};
+
+}  // namespace baccarat::server
