@@ -20,6 +20,9 @@ public:
         };
     }
 
+    /// Expires with this, so that code which may destroy the owner can tell afterwards.
+    std::weak_ptr<const void> watch() const { return token_; }
+
 private:
     std::shared_ptr<bool> token_ = std::make_shared<bool>();
 };

@@ -33,6 +33,7 @@ void SocketIoClient::onHandshake(const HttpResponse& response) {
     if (!handshake) return onClosed("The answer to the handshake is not Socket.IO");
 
     dialect_ = handshake->dialect;
+    bundled_ = handshake->packets;
     socket_ = transport_.openWebSocket(
         "ws://" + authority_ + dialect_->socketTarget(handshake->sessionId),
         {.opened = [this, seconds = handshake->heartbeatSeconds] { onOpened(seconds); },
@@ -52,6 +53,7 @@ void SocketIoClient::onFrame(const std::string& frame) {
     switch (packet.kind) {
         case Ignored: return;
         case Reply: return socket_->send(packet.text);
+        case Upgrade: return upgrade(packet.text);
         case Disconnect: return onClosed({});
         case Error: return delegate_.onError(this, packet.text);
         case Connect:
@@ -60,6 +62,16 @@ void SocketIoClient::onFrame(const std::string& frame) {
         case Event:
             if (packet.eventName != kConnectEvent) fire(packet.eventName, packet.text);
             return;
+    }
+}
+
+void SocketIoClient::upgrade(const std::string& reply) {
+    socket_->send(reply);
+    // The server sent these before the session moved here, so they come before anything that it sends here.
+    const auto alive = lifetime_.watch();
+    for (const std::string& frame : std::exchange(bundled_, {})) {
+        if (alive.expired()) return;
+        onFrame(frame);
     }
 }
 

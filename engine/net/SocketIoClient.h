@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/actions/Timer.h"
+#include "engine/base/Lifetime.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Transport.h"
 
@@ -55,6 +57,7 @@ private:
     void onHandshake(const HttpResponse& response);
     void onOpened(float heartbeatSeconds);
     void onFrame(const std::string& frame);
+    void upgrade(const std::string& reply);
     void onClosed(const std::string& reason);
     void fire(std::string_view event, const std::string& argument);
 
@@ -65,9 +68,11 @@ private:
     const SocketIoDialect* dialect_ = nullptr;
     std::unique_ptr<WebSocket> socket_;
     std::map<std::string, Handler, std::less<>> handlers_;
+    std::vector<std::string> bundled_;  ///< Frames that came with the handshake, held until the upgrade.
     Timer heartbeat_;
     State state_ = State::Opening;
     bool paused_ = false;
+    Lifetime lifetime_;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/base/JsonText.h"
 #include "engine/base/UrlText.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 namespace {
@@ -79,7 +80,7 @@ public:
     }
 
     SocketIoPacket decode(std::string_view frame) const override {
-        if (frame == "3probe") return {Kind::Reply, "5"};
+        if (frame == "3probe") return {Kind::Upgrade, "5"};
         if (frame.starts_with('2')) return {Kind::Reply, fmt::format("3{}", frame.substr(1))};
         if (frame == "1" || frame == "41") return {Kind::Disconnect};
         if (frame == "40") return {Kind::Connect};
@@ -110,17 +111,35 @@ std::optional<std::size_t> countIn(std::string_view text) {
     return count;
 }
 
-/// `97:0{"sid":"abc","pingInterval":25000}`: a length and a flat object, perhaps with more packets after it.
+/// Takes the next packet off a polling payload, "length:packet", where the length counts the characters as
+/// JavaScript does. Nothing when the payload does not hold one whole.
+std::optional<std::string_view> takePacket(std::string_view& payload) {
+    std::string_view rest = payload;
+    const auto length = countIn(takeField(rest));
+    if (!length) return std::nullopt;
+    std::string_view packet = rest;
+    for (std::size_t units = 0; units < *length;) {
+        if (rest.empty()) return std::nullopt;
+        units += utf8::takeFirst(rest) > 0xFFFF ? 2 : 1;
+    }
+    packet.remove_suffix(rest.size());
+    payload = rest;
+    return packet;
+}
+
+/// `97:0{"sid":"abc","pingInterval":25000}`, an open packet, perhaps with more packets after it.
 std::optional<SocketIoHandshake> parseVersion1(std::string_view answer) {
-    takeField(answer);
+    const auto first = takePacket(answer);
     rapidjson::Document open;
-    if (!answer.starts_with("0{") || !parseJson(answer.substr(1, answer.find('}')), open)) return {};
+    if (!first || !first->starts_with("0{") || !parseJson(first->substr(1), open)) return {};
 
     const Value* id = memberOf(open, "sid");
     if (!id || !id->IsString()) return {};
     const Value* interval = memberOf(open, "pingInterval");
     const double milliseconds = interval && interval->IsNumber() ? interval->GetDouble() : 0;
-    return SocketIoHandshake{&kVersion1, textOf(*id), heartbeatInterval(milliseconds / 1000)};
+    SocketIoHandshake handshake{&kVersion1, textOf(*id), heartbeatInterval(milliseconds / 1000), {}};
+    while (const auto packet = takePacket(answer)) handshake.packets.emplace_back(*packet);
+    return handshake;
 }
 
 /// "abc:60:60:websocket,xhr-polling": the session, two time-outs and the transports.

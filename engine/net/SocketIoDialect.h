@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -11,7 +12,8 @@ namespace engine {
 struct SocketIoPacket {
     enum class Kind {
         Ignored,
-        Reply,  ///< The protocol wants `text` sent back.
+        Reply,    ///< The protocol wants `text` sent back.
+        Upgrade,  ///< As `Reply`, after which the session runs on the WebSocket.
         Connect,
         Disconnect,
         Event,  ///< `text` is the argument: a string's content, other JSON as it is, or empty for none.
@@ -47,6 +49,7 @@ struct SocketIoHandshake {
     const SocketIoDialect* dialect;
     std::string sessionId;
     float heartbeatSeconds;
+    std::vector<std::string> packets;  ///< Further frames that came with the answer, such as a connect.
 
     static std::optional<SocketIoHandshake> parse(std::string_view answer);
 };

@@ -74,7 +74,7 @@ void GameTest::connect() {
     network().runLogInSequence();
     transport_->answer("/login", kLoginAnswer);
     transport_->answer("/socket.io/",
-                       R"(67:0{"sid":"s","upgrades":[],"pingInterval":25000,"pingTimeout":86400000})");
+                       R"(70:0{"sid":"s","upgrades":[],"pingInterval":25000,"pingTimeout":86400000})");
     ASSERT_FALSE(transport_->sockets.empty());
     const auto socket = transport_->sockets.back();
     socket->events.opened();

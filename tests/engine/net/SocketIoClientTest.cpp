@@ -145,6 +145,43 @@ TEST_F(SocketIoClientTest, AFloodWaitsInTheNetworkWhileNoFramesRunAndIsNotLost) 
     client_.reset();
 }
 
+TEST_F(SocketIoClientTest, PacketsThatCameWithTheHandshakeCountOnceTheSessionMoves) {
+    const RawServer server([greeted = false](const Peer& peer) mutable {
+        if (!std::exchange(greeted, true)) {
+            peer.readRequest();
+            return peer.answer(R"(12:0{"sid":"s"}2:4020:42["answer","early"])");
+        }
+        peer.upgrade();
+        peer.writeFrame("3probe");
+        peer.writeFrame(R"(42["answer","late"])");
+        peer.waitForClose();
+    });
+    connect(server.authority());
+    EXPECT_EQ(next(), "connect");
+    EXPECT_EQ(next(), "answer early");
+    EXPECT_EQ(next(), "answer late");
+    client_.reset();
+}
+
+TEST(SocketIoDialectTest, AHandshakeIsReadPacketByPacketAsJavaScriptCountsThem) {
+    using Packets = std::vector<std::string>;
+    const std::pair<const char*, Packets> sound[]{
+        {R"(12:0{"sid":"s"})", {}},
+        {R"(12:0{"sid":"s"}2:40)", {"40"}},
+        {R"(14:0{"sid":"€😀"}2:407:42[1,2])", {"40", "42[1,2]"}},
+        {R"(12:0{"sid":"s"}2:4)", {}},
+        {R"(12:0{"sid":"s"}x:40)", {}},
+    };
+    for (const auto& [answer, packets] : sound) {
+        const auto handshake = SocketIoHandshake::parse(answer);
+        ASSERT_TRUE(handshake) << answer;
+        EXPECT_EQ(handshake->packets, packets) << answer;
+    }
+    for (const char* unsound : {R"(11:0{"sid":"s"})", R"(13:0{"sid":"s"})", R"(18:0{"sid":"€😀"})"}) {
+        EXPECT_FALSE(SocketIoHandshake::parse(unsound)) << unsound;
+    }
+}
+
 TEST(SocketIoDialectTest, UnreadableFramesAreNeverEvents) {
     const auto old = SocketIoHandshake::parse("a/b:60:60:websocket");
     const auto current = SocketIoHandshake::parse(R"(31:0{"sid":"c&d","pingInterval":0}2:40)");
