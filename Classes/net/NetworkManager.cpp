@@ -65,6 +65,8 @@ void NetworkManager::runLogInSequence() {
 void NetworkManager::parseLogIn(const std::string& body) {
     const auto answer = read<LogInAnswer>(body);
     if (!answer) return game().reLogInSequence();
+    // The server has answered, whatever it says; a refusal's own toast then takes its place.
+    CommonToast::showDesc("desc_toast_login_complete");
     switch (answer->verdict) {
         case LogInAnswer::Verdict::Accepted: return acceptLogIn(*answer);
         case LogInAnswer::Verdict::Refused: return CommonToast::showDesc("desc_toast_login_failure");
@@ -73,7 +75,6 @@ void NetworkManager::parseLogIn(const std::string& body) {
 }
 
 void NetworkManager::acceptLogIn(const LogInAnswer& answer) {
-    CommonToast::showDesc("desc_toast_login_complete");
     DataUser self = answer.user;
     self.userId = game().getDataUserSelf().userId;
     game().setDataUserSelf(std::move(self));

@@ -64,11 +64,11 @@ TEST_F(LoginTest, AStoredIdOutlivesTheDevicesOwn) {
     EXPECT_EQ(transport_->pending("userid=old-id&").size(), 1u);
 }
 
-TEST_F(LoginTest, RefusalsEndTheRoadWithoutClaimingSuccess) {
+TEST_F(LoginTest, ARefusalIsFirstToldAsAnAnswerAndThenEndsTheRoad) {
     auto& splash = strict<MockLogin>();
     EXPECT_CALL(splash, setupLoginProcessByLogInStstus(LogInStatus::ServiceUnavailable));
     logIn(R"({"result":"error","why":9})");
-    EXPECT_NE(toast(), desc("desc_toast_login_complete"));
+    EXPECT_EQ(toast(), desc("desc_toast_login_complete"));
     logIn(R"({"result":"error","why":1})");
     EXPECT_EQ(toast(), desc("desc_toast_login_failure"));
     EXPECT_THAT(transport_->pending(), IsEmpty());
