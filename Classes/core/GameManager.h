@@ -196,6 +196,10 @@ public:
     /// Takes the gold and gives the item at once, then tells the server.
     void buyItem(const std::string& productId);
 
+    /// How to take back a purchase for gold that the record and the lobby's gains show before the server
+    /// has answered: the gold comes back and the chips or the item go.
+    Provisional shownPurchase(const std::string& productId);
+
     /// Hands the store's result of a purchase on to the server.
     static void parseIapResultAndroid(const std::string& text);
 
@@ -203,7 +207,16 @@ public:
 
     void addPropertyAmountForEffect(PropertyType type, Amount amount);
     void runEffectChangePropertyAmountAll();
-    void clearPropertyList() { propertyTotals_ = {}; }
+    void clearPropertyList() {
+        propertyTotals_ = {};
+        ++propertyListsCleared_;
+    }
+
+    /// Names the gains that wait now. One added after it can be taken back while it still waits.
+    int getPropertyListMark() const { return propertyListsCleared_; }
+
+    /// Takes back a gain added after `mark`, unless the lobby has shown it already.
+    void takeBackPropertyAmountForEffect(PropertyType type, Amount amount, int mark);
 
     // The reward boxes' countdowns, in seconds.
 
@@ -211,6 +224,9 @@ public:
     int getRemainTimeMissionBox() const { return missionBox_.remaining; }
     void setRemainTimeFreeBox(int seconds);
     void setRemainTimeMissionBox(int seconds);
+
+    /// A box that the server would not open is ready again, and the lobby shows it so.
+    void reopenRewardBox(RequestRewardType box);
 
     // Scenes.
 
@@ -324,6 +340,7 @@ private:
     int musicId_ = 0;
 
     std::map<PropertyType, Amount> propertyTotals_;
+    int propertyListsCleared_ = 0;
     std::vector<engine::Node*> popUps_;
     BoxCountdown freeBox_;
     BoxCountdown missionBox_;

@@ -119,6 +119,12 @@ void GameManager::setRemainTimeMissionBox(int seconds) {
     }
 }
 
+void GameManager::reopenRewardBox(RequestRewardType box) {
+    const bool isFree = box == RequestRewardType::FreeBox;
+    (isFree ? freeBox_ : missionBox_).start(0, {});
+    tellLobby(isFree ? &LobbyView::updateLabelFreeBox : &LobbyView::updateLabelMissionBox);
+}
+
 void GameManager::countDownFreeBox() {
     if (freeBox_.tick()) tellLobby(&LobbyView::updateLabelFreeBox);
 }
@@ -130,6 +136,10 @@ void GameManager::countDownMissionBox() {
 void GameManager::addPropertyAmountForEffect(PropertyType type, Amount amount) {
     if (std::ranges::count(kEffectOrder, type) == 0) return log::warning("Bad property type!!!");
     propertyTotals_[type] = addAmounts(propertyTotals_[type], amount);
+}
+
+void GameManager::takeBackPropertyAmountForEffect(PropertyType type, Amount amount, int mark) {
+    if (mark == propertyListsCleared_) addPropertyAmountForEffect(type, -amount);
 }
 
 void GameManager::runEffectChangePropertyAmountAll() {

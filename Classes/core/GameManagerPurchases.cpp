@@ -1,4 +1,8 @@
-// Purchases: items for gold, and the way of a store receipt to the server.
+// Purchases: items for gold, taking back those that the server refuses, and the way of a store receipt to
+// the server.
+#include <algorithm>
+#include <optional>
+
 #include <rapidjson/document.h>
 
 #include "core/AndroidHelper.h"
@@ -34,6 +38,22 @@ PurchaseResult readPurchaseResult(const std::string& text) {
     };
     return {member("result"),       member("productid"), member("orderid"),
             member("purchasedata"), member("sig"),       member("purchasetime")};
+}
+
+/// What a purchase for gold puts in the player's hands.
+struct Gain {
+    PropertyType type;
+    Amount DataUser::*held;
+    Amount amount;
+};
+
+std::optional<Gain> gainOf(const DataProduct& product) {
+    if (product.productId == kDoubleItemId) return Gain{PropertyType::DoubleItem, &DataUser::doubleItems, 1};
+    if (product.productId == kInsuranceItemId) {
+        return Gain{PropertyType::InsuranceItem, &DataUser::insuranceItems, 1};
+    }
+    if (product.type != ProductType::Chips) return std::nullopt;
+    return Gain{PropertyType::Chips, &DataUser::balance, product.amount};
 }
 
 /// The product as the offer wall wants a purchase described.
@@ -77,6 +97,7 @@ void GameManager::buyItem(const std::string& productId) {
     DataUser user = dataUserSelf_;
     if (price > user.gold) return showNotEnoughGoldPopup();
 
+    Provisional shown = shownPurchase(productId);
     user.gold -= price;
     addPropertyAmountForEffect(PropertyType::Gold, -price);
     if (productId == kDoubleItemId) {
@@ -89,7 +110,23 @@ void GameManager::buyItem(const std::string& productId) {
         log::assertFailed("Bad product id!!!");
     }
     setDataUserSelf(std::move(user));
-    network().requestBuyItem(productId);
+    network().requestBuyItem(productId, std::move(shown));
+}
+
+Provisional GameManager::shownPurchase(const std::string& productId) {
+    const auto takeBack = [this, productId, mark = getPropertyListMark()] {
+        const DataProduct product = getDataProduct(productId);
+        DataUser user = dataUserSelf_;
+        user.gold = addAmounts(user.gold, product.goldPrice());
+        takeBackPropertyAmountForEffect(PropertyType::Gold, -product.goldPrice(), mark);
+        if (const auto gained = gainOf(product)) {
+            Amount& held = user.*gained->held;
+            held = std::max(addAmounts(held, -gained->amount), Amount{0});
+            takeBackPropertyAmountForEffect(gained->type, gained->amount, mark);
+        }
+        setDataUserSelf(std::move(user));
+    };
+    return {.takeBack = takeBack, .refusalToast = "desc_toast_purchase_failure"};
 }
 
 void GameManager::parseIapResultAndroid(const std::string& text) {

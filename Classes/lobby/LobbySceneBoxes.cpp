@@ -72,6 +72,11 @@ void showReward(Node* overlay, const DataReward& reward, Vec2 slot) {
     }));
 }
 
+/// The countdown starts before the server answers, so a box that stays shut must show ready again.
+Provisional shownOpening(RequestRewardType box) {
+    return {.takeBack = [box] { game().reopenRewardBox(box); }};
+}
+
 void fadeOutChildren(const Node* overlay) {
     for (const auto& child : overlay->children()) child->run(fadeOut(kFadeSeconds));
 }
@@ -140,7 +145,7 @@ void LobbyScene::onFreeBoxTapped() {
                                          freeBox_.button);
     }
     CommonTextBalloon::closeTextBalloon();
-    network().requestRewardBoxOpen(RequestRewardType::FreeBox);
+    network().requestRewardBoxOpen(RequestRewardType::FreeBox, shownOpening(RequestRewardType::FreeBox));
     game().setRemainTimeFreeBox(kFreeBoxSeconds);
 }
 
@@ -151,7 +156,8 @@ void LobbyScene::onMissionBoxTapped() {
                                          missionBox_.button);
     }
     CommonTextBalloon::closeTextBalloon();
-    network().requestRewardBoxOpen(RequestRewardType::MissionBox);
+    network().requestRewardBoxOpen(RequestRewardType::MissionBox,
+                                   shownOpening(RequestRewardType::MissionBox));
     game().setRemainTimeMissionBox(kMissionBoxSeconds);
 }
 

@@ -18,6 +18,8 @@ constexpr float kRowPitch = 114;
 /// The share of the present's animation that its texts take to spring out, and again to go.
 constexpr float kSpringShare = 5.f / 85;
 
+constexpr char kPresentOverlay[] = "presentOverlay";
+
 }  // namespace
 
 void MessagePopup::init() {
@@ -42,6 +44,11 @@ void MessagePopup::setupScrollView() {
 }
 
 void MessagePopup::setupMessageCells() {
+    for (MessageCell* cell : messageCells_) cell->removeFromParent();
+    messageCells_.clear();
+    for (Node* mark : emptyMarks_) mark->removeFromParent();
+    emptyMarks_.clear();
+
     const auto& notices = game().getDataNotices();
     const auto& presents = game().getDataPresents();
     scrollView_->setInnerSize({scrollView_->width(), (notices.size() + presents.size()) * kRowPitch});
@@ -51,8 +58,9 @@ void MessagePopup::setupMessageCells() {
     }
 
     if (!messageCells_.empty()) return;
-    add(sprite("ui/inbox/inbox_no_message.png"), centre() + Vec2{10, 15});
-    add(text("desc_inbox_no_message", {.size = 40, .color = {61, 82, 106}}), centre() + Vec2{0, -63});
+    emptyMarks_ = {
+        add(sprite("ui/inbox/inbox_no_message.png"), centre() + Vec2{10, 15}),
+        add(text("desc_inbox_no_message", {.size = 40, .color = {61, 82, 106}}), centre() + Vec2{0, -63})};
 }
 
 MessageCell* MessagePopup::addMessageCell(MessageCell::Message message) {
@@ -63,10 +71,25 @@ MessageCell* MessagePopup::addMessageCell(MessageCell::Message message) {
 }
 
 void MessagePopup::claim(const DataPresent& present) {
+    Provisional shown = shownClaim(present);
     game().addPropertyAmountForEffect(present.type, present.amount);
-    network().requestAcceptPresent(present);
+    network().requestAcceptPresent(present, std::move(shown));
     removeMessageCell(present.presentId);
     runEffectPresentReceive(present);
+}
+
+Provisional MessagePopup::shownClaim(const DataPresent& present) {
+    const auto takeBack = [present, mark = game().getPropertyListMark(), inbox = Handle(this)] {
+        game().takeBackPropertyAmountForEffect(present.type, present.amount, mark);
+        removeFromScene(kPresentOverlay);
+        // The server knows which presents wait, and the list shows them if it is still open.
+        network().setMessagesListener([inbox] {
+            network().setMessagesListener({});
+            if (inbox && inbox->isRunning()) inbox->setupMessageCells();
+        });
+        network().requestMessages();
+    };
+    return {.takeBack = takeBack};
 }
 
 void MessagePopup::removeMessageCell(int presentId) {
@@ -87,7 +110,7 @@ void MessagePopup::runEffectPresentReceive(const DataPresent& present) {
 
     // It belongs to the scene and times itself, so it plays to its end if the back key closes the inbox.
     Button* overlay = stillButton(kDarkImage);
-    showOnTop(overlay, kScreenCentre);
+    showOnTop(overlay, kScreenCentre, kPresentOverlay);
     const Vec2 middle = overlay->centre();
     const Skeleton* gift = overlay->add(skeleton("animation_present", art->presentAnimation), middle);
     const float seconds = gift->duration(art->presentAnimation);

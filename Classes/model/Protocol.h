@@ -66,6 +66,7 @@ inline constexpr char kOk[] = "ok";
 inline constexpr char kError[] = "error";
 
 inline constexpr int kOutOfService = 9;  ///< The "why" of a refused login.
+inline constexpr int kShortOfGold = 33;  ///< The "why" of a purchase refused for want of gold.
 inline constexpr int kJoinRefused = 9;   ///< The "isPlaying" of "joinroom".
 inline constexpr int kLeftRoom = 0;      ///< The "stat" of "joinstat".
 inline constexpr int kRoomGoesOn = 0;    ///< The "gamestat" of the current game.

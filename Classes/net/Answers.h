@@ -27,6 +27,17 @@ struct PlainAnswer {
     Outcome outcome;
 };
 
+/// The "result" of an answer, and the "why" of a refusal that gives one.
+struct Verdict {
+    static constexpr const char* kName = "verdict";
+    static Verdict from(const MessageReader& in) {
+        return {readOutcome(in), in.has("why") ? in.number("why") : 0};
+    }
+
+    Outcome outcome;
+    int why = 0;
+};
+
 struct LogInAnswer {
     static constexpr const char* kName = endpoint::kLogIn;
     static LogInAnswer from(const MessageReader& in);

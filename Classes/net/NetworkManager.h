@@ -51,17 +51,19 @@ public:
     bool getIsPauseSocket() const;
     void setIsPauseSocket(bool paused);
 
-    // HTTP requests. Each shows the spinner until it is answered.
+    // HTTP requests. Each shows the spinner until it is answered. Those that take a `Provisional` follow
+    // a change that the screen already shows.
 
-    void requestAcceptPresent(const DataPresent& present);
+    void requestAcceptPresent(const DataPresent& present, Provisional shown = {});
     void requestDataUser(const std::string& userId);
 
     /// `signature` is already percent-encoded.
     void requestBuyProduct(const std::string& productId, const std::string& orderId,
                            const std::string& purchaseData, const std::string& signature);
-    void requestBuyChip(const std::string& productId);
-    void requestBuyItem(const std::string& itemId);
-    void requestRewardBoxOpen(RequestRewardType box);
+    void requestBuyChip(const std::string& productId, Provisional shown = {});
+    void requestBuyItem(const std::string& itemId, Provisional shown = {});
+    void requestRewardBoxOpen(RequestRewardType box, Provisional shown = {});
+    void requestMessages();
     void requestSendAdvertisingId(const std::string& advertisingId);
     void requestModifyNickname(const std::string& nickname);
     void requestModifyThumbnail(const std::string& thumbnailId);
@@ -122,6 +124,7 @@ public:
         nicknameModifyCompleteListener_ = std::move(listener);
     }
     void setUserInfoListener(Listener<const DataUser&> listener) { userInfoListener_ = std::move(listener); }
+    void setMessagesListener(Listener<> listener) { messagesListener_ = std::move(listener); }
 
 private:
     /// Takes the body of an answer or the argument of an event.
@@ -142,12 +145,13 @@ private:
 
     // Requests.
     void requestLogin();
-    void requestMessages();
     RequestUrlMaker urlFor(std::string_view tag, const std::string& userId) const;
     RequestUrlMaker urlFor(std::string_view tag) const;
-    void request(const RequestUrlMaker& url);
-    void requestHttpGet(const std::string& url, const std::string& tag);
-    void onHttpRequestCompleted(std::string_view tag, const engine::HttpResponse& response);
+    void request(const RequestUrlMaker& url, Provisional shown = {});
+    void requestHttpGet(const std::string& url, const std::string& tag, Provisional shown = {});
+    void onHttpRequestCompleted(std::string_view tag, const Provisional& shown,
+                                const engine::HttpResponse& response);
+    void takeBack(const Provisional& shown, const char* toast);
     static Handler parserOf(std::string_view tag);
 
     // Answers.
@@ -218,6 +222,7 @@ private:
     Listener<bool> joinRoomCompleteListener_;
     Listener<bool> nicknameModifyCompleteListener_;
     Listener<const DataUser&> userInfoListener_;
+    Listener<> messagesListener_;
 };
 
 /// Short for `NetworkManager::getInstance()`.

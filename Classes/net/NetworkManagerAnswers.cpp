@@ -54,6 +54,7 @@ void NetworkManager::parseMessages(const std::string& body) {
     for (const DataNotice& notice : inbox->notices) game().addDataNotice(notice);
     game().clearDataPresents();
     for (const DataPresent& present : inbox->presents) game().addDataPresent(present);
+    notify(messagesListener_);
 }
 
 void NetworkManager::parseReceiveGift(const std::string& body) {

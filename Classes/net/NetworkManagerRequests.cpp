@@ -8,6 +8,7 @@
 #include "core/Views.h"
 #include "engine/base/Log.h"
 #include "model/Protocol.h"
+#include "net/Answers.h"
 #include "net/NetworkManager.h"
 #include "net/RequestUrlMaker.h"
 
@@ -38,11 +39,12 @@ void NetworkManager::requestMessages() {
     request(urlFor(endpoint::kMessages));
 }
 
-void NetworkManager::requestAcceptPresent(const DataPresent& present) {
+void NetworkManager::requestAcceptPresent(const DataPresent& present, Provisional shown) {
     request(urlFor(endpoint::kAcceptPresent)
                 .addData("presentid", present.presentId)
                 .addData("type", toInt(present.type))
-                .addData("amount", present.amount));
+                .addData("amount", present.amount),
+            std::move(shown));
 }
 
 void NetworkManager::requestDataUser(const std::string& userId) {
@@ -58,16 +60,16 @@ void NetworkManager::requestBuyProduct(const std::string& productId, const std::
                 .addEncodedData("sig", signature));
 }
 
-void NetworkManager::requestBuyChip(const std::string& productId) {
-    request(urlFor(endpoint::kBuyChip).addData("productid", productId));
+void NetworkManager::requestBuyChip(const std::string& productId, Provisional shown) {
+    request(urlFor(endpoint::kBuyChip).addData("productid", productId), std::move(shown));
 }
 
-void NetworkManager::requestBuyItem(const std::string& itemId) {
-    request(urlFor(endpoint::kBuyItem).addData("itemid", itemId));
+void NetworkManager::requestBuyItem(const std::string& itemId, Provisional shown) {
+    request(urlFor(endpoint::kBuyItem).addData("itemid", itemId), std::move(shown));
 }
 
-void NetworkManager::requestRewardBoxOpen(RequestRewardType box) {
-    request(urlFor(endpoint::kReward).addData("type", toInt(box)));
+void NetworkManager::requestRewardBoxOpen(RequestRewardType box, Provisional shown) {
+    request(urlFor(endpoint::kReward).addData("type", toInt(box)), std::move(shown));
 }
 
 void NetworkManager::requestSendAdvertisingId(const std::string& advertisingId) {
@@ -103,26 +105,40 @@ RequestUrlMaker NetworkManager::urlFor(std::string_view tag) const {
     return urlFor(tag, game().getDataUserSelf().userId);
 }
 
-void NetworkManager::request(const RequestUrlMaker& url) {
+void NetworkManager::request(const RequestUrlMaker& url, Provisional shown) {
     engine::log::debug("{}", url.getMaskedString());
-    requestHttpGet(url.getRequestString(), url.getTag());
+    requestHttpGet(url.getRequestString(), url.getTag(), std::move(shown));
 }
 
-void NetworkManager::requestHttpGet(const std::string& url, const std::string& tag) {
+void NetworkManager::requestHttpGet(const std::string& url, const std::string& tag, Provisional shown) {
     if (!http_) return engine::log::assertFailed("No server is set!!!");
     if (showsSpinner(tag)) CommonProgress::start();
-    http_->get(url, std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag));
+    http_->get(url, std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag, std::move(shown)));
 }
 
-void NetworkManager::onHttpRequestCompleted(std::string_view tag, const engine::HttpResponse& response) {
+void NetworkManager::onHttpRequestCompleted(std::string_view tag, const Provisional& shown,
+                                            const engine::HttpResponse& response) {
     engine::log::debug("Answer to {}", tag);
     if (showsSpinner(tag)) CommonProgress::stop();
     if (!response.succeeded) {
         CommonToast::show(response.error);
         if (!runningScene<LobbyView>()) game().reLogInSequence();
-    } else if (const Handler parse = parserOf(tag)) {
-        (this->*parse)(response.body);
+        // Whether the server did it is unknown, so the screen shows what the server says it holds.
+        if (shown.takeBack) takeBack(shown, nullptr);
+        return;
     }
+    if (const Handler parse = parserOf(tag)) (this->*parse)(response.body);
+    if (!shown.takeBack) return;
+    const auto verdict = read<Verdict>(response.body);
+    if (verdict && verdict->outcome == Outcome::Ok) return;
+    const bool shortOfGold = verdict && verdict->why == wire::kShortOfGold;
+    takeBack(shown, shortOfGold ? "desc_toast_short_golds" : shown.refusalToast);
+}
+
+void NetworkManager::takeBack(const Provisional& shown, const char* toast) {
+    notify(shown.takeBack);
+    emitBalanceSelf();
+    if (toast) CommonToast::showDesc(toast);
 }
 
 NetworkManager::Handler NetworkManager::parserOf(std::string_view tag) {

@@ -32,7 +32,6 @@ void ShopPopup::init() {
 
 void ShopPopup::onExit() {
     network().setBuyItemListener_1({});
-    // Purchases change the record before the server answers, so this also undoes one that it refused.
     network().emitBalanceSelf();
     game().runEffectChangePropertyAmountAll();
     Popup::onExit();
@@ -91,7 +90,7 @@ void ShopPopup::buyChips(const DataProduct& product) {
     game().addPropertyAmountForEffect(PropertyType::Gold, -price);
     game().addPropertyAmountForEffect(PropertyType::Chips, product.amount);
     network().setBuyChipListener(showSuccess);
-    network().requestBuyChip(product.productId);
+    network().requestBuyChip(product.productId, game().shownPurchase(product.productId));
 }
 
 void ShopPopup::buyItem(ShopButton* cell) {

@@ -205,6 +205,9 @@ JsonObject AccountApi::buyWithGold(const Player& player, const Fields& query, st
         product->productId == kDoubleItemId ? PropertyType::DoubleItem : PropertyType::InsuranceItem;
     Purse change = purseWith(type == ProductType::Chips ? PropertyType::Chips : item, product->amount);
     change.gold = -product->goldPrice();
+    if (accounts_.purseOf(player.id).gold < product->goldPrice()) {
+        return refused().add("why", wire::kShortOfGold).add(key, product->productId);
+    }
     return verdict(accounts_.trade(player.id, change)).add(key, product->productId);
 }
 

@@ -30,7 +30,7 @@ protected:
 
     void claim(int id) {
         tap(shownText(fmt::format("Present {}", id))->parent()->childOfType<Button>());
-        transport_->answer(fmt::format("presentid={}", id), R"({"result":"error"})");
+        transport_->answer(fmt::format("presentid={}", id), R"({"result":"ok"})");
     }
 };
 

@@ -57,7 +57,8 @@ TEST_F(RewardBoxesTest, TheFreeBoxAsksOnceAndCountsDownWithoutWaitingForTheAnswe
     enterLobby();
     tap(kFreeBox);
     EXPECT_EQ(caption(kFreeBox), "60 m");
-    transport_->answer("type=2", R"({"result":"error"})");
+    transport_->answer("type=2", R"({"result":"ok","type":"2","rewards":[]})");
+    step(10);
     tap(kFreeBox);
     EXPECT_TRUE(shows(desc("desc_bubble_freebox")));
     tap(kFreeBox);

@@ -90,9 +90,8 @@ TEST_F(Shop, ClosingAsksForTheBalanceAndShowsTheGainsInTheLobby) {
     auto* lobby = show(make<testing::NiceMock<MockLobby>>());
     openWith({.gold = 1000});
     tap(shownImage("small_chip_3"));
-    transport_->answer("/buychip", R"({"result":"error"})");
-    EXPECT_EQ(toast(), "");
-    EXPECT_THAT(takeEmitted(), IsEmpty());
+    transport_->answer("/buychip", R"({"result":"ok","productid":"chip_200k"})");
+    takeEmitted();
 
     EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::Chips, 200'000, false));
     tap(shownImage("popup_btn_close"));

@@ -131,6 +131,19 @@ TEST_F(AccountRequests, TheShopTakesEachSandboxReceiptOnce) {
     EXPECT_EQ(purse(), full);
 }
 
+TEST_F(AccountRequests, APurchaseBeyondThePlayersGoldSaysSo) {
+    server_->grant("ann", {.gold = 23 - purse().gold});
+    const Purse before = purse();
+    for (const char* target :
+         {"/buychip?userid=ann&productid=chip_10k", "/buyitem?userid=ann&itemid=item_times2"}) {
+        const Json answer = get(target);
+        EXPECT_FALSE(answer.isOk()) << target;
+        EXPECT_EQ(answer["why"].number(), wire::kShortOfGold) << target;
+    }
+    EXPECT_EQ(purse(), before);
+    EXPECT_TRUE(get("/buyitem?userid=ann&itemid=item_return75").isOk());
+}
+
 TEST_F(AccountRequests, TheFreeBoxGetsABrokePlayerBackInEveryHour) {
     server_->grant("ann", {.chips = -kStartingChips});
     const Json box = get("/reqreward?userid=ann&type=2");

@@ -2,6 +2,7 @@
 #include "core/SettingKeys.h"
 #include "panels/SlotPrizeLayer.h"
 #include "panels/TournamentResultPopup.h"
+#include "tests/support/MockViews.h"
 #include "tests/table/TableTest.h"
 
 namespace baccarat::test {
@@ -15,6 +16,17 @@ protected:
 
     std::ptrdiff_t timesReported(const std::string& name) const {
         return std::ranges::count(sdkCalls_, "Tapjoy::" + name, &sdk::Call::name);
+    }
+
+    /// With 100 gold, enough for either item.
+    void startFirstRoundWithoutInsurance() {
+        startTournament();
+        DataUser self = game().getDataUserSelf();
+        self.gold = 100;
+        self.insuranceItems = 0;
+        game().setDataUserSelf(self);
+        table_->updateTournamentStat(2888, 0);
+        startRound(kPlayerNatural, 1);
     }
 };
 
@@ -88,13 +100,7 @@ TEST_F(Tournament, OneItemIsSelectedAtATimeAndIsSpentOnlyWithABet) {
 }
 
 TEST_F(Tournament, AnItemThatIsNotHeldIsBoughtFirst) {
-    startTournament();
-    DataUser self = game().getDataUserSelf();
-    self.gold = 100;
-    self.insuranceItems = 0;
-    game().setDataUserSelf(self);
-    table_->updateTournamentStat(2888, 0);
-    startRound(kPlayerNatural, 1);
+    startFirstRoundWithoutInsurance();
     EXPECT_EQ(animationOf("animation_item_2"), "buy");
 
     tap(kInsuranceItem);
@@ -103,6 +109,25 @@ TEST_F(Tournament, AnItemThatIsNotHeldIsBoughtFirst) {
     EXPECT_THAT(takeSent(), IsEmpty());
     tap(kInsuranceItem);
     EXPECT_THAT(takeSent(), ElementsAre("item_return75 0"));
+}
+
+TEST_F(Tournament, AnItemPurchaseThatTheServerRefusesLeavesTheSlotToBuyAndQueuesNoGain) {
+    startFirstRoundWithoutInsurance();
+
+    tap(kInsuranceItem);
+    EXPECT_EQ(game().getDataUserSelf().gold, 78);
+    transport_->answer("/buyitem", R"({"result":"error","why":33})");
+    EXPECT_EQ(animationOf("animation_item_2"), "buy");
+    EXPECT_EQ(toast(), desc("desc_toast_short_golds"));
+    EXPECT_EQ(game().getDataUserSelf().gold, 100);
+    EXPECT_EQ(game().getDataUserSelf().insuranceItems, 0);
+    tap(kInsuranceItem);
+    EXPECT_THAT(transport_->pending("/buyitem"), SizeIs(1));
+
+    auto* lobby = show(make<NiceMock<MockLobby>>());
+    EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::InsuranceItem, 1, false));
+    transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_return75"})");
+    game().runEffectChangePropertyAmountAll();
 }
 
 TEST_F(Tournament, AnItemStaysSelectedOnlyInTheRoundThatThePlayerLeft) {

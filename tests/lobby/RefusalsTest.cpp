@@ -1,0 +1,173 @@
+// The lobby's screens against a server that says no: nothing refused is celebrated, the counters come back
+// to what the server holds, and the player is told.
+#include "lobby/MessagePopup.h"
+#include "profile/ShopPopup.h"
+#include "tests/lobby/LobbyTest.h"
+
+namespace baccarat::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Vec2 kChips{284, 1094};
+constexpr Vec2 kGold{438, 1094};
+constexpr Vec2 kDoubleItems{284, 1038};
+constexpr Vec2 kFreeBox{464, 60};
+constexpr Vec2 kMissionBox{582, 60};
+
+/// What the server holds: a little less gold than the game thought.
+constexpr char kServersPurse[] =
+    R"({"balance":5000,"gold":20,"mp":3,"item_times2":1,"item_return75":1,"trophy":0})";
+
+class RefusalsTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        holdAsTheGameThinks();
+        enterLobby();
+        step(3);  // The connection's toast is gone.
+    }
+
+    static void holdAsTheGameThinks() {
+        DataUser self = game().getDataUserSelf();
+        self.balance = 5'000;
+        self.gold = 100;
+        self.doubleItems = 1;
+        self.missionPoints = 10;
+        game().setDataUserSelf(self);
+    }
+
+    /// The figure of the lobby's counter at `place`, or of the caption that stands there.
+    std::string counter(Vec2 place) {
+        for (const Node* node : shownNodes()) {
+            if ((node->position() - place).length() <= 10 && dynamic_cast<const Label*>(node)) {
+                return node->content().text;
+            }
+        }
+        return "no counter";
+    }
+
+    /// The gains that float over the counters.
+    std::vector<std::string> gains() {
+        std::vector<std::string> floating = shownTexts();
+        std::erase_if(floating, [](const std::string& text) { return !text.starts_with('+'); });
+        return floating;
+    }
+
+    bool askedForBalance() {
+        return std::ranges::count_if(takeEmitted(), [](const std::string& event) {
+                   return event.starts_with("userbalance");
+               }) > 0;
+    }
+
+    /// The caption under a box.
+    std::string caption(Vec2 box) { return counter(box + Vec2{0, -38}); }
+};
+
+TEST_F(RefusalsTest, APurchaseForGoldThatTheServerRefusesShowsItsPurseAndNoGain) {
+    const struct {
+        const char* product;
+        const char* endpoint;
+        std::string goldShown;
+        const char* answer;
+        int status;
+        std::string toast;
+    } cases[]{
+        {"small_chip_1", "/buychip", "52", R"({"result":"error","why":33})", 200,
+         desc("desc_toast_short_golds")},
+        {"common_icon_item1", "/buyitem", "76", R"({"result":"error","why":33})", 200,
+         desc("desc_toast_short_golds")},
+        {"small_chip_1", "/buychip", "52", R"({"result":"error","why":4})", 200,
+         desc("desc_toast_purchase_failure")},
+        {"common_icon_item1", "/buyitem", "76", R"({"result":"later"})", 200,
+         desc("desc_toast_purchase_failure")},
+        {"small_chip_1", "/buychip", "52", "", 503, "The server answered HTTP 503"},
+    };
+    for (const auto& [product, endpoint, goldShown, answer, status, toastShown] : cases) {
+        SCOPED_TRACE(fmt::format("{} answered {} {}", product, status, answer));
+        ShopPopup::show();
+        tap(shownImage(product));
+        ASSERT_EQ(counter(kGold), goldShown);
+
+        transport_->answer(endpoint, answer, status);
+        EXPECT_EQ(counter(kGold), "100");
+        EXPECT_EQ(counter(kChips), "5000");
+        EXPECT_EQ(counter(kDoubleItems), "1");
+        EXPECT_EQ(toast(), toastShown);
+        EXPECT_TRUE(askedForBalance());
+
+        receive("userbalance", kServersPurse);
+        EXPECT_EQ(counter(kGold), "20");
+        game().removePopUpOne();
+        step();
+        EXPECT_THAT(gains(), IsEmpty());
+        step(3);
+        holdAsTheGameThinks();
+    }
+}
+
+TEST_F(RefusalsTest, APurchaseThatTheServerTakesStillFloatsItsGain) {
+    ShopPopup::show();
+    tap(shownImage("small_chip_1"));
+    transport_->answer("/buychip", R"({"result":"ok","productid":"chip_10k"})");
+    EXPECT_EQ(toast(), desc("desc_toast_success"));
+    game().removePopUpOne();
+    step();
+    EXPECT_THAT(gains(), ElementsAre("+10000"));
+}
+
+TEST_F(RefusalsTest, ARefusedPresentIsNotCelebratedAndComesBackIfTheServerStillHoldsIt) {
+    game().addDataPresent(
+        {.amount = 500, .presentId = 7, .title = "Chips for you", .type = PropertyType::Chips});
+    MessagePopup::show();
+    tap(shownText(desc("desc_inbox_claim")));
+    EXPECT_TRUE(shownImage("animation_present"));
+    EXPECT_FALSE(shows("Chips for you"));
+
+    transport_->answer("presentid=7", R"({"result":"error"})");
+    EXPECT_FALSE(shownImage("animation_present"));
+    EXPECT_EQ(toast(), "");
+    EXPECT_TRUE(askedForBalance());
+    transport_->answer("/messages", R"({"result":"ok","notices":[],"presents":[{"presentid":7,"type":0,
+        "amount":500,"title":"Chips for you","detail":"","senderid":"","date":""}]})");
+    EXPECT_TRUE(shows("Chips for you"));
+    EXPECT_FALSE(shows(desc("desc_inbox_no_message")));
+
+    back();
+    EXPECT_THAT(gains(), IsEmpty());
+    EXPECT_TRUE(shownImage("inbox_dot"));
+}
+
+TEST_F(RefusalsTest, APresentThatIsGoneLeavesTheInboxEmpty) {
+    game().addDataPresent(
+        {.amount = 500, .presentId = 7, .title = "Chips for you", .type = PropertyType::Chips});
+    MessagePopup::show();
+    tap(shownText(desc("desc_inbox_claim")));
+    transport_->answer("presentid=7", R"({"result":"error"})");
+    transport_->answer("/messages", R"({"result":"ok","notices":[],"presents":[]})");
+    EXPECT_TRUE(shows(desc("desc_inbox_no_message")));
+    EXPECT_TRUE(game().getDataPresents().empty());
+}
+
+TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutIsReadyAgain) {
+    for (const Vec2 box : {kFreeBox, kMissionBox}) {
+        SCOPED_TRACE(box.x);
+        tap(box);
+        EXPECT_THAT(caption(box), testing::EndsWith(" m"));
+        transport_->answer("/reqreward", R"({"result":"error"})");
+        EXPECT_EQ(caption(box), "");
+        EXPECT_FALSE(shownImage("animation_free_box_open"));
+        EXPECT_TRUE(askedForBalance());
+        EXPECT_EQ(toast(), "");
+    }
+    EXPECT_TRUE(shownImage("lobby_btn_free_box_open"));
+    tap(kFreeBox);
+    EXPECT_THAT(transport_->pending(), ElementsAre(testing::HasSubstr("/reqreward?userid=me&type=2")));
+
+    receive("userbalance", kServersPurse);
+    EXPECT_EQ(caption(kMissionBox), "3/10");
+}
+
+}  // namespace
+}  // namespace baccarat::test
