@@ -112,7 +112,7 @@ private:
     int channelCurrent_ = 0;  ///< The page that shows.
     float scrollStartX_ = 0;  ///< Where the pages stood when the swipe began.
 
-    /// What the start button enters, if anything. A swipe does not change it.
+    /// What the start button enters: the page that shows, when the player can afford it.
     const ChannelCell* channelCellSelected_ = nullptr;
 
     RewardBox freeBox_;

@@ -119,10 +119,9 @@ void LobbyScene::updateChannelCells() {
     int page = stored;
     while (page != kClassicChannel && balance < kChannelBuyIns[page]) --page;
 
-    // A player who wanted a tournament and can afford none is offered chips before a classic table.
-    const bool pricedOut = page == kClassicChannel && stored != kClassicChannel && balance >= 0;
-    channelCellSelected_ = pricedOut ? nullptr : channelCells_[page];
     turnToChannel(page);
+    // A player who wanted a tournament and can afford none is offered chips before a classic table.
+    if (page == kClassicChannel && stored != kClassicChannel) channelCellSelected_ = nullptr;
     jumpToChannelCurrent();
     updateMarkChannelCurrent(page);
 }
@@ -172,6 +171,9 @@ void LobbyScene::moveToChannelSelected(int page) {
 void LobbyScene::turnToChannel(int page) {
     channelCurrent_ = page;
     saveChannulNumToUserDefault(page);
+    // The start button enters the channel that shows, as its room cells do.
+    const bool affordable = game().getDataUserSelf().balance >= channelCells_[page]->getBuyIn();
+    channelCellSelected_ = affordable ? channelCells_[page] : nullptr;
 }
 
 void LobbyScene::saveChannulNumToUserDefault(int channel) {

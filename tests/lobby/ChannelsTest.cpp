@@ -129,16 +129,31 @@ TEST_F(ChannelsTest, ATouchThatCatchesTheTurningPageDoesNotTurnItAgain) {
     expectAtRestOn(2);
 }
 
-TEST_F(ChannelsTest, GoingClassicOrSwipingLeavesTheStartButtonsChannel) {
-    enterAt(3);
-    tap(kGoClassic);
-    expectAtRestOn(0);
-    tap(kGoClassic);
-    EXPECT_THAT(sounds_, ElementsAre("sound/effect_swipe.mp3"));
-    drag(kOnTitle, kOnTitle - Vec2{200, 0}, 0.1f);
-    expectAtRestOn(1);
-    tap(kStart);
-    EXPECT_THAT(takeEmitted(), joins(3, ""));
+TEST_F(ChannelsTest, TheStartButtonEntersThePageThatShowsOrOffersChipsForIt) {
+    // 20,000 chips buy into channel 3 and no higher; a swipe of 0 is the go-classic button.
+    const struct {
+        int from;
+        float swipe;
+        int page;
+        bool enters;
+    } cases[]{{3, 0, 0, true}, {1, -200, 2, true}, {2, 200, 1, true}, {3, -200, 4, false}};
+    for (const auto& [from, swipe, page, enters] : cases) {
+        SCOPED_TRACE(fmt::format("from {} by {}", from, swipe));
+        enterAt(from, 20'000);
+        if (swipe == 0) {
+            tap(kGoClassic);
+        } else {
+            drag(kOnTitle, kOnTitle + Vec2{swipe, 0}, 0.1f);
+        }
+        expectAtRestOn(page);
+        tap(kStart);
+        EXPECT_EQ(offersChips(), !enters);
+        if (enters) {
+            EXPECT_THAT(takeEmitted(), joins(page, ""));
+        } else {
+            EXPECT_THAT(takeEmitted(), IsEmpty());
+        }
+    }
 }
 
 TEST_F(ChannelsTest, ShowsTheFirstThreeRoomsOfAChannelAndHidesTheRest) {
