@@ -6,6 +6,7 @@
 #include "core/CommonImages.h"
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
+#include "core/Views.h"
 #include "engine/text/BitmapLabel.h"
 #include "panels/TournamentLook.h"
 
@@ -24,7 +25,9 @@ std::string resultImage(std::string_view name) {
 }  // namespace
 
 TournamentResultPopup* TournamentResultPopup::show(std::vector<DataTournamentResult> results) {
-    auto* popup = showCentred(make<TournamentResultPopup>(std::move(results)));
+    const Scene* scene = runningScene();
+    const bool isFirst = !scene || !scene->child(kName);
+    auto* popup = showCentred(make<TournamentResultPopup>(std::move(results), isFirst));
     popup->setName(kName);
     return popup;
 }
@@ -124,7 +127,7 @@ void TournamentResultPopup::revealWinner() {
     const auto* own = ownResult();
     if (!own) return;
     if (own->rank == 1) runEffectPowder();
-    if (own->rank == 1 || own->rank == 2) {
+    if (queuesGains_ && (own->rank == 1 || own->rank == 2)) {
         game().addPropertyAmountForEffect(PropertyType::Chips, own->prize);
         game().addPropertyAmountForEffect(PropertyType::Trophy, own->trophyChange);
         game().addPropertyAmountForEffect(PropertyType::MissionPoints, own->missionPoints);

@@ -10,12 +10,13 @@ namespace baccarat {
 
 class TournamentResultPopup : public Node {
 public:
-    /// The winner, if there is one, comes first in `results`. An overlay that is already there stays.
+    /// The winner, if there is one, comes first in `results`. An overlay that is already there stays, and
+    /// a second one queues no gains, since the first has.
     static TournamentResultPopup* show(std::vector<DataTournamentResult> results);
     static void removeSelf();
 
-    explicit TournamentResultPopup(std::vector<DataTournamentResult> results)
-        : results_(std::move(results)) {}
+    TournamentResultPopup(std::vector<DataTournamentResult> results, bool queuesGains)
+        : results_(std::move(results)), queuesGains_(queuesGains) {}
 
 private:
     void init() override;
@@ -35,6 +36,7 @@ private:
     const DataTournamentResult* ownResult() const;
 
     std::vector<DataTournamentResult> results_;
+    bool queuesGains_;
     Sprite* winnerShine_ = nullptr;
     Sprite* turningShine_ = nullptr;
     Sprite* winnerBox_ = nullptr;

@@ -210,6 +210,19 @@ TEST_F(TournamentResult, TheFirstGetsPowderAndTheFirstTwoTheirGainsInTheLobby) {
     }
 }
 
+TEST_F(TournamentResult, ASecondOverlayStacksWithoutQueuingTheGainsAgain) {
+    TournamentResultPopup::show({placed("me", 1)});
+    step(0.5f);
+    TournamentResultPopup::show({placed("me", 1)});
+    step(6);
+    EXPECT_EQ(allShown<TournamentResultPopup>().size(), 2u);
+    EXPECT_THAT(gainsInLobby(), testing::UnorderedElementsAre(12000, 30, 2));
+
+    TournamentResultPopup::show({placed("me", 1)});
+    step(6);
+    EXPECT_THAT(gainsInLobby(), testing::UnorderedElementsAre(12000, 30, 2));
+}
+
 TEST_F(TournamentResult, WithoutAWinnerASpectatorSeesOnlyTheDealer) {
     for (const auto& results : {std::vector{placed("bob", 2)}, {}}) {
         sounds_.clear();
