@@ -39,7 +39,7 @@ std::string EngineTest::image(const std::string& path, Size size, Color color) {
 }
 
 std::string EngineTest::font() {
-    const std::string path = "font.ttc";
+    std::string path = "font.ttc";
     if (!engine_.files().exists(path)) {
         std::filesystem::create_symlink("/usr/share/fonts/opentype/noto/NotoSansCJK-Black.ttc",
                                         resources_.path() / path);

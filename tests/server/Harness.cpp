@@ -83,7 +83,7 @@ Json ServerTest::Client::ask(std::string_view event, std::string_view members) {
 
 Json ServerTest::Client::join(int channel, std::string wantedRoom) {
     const std::string before = std::exchange(roomId, std::move(wantedRoom));
-    const Json answer = ask("joinroom", fmt::format(R"("channel":"{}")", channel));
+    Json answer = ask("joinroom", fmt::format(R"("channel":"{}")", channel));
     roomId = answer["isPlaying"].number() == 9 ? before : answer["roomid"].text();
     return answer;
 }
