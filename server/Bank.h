@@ -16,6 +16,13 @@ struct HandOutcome {
     Amount payout = 0;  ///< Owed, the stakes that come back included.
 };
 
+/// One entrant's end of a tournament.
+struct TournamentOutcome {
+    PlayerId player = 0;
+    Purse stake;  ///< Held: the buy-in and the items spent.
+    DataTournamentResult result;
+};
+
 /// What is at stake is only held, in memory, until it is settled. So whenever the server stops, the stored
 /// accounts stand as if no unfinished hand or tournament had begun.
 class Bank {
@@ -34,9 +41,10 @@ public:
     /// when the hand could not be stored.
     virtual std::vector<Amount> settleHands(const std::vector<HandOutcome>& outcomes) = 0;
 
-    /// Takes the held `stake`, pays the prize, trophies and mission points, and records the result.
-    virtual void settleTournament(PlayerId player, const Purse& stake, int channel,
-                                  const DataTournamentResult& result) = 0;
+    /// Takes the held stakes, pays the prizes, trophies and mission points, and records the results of a
+    /// whole field at once, so that a crash leaves either all or none of them stored. False, with every stake
+    /// given back, when the tournament could not be stored.
+    virtual bool settleTournament(int channel, const std::vector<TournamentOutcome>& outcomes) = 0;
 };
 
 }  // namespace baccarat::server

@@ -245,16 +245,21 @@ std::vector<Amount> Accounts::settleHands(const std::vector<HandOutcome>& outcom
     return paid;
 }
 
-void Accounts::settleTournament(PlayerId player, const Purse& stake, int channel,
-                                const DataTournamentResult& result) {
-    release(player, stake);
-    const Purse won{.chips = result.prize, .missionPoints = result.missionPoints};
-    database_->transaction([&] {
-        return apply(player, won - stake, WhenFull::Spill) &&
-               database_->change(
-                   "INSERT INTO results (account, season, date, channel, rank, trophies, prize) "
-                   "VALUES (?, ?, ?, ?, ?, ?, ?)",
-                   {player, seasonAt(now()), now(), channel, result.rank, result.trophyChange, result.prize});
+bool Accounts::settleTournament(int channel, const std::vector<TournamentOutcome>& outcomes) {
+    for (const TournamentOutcome& outcome : outcomes) release(outcome.player, outcome.stake);
+    // One transaction for the field. Should one result fail, nobody's is stored and everybody has their
+    // stake.
+    return database_->transaction([&] {
+        return std::ranges::all_of(outcomes, [&](const TournamentOutcome& outcome) {
+            const DataTournamentResult& result = outcome.result;
+            const Purse won{.chips = result.prize, .missionPoints = result.missionPoints};
+            return apply(outcome.player, won - outcome.stake, WhenFull::Spill) &&
+                   database_->change(
+                       "INSERT INTO results (account, season, date, channel, rank, trophies, prize) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {outcome.player, seasonAt(now()), now(), channel, result.rank, result.trophyChange,
+                        result.prize});
+        });
     });
 }
 

@@ -73,8 +73,7 @@ public:
     bool hold(PlayerId player, const Purse& stake) override;
     void release(PlayerId player, const Purse& stake) override;
     std::vector<Amount> settleHands(const std::vector<HandOutcome>& outcomes) override;
-    void settleTournament(PlayerId player, const Purse& stake, int channel,
-                          const DataTournamentResult& result) override;
+    bool settleTournament(int channel, const std::vector<TournamentOutcome>& outcomes) override;
 
 private:
     enum class WhenFull { Spill, Refuse };

@@ -228,26 +228,32 @@ void TournamentRoom::finish() {
     // Of two equal stacks the bolder player's comes first.
     std::ranges::stable_sort(entries_, std::greater(),
                              [](const Entry& entry) { return std::tuple(entry.stack, entry.wagered); });
+    std::vector<TournamentOutcome> outcomes;
     for (std::size_t place = 0; place < entries_.size(); ++place) {
         const Entry& entry = entries_[place];
-        if (entry.player.isHouse()) continue;
-        world().bank.settleTournament(entry.player.id, entry.paid, channel_, resultAt(place));
-        world().audience.sendBalance(entry.player.id);
-    }
-    broadcast(event::kEndTournament, [this](PlayerId viewer) {
-        JsonArray users;
-        for (std::size_t place = 0; place < entries_.size(); ++place) {
-            const DataTournamentResult result = resultAt(place);
-            users.emplace_back()
-                .add("userid", entries_[place].player.idSeenBy(viewer))
-                .add("rank", result.rank)
-                .add("dbal", result.balanceChange)
-                .add("dtrop", result.trophyChange)
-                .add("mp", result.missionPoints)
-                .add("pa", result.prize);
+        if (!entry.player.isHouse()) {
+            outcomes.push_back({.player = entry.player.id, .stake = entry.paid, .result = resultAt(place)});
         }
-        return aboutRoom().add("users", users);
-    });
+    }
+    const bool stored = outcomes.empty() || world().bank.settleTournament(channel_, outcomes);
+    for (const TournamentOutcome& outcome : outcomes) world().audience.sendBalance(outcome.player);
+    // A tournament that could not be stored has not happened, so it has no results; the reset follows.
+    if (stored) {
+        broadcast(event::kEndTournament, [this](PlayerId viewer) {
+            JsonArray users;
+            for (std::size_t place = 0; place < entries_.size(); ++place) {
+                const DataTournamentResult result = resultAt(place);
+                users.emplace_back()
+                    .add("userid", entries_[place].player.idSeenBy(viewer))
+                    .add("rank", result.rank)
+                    .add("dbal", result.balanceChange)
+                    .add("dtrop", result.trophyChange)
+                    .add("mp", result.missionPoints)
+                    .add("pa", result.prize);
+            }
+            return aboutRoom().add("users", users);
+        });
+    }
     phase_ = Phase::Results;
     entries_.clear();
     clearTable();

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <future>
+#include <iterator>
 #include <sstream>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -13,6 +15,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "model/Channels.h"
+#include "model/RoomId.h"
 #include "server/accounts/Database.h"
 #include "server/transport/SocketHost.h"
 #include "tests/server/Harness.h"
@@ -102,18 +106,19 @@ private:
     beast::websocket::stream<tcp::socket, false> stream_;
 };
 
-/// Logs in, connects and sits down in a classic room, frame by frame as the game does.
+/// Logs in, connects and sits down, in a classic room unless told, frame by frame as the game does.
 class WireClient : public Stranger {
 public:
-    WireClient(std::uint16_t httpPort, std::string userId, const std::string& from = kHome)
-        : Stranger(logIn(httpPort, userId), from), userId_(std::move(userId)) {
-        emit("joinroom", R"("channel":"0")");
+    WireClient(std::uint16_t httpPort, std::string userId, const std::string& from = kHome,
+               std::string roomId = kLowRoller)
+        : Stranger(logIn(httpPort, userId), from), userId_(std::move(userId)), roomId_(std::move(roomId)) {
+        emit("joinroom", fmt::format(R"("channel":"{}")", roomChannel(roomId_)));
         waitFor("joinroom");
     }
 
     void emit(std::string_view event, std::string_view members) {
-        write(fmt::format(R"(42["{}",{{"roomid":"{}","userid":"{}",{}}}])", event, kLowRoller, userId_,
-                          members));
+        write(
+            fmt::format(R"(42["{}",{{"roomid":"{}","userid":"{}",{}}}])", event, roomId_, userId_, members));
     }
 
     /// The next event of that name whose argument holds `part`. Throws when the connection closes.
@@ -125,14 +130,18 @@ public:
         return Json(frame.substr(2)).items().at(1);
     }
 
-    /// Asks whether the server is there, and counts the events of that name that come before its answer.
-    int countUntilAlive(std::string_view event) {
+    /// Asks whether the server is there, and gives the names of the events that come before its answer.
+    std::vector<std::string> eventsUntilAlive() {
         write(R"(42["isalive",{}])");
-        int count = 0;
+        std::vector<std::string> events;
         for (std::string frame = read(); !frame.starts_with(R"(42["isalive")"); frame = read()) {
-            count += frame.starts_with(fmt::format(R"(42["{}",)", event)) ? 1 : 0;
+            if (frame.starts_with(R"(42[")")) events.push_back(frame.substr(4, frame.find('"', 4) - 4));
         }
-        return count;
+        return events;
+    }
+
+    int countUntilAlive(std::string_view event) {
+        return static_cast<int>(std::ranges::count(eventsUntilAlive(), event));
     }
 
 private:
@@ -142,6 +151,7 @@ private:
     }
 
     std::string userId_;
+    std::string roomId_;
 };
 
 class Sockets : public testing::Test {
@@ -322,6 +332,65 @@ TEST_F(Sockets, ARoundIsSettledWholeOrNotAtAll) {
             });
         }
         injector->query("DROP TRIGGER injected", {});
+    }
+}
+
+TEST_F(Sockets, ATournamentIsSettledWholeOrNotAtAll) {
+    const test::TempDir folder;
+    const auto database = folder.path() / kDatabaseFileName;
+    ASSERT_NO_FATAL_FAILURE(startHost(database));
+    constexpr char kFirstChannelsRoom[] = "r10101";
+    std::vector<std::unique_ptr<WireClient>> players(3);
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        players[i] =
+            std::make_unique<WireClient>(host_->port(), fmt::format("p{}", i), kHome, kFirstChannelsRoom);
+    }
+
+    // The last person's result cannot be written, after the others' purses and results.
+    std::string error;
+    const auto injector = Database::open(database, "", error);
+    ASSERT_NE(injector, nullptr) << error;
+    injector->query(
+        "CREATE TRIGGER injected BEFORE INSERT ON results WHEN (SELECT count(*) FROM results) = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'injected failure'); END",
+        {});
+    ASSERT_EQ(injector->query("SELECT name FROM sqlite_master WHERE type = 'trigger'", {}).size(), 1);
+    const auto prizeOf = [&](const std::string& userId) {
+        return injector->query(
+            "SELECT prize FROM results JOIN accounts ON accounts.id = account WHERE user_id = ?", {userId});
+    };
+
+    for (const bool failing : {true, false}) {
+        SCOPED_TRACE(failing ? "failing" : "stored");
+        std::vector<Purse> before;
+        host_->withServer([&](GameServer& server) {
+            for (std::size_t i = 0; i < players.size(); ++i) {
+                before.push_back(server.purseOf(fmt::format("p{}", i)).value());
+            }
+        });
+        // From the wait to the reset that follows the end, some 260 s.
+        std::vector<std::vector<std::string>> heard(players.size());
+        for (int step = 0; step < 200 && std::ranges::count(heard.back(), "resettournament") == 0; ++step) {
+            seconds_ += 2;
+            host_->withServer([](GameServer& server) { server.advance(); });
+            for (std::size_t i = 0; i < players.size(); ++i) {
+                std::ranges::copy(players[i]->eventsUntilAlive(), std::back_inserter(heard[i]));
+            }
+        }
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            const std::string userId = fmt::format("p{}", i);
+            ASSERT_EQ(std::ranges::count(heard[i], "starttournament"), 1) << userId;
+            EXPECT_EQ(std::ranges::count(heard[i], "endtournament"), failing ? 0 : 1) << userId;
+            const auto prize = prizeOf(userId);
+            ASSERT_EQ(prize.size(), failing ? 0 : 1) << userId;
+            const Amount won = failing ? 0 : prize[0][0].number - kChannelBuyIns[1];
+            host_->withServer([&](GameServer& server) {
+                const Purse after = server.purseOf(userId).value();
+                EXPECT_EQ(after.chips, before[i].chips + won) << userId;
+                EXPECT_EQ(after.missionPoints > before[i].missionPoints, !failing) << userId;
+            });
+        }
+        if (failing) injector->query("DROP TRIGGER injected", {});
     }
 }
 
