@@ -114,7 +114,13 @@ PurchaseAnswer PurchaseAnswer::from(const MessageReader& in, const char* product
 }
 
 RewardAnswer RewardAnswer::from(const MessageReader& in) {
-    if (readOutcome(in) != Outcome::Ok) return {};
+    if (readOutcome(in) != Outcome::Ok) {
+        const auto seconds = [&in](const char* key) {
+            return in.has(key) ? std::optional<int>(in.number(key)) : std::nullopt;
+        };
+        return {.freeBoxSeconds = seconds("remaintime_freebox"),
+                .missionBoxSeconds = seconds("remaintime_missionbox")};
+    }
     return {.opened = true,
             .box = static_cast<RequestRewardType>(in.numberInText("type")),
             .rewards = in.list("rewards", kMaxRewards, readReward)};

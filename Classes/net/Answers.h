@@ -84,6 +84,9 @@ struct RewardAnswer {
     bool opened = false;
     RequestRewardType box = RequestRewardType::FreeBox;
     std::vector<DataReward> rewards;
+    /// How long each box stays shut, where a refusal says so.
+    std::optional<int> freeBoxSeconds;
+    std::optional<int> missionBoxSeconds;
 };
 
 struct LeaderBoardAnswer {

@@ -95,7 +95,13 @@ void NetworkManager::parseBuyItem(const std::string& body) {
 
 void NetworkManager::parseReqReward(const std::string& body) {
     const auto answer = read<RewardAnswer>(body);
-    if (!answer || !answer->opened) return;
+    if (!answer) return;
+    if (!answer->opened) {
+        // A box that stays shut counts down again from what the server holds, where it says so.
+        if (answer->freeBoxSeconds) game().setRemainTimeFreeBox(*answer->freeBoxSeconds);
+        if (answer->missionBoxSeconds) game().setRemainTimeMissionBox(*answer->missionBoxSeconds);
+        return;
+    }
     if (auto* lobby = runningScene<LobbyView>()) lobby->runEffectReward(answer->box, answer->rewards);
     emitBalanceSelf();
 }

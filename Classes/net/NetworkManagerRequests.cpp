@@ -127,12 +127,16 @@ void NetworkManager::onHttpRequestCompleted(std::string_view tag, const Provisio
         if (shown.takeBack) takeBack(shown, nullptr);
         return;
     }
+    if (shown.takeBack) {
+        // What was shown is taken back before the refusal is read, so that what it says the server holds
+        // has the last word.
+        const auto verdict = read<Verdict>(response.body);
+        if (!verdict || verdict->outcome != Outcome::Ok) {
+            const bool shortOfGold = verdict && verdict->why == wire::kShortOfGold;
+            takeBack(shown, shortOfGold ? "desc_toast_short_golds" : shown.refusalToast);
+        }
+    }
     if (const Handler parse = parserOf(tag)) (this->*parse)(response.body);
-    if (!shown.takeBack) return;
-    const auto verdict = read<Verdict>(response.body);
-    if (verdict && verdict->outcome == Outcome::Ok) return;
-    const bool shortOfGold = verdict && verdict->why == wire::kShortOfGold;
-    takeBack(shown, shortOfGold ? "desc_toast_short_golds" : shown.refusalToast);
 }
 
 void NetworkManager::takeBack(const Provisional& shown, const char* toast) {

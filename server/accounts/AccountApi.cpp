@@ -125,9 +125,7 @@ JsonObject AccountApi::logIn(const Fields& query) {
     }
     const auto player = accounts_.find(userId);
     if (!player) return refused().add("why", wire::kOutOfService);
-    return profile(*player)
-        .add("remaintime_freebox", accounts_.secondsUntilBox(player->id, RequestRewardType::FreeBox))
-        .add("remaintime_missionbox", accounts_.secondsUntilBox(player->id, RequestRewardType::MissionBox))
+    return withBoxTimes(profile(*player), *player)
         .add("lastlogin", accounts_.now())
         .add("lastversion", latestVersion_)
         .add("port", socketPort_);
@@ -211,11 +209,20 @@ JsonObject AccountApi::buyWithGold(const Player& player, const Fields& query, st
     return verdict(accounts_.trade(player.id, change)).add(key, product->productId);
 }
 
+JsonObject AccountApi::withBoxTimes(JsonObject answer, const Player& player) const {
+    answer.add("remaintime_freebox", accounts_.secondsUntilBox(player.id, RequestRewardType::FreeBox))
+        .add("remaintime_missionbox", accounts_.secondsUntilBox(player.id, RequestRewardType::MissionBox));
+    return answer;
+}
+
 JsonObject AccountApi::openBox(const Player& player, const Fields& query) {
+    // A box that stays shut tells how long it stays so, as the login does, for the countdown that the game
+    // started when it asked.
+    const auto shut = [&] { return withBoxTimes(refused(), player); };
     const auto box = static_cast<RequestRewardType>(query.number("type").value_or(0));
     const bool isMission = box == RequestRewardType::MissionBox;
-    if (!isMission && box != RequestRewardType::FreeBox) return refused();
-    if (accounts_.secondsUntilBox(player.id, box) > kBoxGraceSeconds) return refused();
+    if (!isMission && box != RequestRewardType::FreeBox) return shut();
+    if (accounts_.secondsUntilBox(player.id, box) > kBoxGraceSeconds) return shut();
 
     Purse change{.missionPoints = isMission ? -kMissionBoxPoints : 0};
     JsonArray rewards;
@@ -224,7 +231,7 @@ JsonObject AccountApi::openBox(const Player& player, const Fields& query) {
         rewards.emplace_back().add("rewardtype", toInt(reward.type)).add("amount", reward.amount);
     }
     const int shutFor = isMission ? kMissionBoxSeconds : kFreeBoxSeconds;
-    if (!accounts_.openBox(player.id, box, shutFor, change)) return refused();
+    if (!accounts_.openBox(player.id, box, shutFor, change)) return shut();
     return accepted().add("type", std::to_string(toInt(box))).add("rewards", rewards);
 }
 

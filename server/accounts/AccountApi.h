@@ -39,6 +39,8 @@ private:
 
     JsonObject buyWithGold(const Player& player, const Fields& query, std::string_view key, ProductType type);
     JsonObject profile(const Player& player) const;
+    /// Adds how long each of the player's reward boxes stays shut.
+    JsonObject withBoxTimes(JsonObject answer, const Player& player) const;
 
     Accounts& accounts_;
     Dice& dice_;

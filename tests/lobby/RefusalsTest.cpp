@@ -169,5 +169,16 @@ TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutIsReadyAgain) {
     EXPECT_EQ(caption(kMissionBox), "3/10");
 }
 
+TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutCountsDownWhatTheServerSays) {
+    tap(kFreeBox);
+    transport_->answer("/reqreward",
+                       R"({"result":"error","remaintime_freebox":3000,"remaintime_missionbox":7260})");
+    EXPECT_EQ(caption(kFreeBox), "50 m");
+    EXPECT_EQ(caption(kMissionBox), "2 h 1 m");
+    EXPECT_FALSE(shownImage("animation_free_box_open"));
+    EXPECT_FALSE(shownImage("lobby_btn_free_box_open"));
+    EXPECT_TRUE(askedForBalance());
+}
+
 }  // namespace
 }  // namespace baccarat::test

@@ -153,7 +153,11 @@ TEST_F(AccountRequests, TheFreeBoxGetsABrokePlayerBackInEveryHour) {
 
     pass(59min);
     EXPECT_EQ(logIn("ann")["remaintime_freebox"].number(), 60);
-    EXPECT_FALSE(get("/reqreward?userid=ann&type=2").isOk());
+    // A refusal says how long the box stays shut, so that the game can count it down again.
+    const Json shut = get("/reqreward?userid=ann&type=2");
+    EXPECT_FALSE(shut.isOk());
+    EXPECT_EQ(shut["remaintime_freebox"].number(), 60);
+    EXPECT_EQ(shut["remaintime_missionbox"].number(), 0);
     pass(1min);
     EXPECT_TRUE(get("/reqreward?userid=ann&type=2").isOk());
 }
