@@ -179,6 +179,19 @@ protected:
 
     void SetUp() override { startHost(); }
 
+    /// A second connection to the accounts that makes one chosen write fail, with `trigger`, named
+    /// `injected`.
+    static std::unique_ptr<Database> injectFailure(const std::filesystem::path& database,
+                                                   Database::Sql trigger) {
+        std::string error;
+        auto injector = Database::open(database, "", error);
+        EXPECT_NE(injector, nullptr) << error;
+        if (!injector) return nullptr;
+        injector->query(trigger, {});
+        EXPECT_EQ(injector->query("SELECT name FROM sqlite_master WHERE name = 'injected'", {}).size(), 1);
+        return injector;
+    }
+
     std::atomic<std::int64_t> seconds_ = 1'800'000'000;
     std::string error_;
     std::unique_ptr<SocketHost> host_;
@@ -301,14 +314,11 @@ TEST_F(Sockets, ARoundIsSettledWholeOrNotAtAll) {
     }
 
     // The fourth player's purse cannot be written, half way through the table.
-    std::string error;
-    const auto injector = Database::open(database, "", error);
-    ASSERT_NE(injector, nullptr) << error;
-    injector->query(
-        "CREATE TRIGGER injected BEFORE UPDATE ON accounts WHEN OLD.user_id = 'p3' "
-        "BEGIN SELECT RAISE(ABORT, 'injected failure'); END",
-        {});
-    ASSERT_EQ(injector->query("SELECT name FROM sqlite_master WHERE type = 'trigger'", {}).size(), 1);
+    const auto injector =
+        injectFailure(database,
+                      "CREATE TRIGGER injected BEFORE UPDATE ON accounts WHEN OLD.user_id = 'p3' "
+                      "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+    ASSERT_NE(injector, nullptr);
 
     for (const bool failing : {true, false}) {
         SCOPED_TRACE(failing ? "failing" : "stored");
@@ -331,7 +341,7 @@ TEST_F(Sockets, ARoundIsSettledWholeOrNotAtAll) {
                 EXPECT_EQ(server.purseOf(userId).value().chips, before[i] - 1000 + paid) << userId;
             });
         }
-        injector->query("DROP TRIGGER injected", {});
+        if (failing) injector->query("DROP TRIGGER injected", {});
     }
 }
 
@@ -347,14 +357,11 @@ TEST_F(Sockets, ATournamentIsSettledWholeOrNotAtAll) {
     }
 
     // The last person's result cannot be written, after the others' purses and results.
-    std::string error;
-    const auto injector = Database::open(database, "", error);
-    ASSERT_NE(injector, nullptr) << error;
-    injector->query(
-        "CREATE TRIGGER injected BEFORE INSERT ON results WHEN (SELECT count(*) FROM results) = 2 "
-        "BEGIN SELECT RAISE(ABORT, 'injected failure'); END",
-        {});
-    ASSERT_EQ(injector->query("SELECT name FROM sqlite_master WHERE type = 'trigger'", {}).size(), 1);
+    const auto injector = injectFailure(database,
+                                        "CREATE TRIGGER injected BEFORE INSERT ON results "
+                                        "WHEN (SELECT count(*) FROM results) = 2 "
+                                        "BEGIN SELECT RAISE(ABORT, 'injected failure'); END");
+    ASSERT_NE(injector, nullptr);
     const auto prizeOf = [&](const std::string& userId) {
         return injector->query(
             "SELECT prize FROM results JOIN accounts ON accounts.id = account WHERE user_id = ?", {userId});
