@@ -10,6 +10,13 @@
 
 namespace baccarat::test {
 
+// Where the lobby's counters stand, and its boxes.
+inline constexpr Vec2 kChips{284, 1094};
+inline constexpr Vec2 kGold{438, 1094};
+inline constexpr Vec2 kDoubleItems{284, 1038};
+inline constexpr Vec2 kFreeBox{464, 60};
+inline constexpr Vec2 kMissionBox{582, 60};
+
 class LobbyTest : public GameTest {
 protected:
     void SetUp() override {
@@ -46,6 +53,26 @@ protected:
             if (node->content().text == content) topmost = node;
         }
         return topmost;
+    }
+
+    /// The text of the label that stands at `place`, such as a counter's figure.
+    std::string labelAt(Vec2 place) {
+        for (const Node* node : shownNodes()) {
+            if ((node->position() - place).length() <= 10 && dynamic_cast<const Label*>(node)) {
+                return node->content().text;
+            }
+        }
+        return "no label";
+    }
+
+    /// The text at the foot of a box.
+    std::string caption(Vec2 box) { return labelAt(box + Vec2{0, -38}); }
+
+    /// The gains that float over the counters.
+    std::vector<std::string> gains() {
+        std::vector<std::string> floating = shownTexts();
+        std::erase_if(floating, [](const std::string& text) { return !text.starts_with('+'); });
+        return floating;
     }
 
     LobbyScene* lobby_ = nullptr;

@@ -10,12 +10,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Vec2 kChips{284, 1094};
-constexpr Vec2 kGold{438, 1094};
-constexpr Vec2 kDoubleItems{284, 1038};
-constexpr Vec2 kFreeBox{464, 60};
-constexpr Vec2 kMissionBox{582, 60};
-
 /// What the server holds: a little less gold than the game thought.
 constexpr char kServersPurse[] =
     R"({"balance":5000,"gold":20,"mp":3,"item_times2":1,"item_return75":1,"trophy":0})";
@@ -38,31 +32,11 @@ protected:
         game().setDataUserSelf(self);
     }
 
-    /// The figure of the lobby's counter at `place`, or of the caption that stands there.
-    std::string counter(Vec2 place) {
-        for (const Node* node : shownNodes()) {
-            if ((node->position() - place).length() <= 10 && dynamic_cast<const Label*>(node)) {
-                return node->content().text;
-            }
-        }
-        return "no counter";
-    }
-
-    /// The gains that float over the counters.
-    std::vector<std::string> gains() {
-        std::vector<std::string> floating = shownTexts();
-        std::erase_if(floating, [](const std::string& text) { return !text.starts_with('+'); });
-        return floating;
-    }
-
     bool askedForBalance() {
         return std::ranges::count_if(takeEmitted(), [](const std::string& event) {
                    return event.starts_with("userbalance");
                }) > 0;
     }
-
-    /// The caption under a box.
-    std::string caption(Vec2 box) { return counter(box + Vec2{0, -38}); }
 };
 
 TEST_F(RefusalsTest, APurchaseForGoldThatTheServerRefusesShowsItsPurseAndNoGain) {
@@ -88,17 +62,17 @@ TEST_F(RefusalsTest, APurchaseForGoldThatTheServerRefusesShowsItsPurseAndNoGain)
         SCOPED_TRACE(fmt::format("{} answered {} {}", product, status, answer));
         ShopPopup::show();
         tap(shownImage(product));
-        ASSERT_EQ(counter(kGold), goldShown);
+        ASSERT_EQ(labelAt(kGold), goldShown);
 
         transport_->answer(endpoint, answer, status);
-        EXPECT_EQ(counter(kGold), "100");
-        EXPECT_EQ(counter(kChips), "5000");
-        EXPECT_EQ(counter(kDoubleItems), "1");
+        EXPECT_EQ(labelAt(kGold), "100");
+        EXPECT_EQ(labelAt(kChips), "5000");
+        EXPECT_EQ(labelAt(kDoubleItems), "1");
         EXPECT_EQ(toast(), toastShown);
         EXPECT_TRUE(askedForBalance());
 
         receive("userbalance", kServersPurse);
-        EXPECT_EQ(counter(kGold), "20");
+        EXPECT_EQ(labelAt(kGold), "20");
         game().removePopUpOne();
         step();
         EXPECT_THAT(gains(), IsEmpty());

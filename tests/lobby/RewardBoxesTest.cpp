@@ -8,21 +8,8 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::SizeIs;
 
-constexpr Vec2 kFreeBox{464, 60};
-constexpr Vec2 kMissionBox{582, 60};
-
 class RewardBoxesTest : public LobbyTest {
 protected:
-    /// The text at the foot of a box.
-    std::string caption(Vec2 box) {
-        for (const Node* node : shownNodes()) {
-            if ((node->position() - box - Vec2{0, -38}).length() <= 10 && dynamic_cast<const Label*>(node)) {
-                return node->content().text;
-            }
-        }
-        return "no label";
-    }
-
     long itemSounds() const { return std::ranges::count(sounds_, "sound/effect_box_item.mp3"); }
 };
 
