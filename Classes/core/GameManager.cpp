@@ -46,6 +46,11 @@ void GameManager::setDataUserSelf(DataUser user) {
     if (auto* lobby = runningScene<LobbyView>()) lobby->updateLabelUserStat();
 }
 
+void GameManager::setDataUserSelfFromServer(DataUser user) {
+    ++serverRecords_;
+    setDataUserSelf(std::move(user));
+}
+
 void GameManager::updateUser(const DataUser& user) {
     if (isSelf(user.userId)) dataUserSelf_ = user;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Listener.h"
+#include "core/Provisional.h"
 #include "core/Screens.h"
 #include "engine/actions/Timer.h"
 #include "model/Cards.h"
@@ -39,6 +40,14 @@ public:
 
     /// Also tells the three listeners and a running lobby.
     void setDataUserSelf(DataUser user);
+
+    /// As `setDataUserSelf`, with the record that the server sent: what a screen showed before it is
+    /// overwritten for good, and no take-back moves a figure off it.
+    void setDataUserSelfFromServer(DataUser user);
+
+    /// Names the record as the server last sent it. A change shown after it can be taken back while the mark
+    /// still holds.
+    int getServerRecordMark() const { return serverRecords_; }
 
     /// Takes over the local player's record quietly; another player's changes nothing.
     void updateUser(const DataUser& user);
@@ -193,12 +202,14 @@ public:
     static std::string getAppVersionString();
     static std::string getAdvertisingId();
 
-    /// Takes the gold and gives the item at once, then tells the server.
-    void buyItem(const std::string& productId);
+    /// Takes the gold and gives the item at once, then tells the server. The item floats at the lobby's
+    /// counter once the server accepts it: when `screen` closes, or at once if it has closed by then.
+    void buyItem(const std::string& productId, engine::Node* screen);
 
-    /// How to take back a purchase for gold that the record and the lobby's gains show before the server
-    /// has answered: the gold comes back and the chips or the item go.
-    Provisional shownPurchase(const std::string& productId);
+    /// Shows a purchase for gold before the server has answered: the gold goes and the chips or the item
+    /// come in the record, and the lobby's totals count the gold as spent. Gives its gain, and how to take it
+    /// back.
+    Provisional showPurchase(const std::string& productId, engine::Node* screen);
 
     /// Hands the store's result of a purchase on to the server.
     static void parseIapResultAndroid(const std::string& text);
@@ -206,16 +217,21 @@ public:
     // Gains that the lobby has yet to show at its counters.
 
     void addPropertyAmountForEffect(PropertyType type, Amount amount);
+
+    /// The gains of a request that the server accepted. Its screen floats them when it closes; once it has
+    /// closed, a running lobby floats them at once, and any other scene leaves them for the lobby.
+    void addAcceptedGains(const Provisional& shown);
+
     void runEffectChangePropertyAmountAll();
     void clearPropertyList() {
         propertyTotals_ = {};
         ++propertyListsCleared_;
     }
 
-    /// Names the gains that wait now. One added after it can be taken back while it still waits.
+    /// Names the totals that wait now. An amount added after it can be taken back while it still waits.
     int getPropertyListMark() const { return propertyListsCleared_; }
 
-    /// Takes back a gain added after `mark`, unless the lobby has shown it already.
+    /// Takes back an amount added after `mark`, unless the lobby has played and cleared the totals since.
     void takeBackPropertyAmountForEffect(PropertyType type, Amount amount, int mark);
 
     // The reward boxes' countdowns, in seconds.
@@ -308,6 +324,7 @@ private:
     Screens screens_;
 
     DataUser dataUserSelf_;
+    int serverRecords_ = 0;
     Listener<> dataUserSelfUpdateListener_;
     Listener<> modifyThumbnailListener1_;
     Listener<> modifyThumbnailListener2_;

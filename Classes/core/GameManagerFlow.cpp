@@ -41,6 +41,10 @@ constexpr std::array<Ceiling, 5> kCeilings{{
     {PropertyType::Gold, &DataUser::gold, kMostMoney},
 }};
 
+bool isCounted(PropertyType type) {
+    return std::ranges::count(kEffectOrder, type) > 0;
+}
+
 void tellLobby(void (LobbyView::*update)()) {
     if (auto* lobby = runningScene<LobbyView>()) (lobby->*update)();
 }
@@ -134,8 +138,22 @@ void GameManager::countDownMissionBox() {
 }
 
 void GameManager::addPropertyAmountForEffect(PropertyType type, Amount amount) {
-    if (std::ranges::count(kEffectOrder, type) == 0) return log::warning("Bad property type!!!");
+    if (!isCounted(type)) return log::warning("Bad property type!!!");
     propertyTotals_[type] = addAmounts(propertyTotals_[type], amount);
+}
+
+void GameManager::addAcceptedGains(const Provisional& shown) {
+    const bool screenOpen = shown.screen && shown.screen->isRunning();
+    auto* lobby = screenOpen ? nullptr : runningScene<LobbyView>();
+    for (const Gain& gain : shown.gains) {
+        if (!lobby) {
+            addPropertyAmountForEffect(gain.type, gain.amount);
+        } else if (!isCounted(gain.type)) {
+            log::warning("Bad property type!!!");
+        } else if (gain.amount > 0) {
+            lobby->runEffectChangePropertyAmount(gain.type, gain.amount, false);
+        }
+    }
 }
 
 void GameManager::takeBackPropertyAmountForEffect(PropertyType type, Amount amount, int mark) {

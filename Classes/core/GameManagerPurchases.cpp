@@ -1,5 +1,5 @@
-// Purchases: items for gold, taking back those that the server refuses, and the way of a store receipt to
-// the server.
+// Purchases: chips and items for gold, shown before the server answers and taken back if it refuses, and the
+// way of a store receipt to the server.
 #include <algorithm>
 #include <optional>
 
@@ -40,20 +40,32 @@ PurchaseResult readPurchaseResult(const std::string& text) {
             member("purchasedata"), member("sig"),       member("purchasetime")};
 }
 
-/// What a purchase for gold puts in the player's hands.
-struct Gain {
+/// What a purchase for gold puts in the player's hands, and where the record keeps it.
+struct Purchased {
     PropertyType type;
     Amount DataUser::*held;
     Amount amount;
 };
 
-std::optional<Gain> gainOf(const DataProduct& product) {
-    if (product.productId == kDoubleItemId) return Gain{PropertyType::DoubleItem, &DataUser::doubleItems, 1};
+std::optional<Purchased> gainOf(const DataProduct& product) {
+    if (product.productId == kDoubleItemId) {
+        return Purchased{PropertyType::DoubleItem, &DataUser::doubleItems, 1};
+    }
     if (product.productId == kInsuranceItemId) {
-        return Gain{PropertyType::InsuranceItem, &DataUser::insuranceItems, 1};
+        return Purchased{PropertyType::InsuranceItem, &DataUser::insuranceItems, 1};
     }
     if (product.type != ProductType::Chips) return std::nullopt;
-    return Gain{PropertyType::Chips, &DataUser::balance, product.amount};
+    return Purchased{PropertyType::Chips, &DataUser::balance, product.amount};
+}
+
+/// The record with a purchase for gold made, or undone with the `sign` -1.
+DataUser withPurchase(DataUser user, const DataProduct& product, Amount sign) {
+    user.gold = addAmounts(user.gold, -sign * product.goldPrice());
+    if (const auto gained = gainOf(product)) {
+        Amount& held = user.*gained->held;
+        held = std::max(addAmounts(held, sign * gained->amount), Amount{0});
+    }
+    return user;
 }
 
 /// The product as the offer wall wants a purchase described.
@@ -92,41 +104,27 @@ std::string GameManager::getAdvertisingId() {
     return AndroidHelper::getAdvertisingId();
 }
 
-void GameManager::buyItem(const std::string& productId) {
-    const Amount price = getDataProduct(productId).goldPrice();
-    DataUser user = dataUserSelf_;
-    if (price > user.gold) return showNotEnoughGoldPopup();
-
-    Provisional shown = shownPurchase(productId);
-    user.gold -= price;
-    addPropertyAmountForEffect(PropertyType::Gold, -price);
-    if (productId == kDoubleItemId) {
-        user.doubleItems = addAmounts(user.doubleItems, 1);
-        addPropertyAmountForEffect(PropertyType::DoubleItem, 1);
-    } else if (productId == kInsuranceItemId) {
-        user.insuranceItems = addAmounts(user.insuranceItems, 1);
-        addPropertyAmountForEffect(PropertyType::InsuranceItem, 1);
-    } else {
-        log::assertFailed("Bad product id!!!");
-    }
-    setDataUserSelf(std::move(user));
-    network().requestBuyItem(productId, std::move(shown));
+void GameManager::buyItem(const std::string& productId, Node* screen) {
+    if (getDataProduct(productId).goldPrice() > dataUserSelf_.gold) return showNotEnoughGoldPopup();
+    if (productId != kDoubleItemId && productId != kInsuranceItemId) log::assertFailed("Bad product id!!!");
+    network().requestBuyItem(productId, showPurchase(productId, screen));
 }
 
-Provisional GameManager::shownPurchase(const std::string& productId) {
-    const auto takeBack = [this, productId, mark = getPropertyListMark()] {
-        const DataProduct product = getDataProduct(productId);
-        DataUser user = dataUserSelf_;
-        user.gold = addAmounts(user.gold, product.goldPrice());
-        takeBackPropertyAmountForEffect(PropertyType::Gold, -product.goldPrice(), mark);
-        if (const auto gained = gainOf(product)) {
-            Amount& held = user.*gained->held;
-            held = std::max(addAmounts(held, -gained->amount), Amount{0});
-            takeBackPropertyAmountForEffect(gained->type, gained->amount, mark);
-        }
-        setDataUserSelf(std::move(user));
+Provisional GameManager::showPurchase(const std::string& productId, Node* screen) {
+    const DataProduct product = getDataProduct(productId);
+    setDataUserSelf(withPurchase(dataUserSelf_, product, 1));
+    addPropertyAmountForEffect(PropertyType::Gold, -product.goldPrice());
+
+    const auto takeBack = [this, product, totals = getPropertyListMark(), shown = getServerRecordMark()] {
+        takeBackPropertyAmountForEffect(PropertyType::Gold, -product.goldPrice(), totals);
+        // A record that the server has sent since holds neither the gold spent nor the gain.
+        if (shown == getServerRecordMark()) setDataUserSelf(withPurchase(dataUserSelf_, product, -1));
     };
-    return {.takeBack = takeBack, .refusalToast = "desc_toast_purchase_failure"};
+    const auto gained = gainOf(product);
+    return {.takeBack = takeBack,
+            .gains = gained ? std::vector{Gain{gained->type, gained->amount}} : std::vector<Gain>{},
+            .screen = screen,
+            .refusalToast = "desc_toast_purchase_failure"};
 }
 
 void GameManager::parseIapResultAndroid(const std::string& text) {

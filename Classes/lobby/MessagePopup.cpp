@@ -71,16 +71,13 @@ MessageCell* MessagePopup::addMessageCell(MessageCell::Message message) {
 }
 
 void MessagePopup::claim(const DataPresent& present) {
-    Provisional shown = shownClaim(present);
-    game().addPropertyAmountForEffect(present.type, present.amount);
-    network().requestAcceptPresent(present, std::move(shown));
+    network().requestAcceptPresent(present, shownClaim(present));
     removeMessageCell(present.presentId);
     runEffectPresentReceive(present);
 }
 
 Provisional MessagePopup::shownClaim(const DataPresent& present) {
-    const auto takeBack = [present, mark = game().getPropertyListMark(), inbox = Handle(this)] {
-        game().takeBackPropertyAmountForEffect(present.type, present.amount, mark);
+    const auto takeBack = [inbox = Handle(this)] {
         removeFromScene(kPresentOverlay);
         // The server knows which presents wait, and the list shows them if it is still open.
         network().setMessagesListener([inbox] {
@@ -89,7 +86,7 @@ Provisional MessagePopup::shownClaim(const DataPresent& present) {
         });
         network().requestMessages();
     };
-    return {.takeBack = takeBack};
+    return {.takeBack = takeBack, .gains = {{present.type, present.amount}}, .screen = this};
 }
 
 void MessagePopup::removeMessageCell(int presentId) {

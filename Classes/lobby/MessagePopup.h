@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Popup.h"
+#include "core/Provisional.h"
 #include "engine/ui/ScrollView.h"
 #include "lobby/MessageCell.h"
 

@@ -77,7 +77,7 @@ void NetworkManager::parseLogIn(const std::string& body) {
 void NetworkManager::acceptLogIn(const LogInAnswer& answer) {
     DataUser self = answer.user;
     self.userId = game().getDataUserSelf().userId;
-    game().setDataUserSelf(std::move(self));
+    game().setDataUserSelfFromServer(std::move(self));
     if (isHaveToUpdateApp(answer.latestVersion)) return tellLoginScene(LogInStatus::UpdateRequired);
 
     requestMessages();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/Listener.h"
+#include "core/Provisional.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/SocketIoClient.h"
 #include "engine/net/Transport.h"

@@ -43,7 +43,7 @@ bool isOk(const auto& answer) {
 void NetworkManager::parseUserInfo(const std::string& body) {
     const auto user = getDataUserWithData(body);
     if (!user) return;
-    if (game().isSelf(user->userId)) game().setDataUserSelf(*user);
+    if (game().isSelf(user->userId)) game().setDataUserSelfFromServer(*user);
     notify(userInfoListener_, *user);
 }
 

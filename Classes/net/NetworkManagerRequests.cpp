@@ -128,10 +128,12 @@ void NetworkManager::onHttpRequestCompleted(std::string_view tag, const Provisio
         return;
     }
     if (shown.takeBack) {
-        // What was shown is taken back before the refusal is read, so that what it says the server holds
+        // What was shown is settled before the answer is read, so that what a refusal says the server holds
         // has the last word.
         const auto verdict = read<Verdict>(response.body);
-        if (!verdict || verdict->outcome != Outcome::Ok) {
+        if (verdict && verdict->outcome == Outcome::Ok) {
+            game().addAcceptedGains(shown);
+        } else {
             const bool shortOfGold = verdict && verdict->why == wire::kShortOfGold;
             takeBack(shown, shortOfGold ? "desc_toast_short_golds" : shown.refusalToast);
         }

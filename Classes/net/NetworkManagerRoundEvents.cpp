@@ -128,7 +128,7 @@ void NetworkManager::onBalanceSelf(const std::string& payload) {
     const auto balance = read<BalanceMessage>(payload, game().getDataUserSelf());
     if (!balance) return;
     engine::log::debug("Balance: {}", balance->user.balance);
-    game().setDataUserSelf(balance->user);
+    game().setDataUserSelfFromServer(balance->user);
 }
 
 void NetworkManager::onCurrentGameInfo(const std::string& payload) {

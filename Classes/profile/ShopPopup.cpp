@@ -28,9 +28,15 @@ void ShopPopup::init() {
     setupProductChip();
     setupProductItem();
     setupButtonExit();
+    // The counts follow the record as the gold and chips at the top of the lobby do, the server's balances
+    // among every other change.
+    game().setDataUserSelfUpdateListener(whileRunning(this, [this] {
+        for (ShopButton* cell : itemCells_) cell->updateLabelCountSelf();
+    }));
 }
 
 void ShopPopup::onExit() {
+    game().setDataUserSelfUpdateListener({});
     network().setBuyItemListener_1({});
     network().emitBalanceSelf();
     game().runEffectChangePropertyAmountAll();
@@ -62,10 +68,11 @@ void ShopPopup::addProducts(ProductType type, Vec2 first, Vec2 pitch) {
         const Vec2 grid{index % kColumns, index / kColumns};
         ShopButton* cell = add(ShopButton::createWithId(game().getDataUserSelf(), product.productId),
                                first + Vec2{grid.x * pitch.x, grid.y * pitch.y});
-        cell->setTouchHandler([cell](TouchPhase phase) {
+        cell->setTouchHandler([this, cell](TouchPhase phase) {
             if (phase == TouchPhase::Began) playClick();
             if (phase == TouchPhase::Ended) buy(cell);
         });
+        if (type == ProductType::Item) itemCells_.push_back(cell);
         ++index;
     }
 }
@@ -80,17 +87,10 @@ void ShopPopup::buy(ShopButton* cell) {
 }
 
 void ShopPopup::buyChips(const DataProduct& product) {
-    const Amount price = product.goldPrice();
-    DataUser user = game().getDataUserSelf();
-    if (price > user.gold) return GameManager::showNotEnoughGoldPopup();
-
-    user.gold -= price;
-    user.balance = addAmounts(user.balance, product.amount);
-    game().setDataUserSelf(std::move(user));
-    game().addPropertyAmountForEffect(PropertyType::Gold, -price);
-    game().addPropertyAmountForEffect(PropertyType::Chips, product.amount);
+    if (product.goldPrice() > game().getDataUserSelf().gold) return GameManager::showNotEnoughGoldPopup();
+    Provisional shown = game().showPurchase(product.productId, this);
     network().setBuyChipListener(showSuccess);
-    network().requestBuyChip(product.productId, game().shownPurchase(product.productId));
+    network().requestBuyChip(product.productId, std::move(shown));
 }
 
 void ShopPopup::buyItem(ShopButton* cell) {
@@ -98,7 +98,7 @@ void ShopPopup::buyItem(ShopButton* cell) {
         cell->updateLabelCountSelf();
         showSuccess();
     }));
-    game().buyItem(cell->getDataProduct().productId);
+    game().buyItem(cell->getDataProduct().productId, this);
 }
 
 }  // namespace baccarat

@@ -1,6 +1,8 @@
 // The shop: gold packs from the store, and chips and tournament items for gold.
 #pragma once
 
+#include <vector>
+
 #include "core/Popup.h"
 #include "model/Records.h"
 
@@ -25,9 +27,11 @@ private:
     /// Lays out the products of one type in rows, `pitch` apart from `first`.
     void addProducts(ProductType type, Vec2 first, Vec2 pitch);
 
-    static void buy(ShopButton* cell);
-    static void buyChips(const DataProduct& product);
-    static void buyItem(ShopButton* cell);
+    void buy(ShopButton* cell);
+    void buyChips(const DataProduct& product);
+    void buyItem(ShopButton* cell);
+
+    std::vector<ShopButton*> itemCells_;
 };
 
 }  // namespace baccarat

@@ -56,7 +56,7 @@ void GameScene::buyItem(ItemButton& slot) {
     } else {
         network().setBuyItemListener_3(onBought);
     }
-    game().buyItem(slot.getItemId());
+    game().buyItem(slot.getItemId(), this);
 }
 
 void GameScene::toggleItem(ItemButton& slot) {

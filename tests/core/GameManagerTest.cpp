@@ -109,14 +109,14 @@ TEST_F(Manager, GainsWaitForTheLobbyAndFullCountersAreMarkedEveryTime) {
 TEST_F(Manager, AnItemCostsExactlyItsPriceWhateverThePurse) {
     for (const Amount gold : {24, 16'777'217, kMaxAmount}) {
         setGold(gold);
-        game().buyItem(kDoubleItemId);
+        game().buyItem(kDoubleItemId, nullptr);
         EXPECT_EQ(game().getDataUserSelf().gold, gold - 24);
         EXPECT_EQ(game().getDataUserSelf().doubleItems, 1);
     }
     EXPECT_EQ(transport_->pending("buyitem?userid=me&itemid=item_times2").size(), 3U);
 
     setGold(23);
-    game().buyItem(kDoubleItemId);
+    game().buyItem(kDoubleItemId, nullptr);
     EXPECT_EQ(game().getDataUserSelf().gold, 23);
     EXPECT_EQ(transport_->requests.size(), 3U);
     EXPECT_THAT(shownTexts(), Contains(desc("desc_popup_gold_title")));

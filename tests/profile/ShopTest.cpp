@@ -69,11 +69,12 @@ TEST_F(Shop, TooLittleGoldBuysNothing) {
     }
 }
 
-TEST_F(Shop, AnItemsCountFollowsTheAnswerWhileTheShopIsOpen) {
+TEST_F(Shop, AnItemsCountFollowsTheRecordWhileTheShopIsOpen) {
     constexpr char kBought[] = R"({"result":"ok","itemid":"item_times2"})";
     openWith({.gold = 48, .doubleItems = 1200, .insuranceItems = 7});
-    tap(shownImage("common_icon_item1"));
     EXPECT_THAT(shownTexts(), Contains("1.2K"));
+    tap(shownImage("common_icon_item1"));
+    EXPECT_THAT(shownTexts(), Contains("1201"));
     transport_->answer("/buyitem", kBought);
     EXPECT_THAT(shownTexts(), testing::IsSupersetOf({"1201", "7"}));
     EXPECT_EQ(toast(), desc("desc_toast_success"));

@@ -130,6 +130,46 @@ TEST_F(Tournament, AnItemPurchaseThatTheServerRefusesLeavesTheSlotToBuyAndQueues
     game().runEffectChangePropertyAmountAll();
 }
 
+TEST_F(Tournament, AnItemBoughtAtTheTableEndsWithTheServersFiguresAndFloatsOnlyIfTaken) {
+    for (const bool accepted : {false, true}) {
+        for (const bool leftFirst : {false, true}) {
+            for (const bool balanceFirst : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}, the table {} when it comes, the balance {}",
+                                         accepted ? "accepted" : "refused", leftFirst ? "left" : "open",
+                                         balanceFirst ? "first" : "after it"));
+                startFirstRoundWithoutInsurance();
+                tap(kInsuranceItem);
+                // The server held less gold than the table thought.
+                const Amount gold = accepted ? 76 : 20;
+                const Amount held = accepted ? 1 : 0;
+                const std::string balance = fmt::format(
+                    R"({{"balance":100000,"gold":{},"mp":0,"item_times2":1,"item_return75":{},"trophy":0}})",
+                    gold, held);
+
+                auto* lobby = make<NiceMock<MockLobby>>();
+                EXPECT_CALL(*lobby, runEffectChangePropertyAmount(_, _, false)).Times(0);
+                EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::InsuranceItem, 1, false))
+                    .Times(accepted ? 1 : 0);
+                if (leftFirst) show(lobby);
+                if (balanceFirst) receive("userbalance", balance);
+                transport_->answer("/buyitem", accepted ? R"({"result":"ok","itemid":"item_return75"})"
+                                                        : R"({"result":"error","why":33})");
+                if (!balanceFirst) receive("userbalance", balance);
+                if (!leftFirst) {
+                    EXPECT_EQ(animationOf("animation_item_2"), accepted ? "enable" : "buy");
+                    show(lobby);
+                }
+                // As the lobby does when it comes, and once more.
+                game().runEffectChangePropertyAmountAll();
+                game().runEffectChangePropertyAmountAll();
+                EXPECT_EQ(game().getDataUserSelf().gold, gold);
+                EXPECT_EQ(game().getDataUserSelf().insuranceItems, held);
+                Mock::VerifyAndClearExpectations(lobby);
+            }
+        }
+    }
+}
+
 TEST_F(Tournament, AnItemStaysSelectedOnlyInTheRoundThatThePlayerLeft) {
     startTournament();
     tapAll({kDoubleItem, kOnPlayer});

@@ -1,0 +1,31 @@
+// What a screen shows before the server has answered a request, and what becomes of it once the server has.
+#pragma once
+
+#include <vector>
+
+#include "core/Listener.h"
+#include "engine/scene/Node.h"
+#include "model/Records.h"
+
+namespace baccarat {
+
+/// What a request gives the player, to float at the lobby's counters once the server has accepted it.
+struct Gain {
+    PropertyType type = PropertyType::Chips;
+    Amount amount = 0;
+};
+
+/// A screen may show a change before the server answers. Once the server has spoken it shows the server's
+/// figures, whatever order the answers come in, and celebrates only what the server accepted:
+/// - an "ok" hands the gains to `screen` while it is open, which floats them when it closes, or floats them
+///   at once in the lobby after it has closed;
+/// - a refusal, or no answer, calls `takeBack` and asks for the server's balances. `takeBack` leaves every
+///   figure alone that the server has sent since the request left.
+struct Provisional {
+    Listener<> takeBack;
+    std::vector<Gain> gains;
+    engine::Handle<engine::Node> screen;
+    const char* refusalToast = nullptr;  ///< The text key of a refusal that gives no reason, if any.
+};
+
+}  // namespace baccarat

@@ -1,0 +1,195 @@
+// The lobby's screens whatever order the server's answers come in: once the server has spoken the counters
+// show its figures, only what it accepted floats, and nothing that a passing figure would turn is stored.
+#include "lobby/MessagePopup.h"
+#include "model/Products.h"
+#include "profile/ShopButton.h"
+#include "profile/ShopPopup.h"
+#include "tests/lobby/LobbyTest.h"
+
+namespace baccarat::test {
+namespace {
+
+using testing::IsEmpty;
+
+/// How the answer to a request meets the rest of play.
+struct Order {
+    bool accepted;      ///< Whether the server takes the request.
+    bool closedFirst;   ///< The player closes the screen before the answer comes.
+    bool balanceFirst;  ///< A balance answer comes before the request's own.
+};
+
+std::vector<Order> everyOrder() {
+    std::vector<Order> orders;
+    for (const bool accepted : {false, true}) {
+        for (const bool closedFirst : {false, true}) {
+            for (const bool balanceFirst : {false, true})
+                orders.push_back({accepted, closedFirst, balanceFirst});
+        }
+    }
+    return orders;
+}
+
+std::string describe(const Order& order) {
+    return fmt::format("{}, the screen {} when it comes, the balance {}",
+                       order.accepted ? "accepted" : "refused", order.closedFirst ? "closed" : "open",
+                       order.balanceFirst ? "first" : "after it");
+}
+
+/// The balances as the server sends them.
+std::string purse(Amount chips, Amount gold, Amount doubleItems) {
+    return fmt::format(R"({{"balance":{},"gold":{},"mp":0,"item_times2":{},"item_return75":1,"trophy":0}})",
+                       chips, gold, doubleItems);
+}
+
+constexpr char kRefusal[] = R"({"result":"error","why":33})";
+
+/// A tournament channel that 5000 chips just afford.
+constexpr int kStoredChannel = 2;
+
+class AnswerOrdersTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        settings().set(setting::kChannelCurrent, kStoredChannel);
+        holdAsTheGameThinks();
+        enterLobby();
+        step(3);  // The connection's toast is gone.
+    }
+
+    /// More gold than the server holds when it refuses.
+    static void holdAsTheGameThinks() {
+        DataUser self = game().getDataUserSelf();
+        self.balance = 5'000;
+        self.gold = 100;
+        self.doubleItems = 1;
+        game().setDataUserSelf(self);
+    }
+
+    /// The player closes the screen and the answers come, as `order` says.
+    void play(const Order& order, const std::string& request, const std::string& answer,
+              const std::string& balance) {
+        if (order.closedFirst) back();
+        if (order.balanceFirst) receive("userbalance", balance);
+        transport_->answer(request, order.accepted ? answer : kRefusal);
+        if (!order.balanceFirst) receive("userbalance", balance);
+    }
+
+    void closeIfOpen(const Order& order) {
+        if (!order.closedFirst) back();
+        step();
+    }
+
+    /// What the lobby floats when the shop next closes, after what floated before has gone.
+    std::vector<std::string> gainsOfTheNextClosing() {
+        step(3);
+        ShopPopup::show();
+        back();
+        return gains();
+    }
+
+    /// The count that the shop's cell of the double item shows.
+    std::string shopsDoubleItems() {
+        for (const ShopButton* cell : allShown<ShopButton>()) {
+            if (cell->getDataProduct().productId != kDoubleItemId) continue;
+            for (const auto& child : cell->children()) {
+                if (child->position() == cell->centre() + Vec2{64, 23}) return child->content().text;
+            }
+        }
+        return "no cell";
+    }
+
+    /// Ready for the next order.
+    void startAgain() {
+        step(3);
+        holdAsTheGameThinks();
+        settings().set(setting::kChannelCurrent, kStoredChannel);
+        game().reopenRewardBox(RequestRewardType::FreeBox);
+    }
+};
+
+std::vector<std::string> floated(bool accepted, const char* gain) {
+    return accepted ? std::vector<std::string>{gain} : std::vector<std::string>{};
+}
+
+TEST_F(AnswerOrdersTest, APurchaseForGoldInTheShop) {
+    const struct {
+        const char* product;
+        const char* request;
+        const char* ok;
+        std::string accepted;  ///< The server's balances after it took the purchase.
+        const char* chips;
+        const char* gold;
+        const char* doubleItems;
+        const char* gain;
+    } kinds[]{
+        {"small_chip_1", "/buychip", R"({"result":"ok","productid":"chip_10k"})", purse(15'000, 52, 2),
+         "15000", "52", "2", "+10000"},
+        {"common_icon_item1", "/buyitem", R"({"result":"ok","itemid":"item_times2"})", purse(5'000, 76, 3),
+         "5000", "76", "3", "+1"},
+    };
+    // The server holds less gold than the game thinks, and one more double item.
+    const std::string refused = purse(5'000, 20, 2);
+    for (const auto& kind : kinds) {
+        for (const Order& order : everyOrder()) {
+            SCOPED_TRACE(fmt::format("{}, {}", kind.product, describe(order)));
+            ShopPopup::show();
+            tap(shownImage(kind.product));
+            play(order, kind.request, kind.ok, order.accepted ? kind.accepted : refused);
+            const char* doubleItems = order.accepted ? kind.doubleItems : "2";
+            if (!order.closedFirst) {
+                EXPECT_EQ(shopsDoubleItems(), doubleItems);
+            }
+            closeIfOpen(order);
+
+            EXPECT_EQ(labelAt(kChips), order.accepted ? kind.chips : "5000");
+            EXPECT_EQ(labelAt(kGold), order.accepted ? kind.gold : "20");
+            EXPECT_EQ(labelAt(kDoubleItems), doubleItems);
+            EXPECT_EQ(settings().get(setting::kChannelCurrent), kStoredChannel);
+            EXPECT_EQ(gains(), floated(order.accepted, kind.gain));
+            EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
+            startAgain();
+        }
+    }
+}
+
+TEST_F(AnswerOrdersTest, APresent) {
+    for (const Order& order : everyOrder()) {
+        SCOPED_TRACE(describe(order));
+        game().addDataPresent({.amount = 500, .presentId = 7, .title = "Chips", .type = PropertyType::Chips});
+        MessagePopup::show();
+        tap(shownText(desc("desc_inbox_claim")));
+        play(order, "presentid=7", R"({"result":"ok"})", purse(order.accepted ? 5'500 : 5'000, 20, 1));
+        if (!order.accepted) transport_->answer("/messages", R"({"result":"ok","notices":[],"presents":[]})");
+        closeIfOpen(order);
+
+        EXPECT_EQ(labelAt(kChips), order.accepted ? "5500" : "5000");
+        EXPECT_EQ(gains(), floated(order.accepted, "+500"));
+        EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
+        startAgain();
+    }
+}
+
+TEST_F(AnswerOrdersTest, ARewardBox) {
+    // The box is in the lobby itself, which does not close while its request waits.
+    for (Order order : everyOrder()) {
+        if (order.closedFirst) continue;
+        SCOPED_TRACE(describe(order));
+        tap(kFreeBox);
+        play(order, "/reqreward", R"({"result":"ok","type":"2","rewards":[{"rewardtype":0,"amount":500}]})",
+             purse(order.accepted ? 5'500 : 5'000, 20, 1));
+        if (order.accepted) {
+            step(static_cast<Skeleton*>(shownImage("animation_free_box_open"))->duration("free_box_en") +
+                 0.2f);
+        }
+
+        // An opened box counts down from the tap, while the show played.
+        EXPECT_EQ(caption(kFreeBox), order.accepted ? "59 m" : "");
+        EXPECT_EQ(labelAt(kChips), order.accepted ? "5500" : "5000");
+        EXPECT_EQ(gains(), floated(order.accepted, "+500"));
+        EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
+        startAgain();
+    }
+}
+
+}  // namespace
+}  // namespace baccarat::test
