@@ -109,6 +109,7 @@ public:
 
     void setBuyChipListener(Listener<> listener) { buyChipListener_ = std::move(listener); }
     void setBuyItemListener_1(Listener<> listener) { buyItemListener1_ = std::move(listener); }
+    /// Called for the double item only, and the third for the insurance item only.
     void setBuyItemListener_2(Listener<> listener) { buyItemListener2_ = std::move(listener); }
     void setBuyItemListener_3(Listener<> listener) { buyItemListener3_ = std::move(listener); }
     void setLeaderBoardCurrentListener(Listener<> listener) {

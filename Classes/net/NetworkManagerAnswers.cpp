@@ -88,8 +88,9 @@ void NetworkManager::parseBuyItem(const std::string& body) {
     if (!answer || answer->outcome != Outcome::Ok) return;
     emitBalanceSelf();
     notify(buyItemListener1_);
-    notify(buyItemListener2_);
-    notify(buyItemListener3_);
+    // The table's slots stay set for the whole table, so only the slot of the item bought completes.
+    if (answer->productId == kDoubleItemId) notify(buyItemListener2_);
+    if (answer->productId == kInsuranceItemId) notify(buyItemListener3_);
     reportPurchase("buyitem", ProductType::Item, answer->productId);
 }
 

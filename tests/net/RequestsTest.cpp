@@ -193,7 +193,7 @@ TEST_F(RequestsTest, PurchasesWithGoldAndPresentsActOnlyOnSuccess) {
         }
     }
     EXPECT_EQ(takeEmitted().size(), 3u);
-    EXPECT_THAT(heard_, ElementsAre("chips", "1", "2", "3"));
+    EXPECT_THAT(heard_, ElementsAre("chips", "1", "3"));
     EXPECT_THAT(sdkCalls_, ElementsAre(FieldsAre(_, ElementsAre("Lobby", "buychips", "200k", "")),
                                        FieldsAre(_, ElementsAre("Lobby", "buyitem", "item_75", ""))));
 }

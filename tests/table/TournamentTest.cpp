@@ -19,10 +19,11 @@ protected:
     }
 
     /// With 100 gold, enough for either item.
-    void startFirstRoundWithoutInsurance() {
+    void startFirstRoundWithoutInsurance(Amount doubleItems = 1) {
         startTournament();
         DataUser self = game().getDataUserSelf();
         self.gold = 100;
+        self.doubleItems = doubleItems;
         self.insuranceItems = 0;
         game().setDataUserSelf(self);
         table_->updateTournamentStat(2888, 0);
@@ -168,6 +169,19 @@ TEST_F(Tournament, AnItemBoughtAtTheTableEndsWithTheServersFiguresAndFloatsOnlyI
             }
         }
     }
+}
+
+TEST_F(Tournament, BuyingOneItemCompletesOnlyItsOwnSlot) {
+    startFirstRoundWithoutInsurance(0);
+    tap(kInsuranceItem);
+    transport_->answer("/buyitem", R"({"result":"error","why":4})");
+    tap(kDoubleItem);
+    transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_times2"})");
+    EXPECT_EQ(animationOf("animation_item_1"), "enable");
+    EXPECT_EQ(animationOf("animation_item_2"), "buy");
+    tap(kInsuranceItem);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_THAT(transport_->pending("/buyitem"), SizeIs(1));
 }
 
 TEST_F(Tournament, AnItemStaysSelectedOnlyInTheRoundThatThePlayerLeft) {
