@@ -138,6 +138,7 @@ TEST_F(AnswerOrdersTest, APurchaseForGoldInTheShop) {
             const char* doubleItems = order.accepted ? kind.doubleItems : "2";
             if (!order.closedFirst) {
                 EXPECT_EQ(shopsDoubleItems(), doubleItems);
+                EXPECT_THAT(gains(), IsEmpty()) << "An open shop floats its gains as it closes";
             }
             closeIfOpen(order);
 
@@ -160,6 +161,9 @@ TEST_F(AnswerOrdersTest, APresent) {
         tap(shownText(desc("desc_inbox_claim")));
         play(order, "presentid=7", R"({"result":"ok"})", purse(order.accepted ? 5'500 : 5'000, 20, 1));
         if (!order.accepted) transport_->answer("/messages", R"({"result":"ok","notices":[],"presents":[]})");
+        if (!order.closedFirst) {
+            EXPECT_THAT(gains(), IsEmpty()) << "An open inbox floats its gains as it closes";
+        }
         closeIfOpen(order);
 
         EXPECT_EQ(labelAt(kChips), order.accepted ? "5500" : "5000");
