@@ -22,8 +22,9 @@ std::vector<Order> everyOrder() {
     std::vector<Order> orders;
     for (const bool accepted : {false, true}) {
         for (const bool closedFirst : {false, true}) {
-            for (const bool balanceFirst : {false, true})
+            for (const bool balanceFirst : {false, true}) {
                 orders.push_back({accepted, closedFirst, balanceFirst});
+            }
         }
     }
     return orders;
@@ -54,15 +55,6 @@ protected:
         holdAsTheGameThinks();
         enterLobby();
         step(3);  // The connection's toast is gone.
-    }
-
-    /// More gold than the server holds when it refuses.
-    static void holdAsTheGameThinks() {
-        DataUser self = game().getDataUserSelf();
-        self.balance = 5'000;
-        self.gold = 100;
-        self.doubleItems = 1;
-        game().setDataUserSelf(self);
     }
 
     /// The player closes the screen and the answers come, as `order` says.

@@ -39,6 +39,16 @@ protected:
         game().setDataUserSelf(player);
     }
 
+    /// What the game holds before a purchase that the server may refuse: more gold than the server has.
+    static void holdAsTheGameThinks() {
+        DataUser self = game().getDataUserSelf();
+        self.balance = 5'000;
+        self.gold = 100;
+        self.doubleItems = 1;
+        self.missionPoints = 10;
+        game().setDataUserSelf(self);
+    }
+
     template <class T>
     static T* onScene() {
         return runningScene()->childOfType<T>();

@@ -23,15 +23,6 @@ protected:
         step(3);  // The connection's toast is gone.
     }
 
-    static void holdAsTheGameThinks() {
-        DataUser self = game().getDataUserSelf();
-        self.balance = 5'000;
-        self.gold = 100;
-        self.doubleItems = 1;
-        self.missionPoints = 10;
-        game().setDataUserSelf(self);
-    }
-
     bool askedForBalance() {
         return std::ranges::count_if(takeEmitted(), [](const std::string& event) {
                    return event.starts_with("userbalance");
