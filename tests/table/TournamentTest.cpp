@@ -179,9 +179,18 @@ TEST_F(Tournament, BuyingOneItemCompletesOnlyItsOwnSlot) {
     transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_times2"})");
     EXPECT_EQ(animationOf("animation_item_1"), "enable");
     EXPECT_EQ(animationOf("animation_item_2"), "buy");
+
+    // The double item is spent on a hand, and its slot stays so when the insurance item comes.
+    tapAll({kDoubleItem, kOnPlayer});
+    dealToPayout(kPlayerNatural, {{"me", 30}});
+    step(5);
+    startRound(kPlayerNatural, 2);
+    takeSent();
     tap(kInsuranceItem);
-    EXPECT_THAT(takeSent(), IsEmpty());
-    EXPECT_THAT(transport_->pending("/buyitem"), SizeIs(1));
+    EXPECT_THAT(takeSent(), IsEmpty()) << "Bought, not used";
+    transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_return75"})");
+    EXPECT_EQ(animationOf("animation_item_1"), "disable");
+    EXPECT_EQ(animationOf("animation_item_2"), "enable");
 }
 
 TEST_F(Tournament, AnItemStaysSelectedOnlyInTheRoundThatThePlayerLeft) {
