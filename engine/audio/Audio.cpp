@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/Limiter.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -36,7 +37,9 @@ public:
         constexpr int kBufferFrames = 1024;
         constexpr int kVoices = 32;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) {
+            // Mixed as floats, the channels add up past full scale without clipping, and the limiter turns
+            // the sum down to its ceiling.
+            if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, kBufferFrames) == 0) {
                 Mix_AllocateChannels(kVoices);
                 return std::make_unique<Device>();
             }
@@ -46,12 +49,16 @@ public:
         return nullptr;
     }
 
+    Device() : limiter_(spec().rate, spec().channels) { Mix_SetPostMix(&Device::finishMix, this); }
+
     ~Device() {
         Mix_HaltMusic();
         next_.reset();
         leaving_.reset();
         playing_.reset();
         for (const auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
+        // The mixer keeps the callback when it closes, and would call it with the next device.
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -102,6 +109,27 @@ public:
 
 private:
     using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+
+    struct Spec {
+        int rate = 0;
+        int channels = 0;
+    };
+
+    static Spec spec() {
+        Spec spec;
+        Uint16 format = 0;
+        Mix_QuerySpec(&spec.rate, &format, &spec.channels);
+        return spec;
+    }
+
+    /// On the audio thread, with everything mixed.
+    static void SDLCALL finishMix(void* device, Uint8* stream, int bytes) {
+        auto& self = *static_cast<Device*>(device);
+        self.limiter_.process(reinterpret_cast<float*>(stream),
+                              static_cast<std::size_t>(bytes) / sizeof(float));
+    }
+
+    Limiter limiter_;
 
     std::map<std::filesystem::path, Mix_Chunk*> effects_;
     Music playing_{nullptr, Mix_FreeMusic};

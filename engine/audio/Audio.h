@@ -1,4 +1,5 @@
-// Plays effects, and one looping piece of music at a time. Without a sound device it is silent.
+// Plays effects, and one looping piece of music at a time, and holds what they add up to under a ceiling.
+// Without a sound device it is silent.
 #pragma once
 
 #include <functional>
