@@ -68,8 +68,12 @@ public:
         const auto [entry, isNew] = effects_.try_emplace(file);
         if (isNew) entry->second = loadEffect(file);
         if (!entry->second) return false;
-        Mix_VolumeChunk(entry->second, toMixerVolume(volume));
-        Mix_PlayChannel(-1, entry->second, 0);
+        // The sound's own volume would change every copy of it that is still playing, so the copy's volume
+        // goes on the channel that plays it, which is free until it starts.
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return true;
+        Mix_Volume(channel, toMixerVolume(volume));
+        Mix_PlayChannel(channel, entry->second, 0);
         return true;
     }
 
