@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/Limiter.h"
+#include "engine/audio/Recording.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -32,10 +33,12 @@ Mix_Chunk* loadEffect(const std::filesystem::path& file) {
 /// The open mixer, with the sounds that it has loaded.
 class Audio::Device {
 public:
-    static std::unique_ptr<Device> open() {
+    /// Silent: on SDL's driver that plays to nowhere, in real time, as a sound card would.
+    static std::unique_ptr<Device> open(bool silent) {
         constexpr int kRate = 44100;
         constexpr int kBufferFrames = 1024;
         constexpr int kVoices = 32;
+        if (silent) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             // Mixed as floats, the channels add up past full scale without clipping, and the limiter turns
             // the sum down to its ceiling.
@@ -60,8 +63,19 @@ public:
         // The mixer keeps the callback when it closes, and would call it with the next device.
         Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
+        recording_.reset();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool record(const std::filesystem::path& file, std::string& error) {
+        auto recording = Recording::create(file, spec().rate, spec().channels, error);
+        if (!recording) return false;
+        // Setting the callback waits for the one that is running, if any.
+        Mix_SetPostMix(nullptr, nullptr);
+        recording_ = std::move(recording);
+        Mix_SetPostMix(&Device::finishMix, this);
+        return true;
     }
 
     bool playEffect(const std::filesystem::path& file, float volume) {
@@ -129,11 +143,14 @@ private:
     /// On the audio thread, with everything mixed.
     static void SDLCALL finishMix(void* device, Uint8* stream, int bytes) {
         auto& self = *static_cast<Device*>(device);
-        self.limiter_.process(reinterpret_cast<float*>(stream),
-                              static_cast<std::size_t>(bytes) / sizeof(float));
+        auto* samples = reinterpret_cast<float*>(stream);
+        const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
+        self.limiter_.process(samples, count);
+        if (self.recording_) self.recording_->write(samples, count);
     }
 
     Limiter limiter_;
+    std::unique_ptr<Recording> recording_;
 
     std::map<std::filesystem::path, Mix_Chunk*> effects_;
     Music playing_{nullptr, Mix_FreeMusic};
@@ -150,8 +167,17 @@ void Audio::setObserver(std::function<void(const std::string&, float)> observer)
     observer_ = std::move(observer);
 }
 
+bool Audio::record(const std::filesystem::path& file, std::string& error) {
+    if (!device_) device_ = Device::open(/*silent=*/!std::exchange(wantsDevice_, false));
+    if (!device_) {
+        error = std::string("no mixer: ") + SDL_GetError();
+        return false;
+    }
+    return device_->record(file, error);
+}
+
 bool Audio::announce(const std::string& path, float volume) {
-    if (std::exchange(wantsDevice_, false)) device_ = Device::open();
+    if (std::exchange(wantsDevice_, false)) device_ = Device::open(/*silent=*/false);
     if (observer_) observer_(path, volume);
     if (files_.exists(path)) return device_ != nullptr;
     files_.reportMissing(path);
