@@ -14,12 +14,13 @@ Limiter::Limiter(int rate, int channels)
 
 float Limiter::holdLeast(float gain) {
     if (leastCount_ > 0 && leastFrames_[leastFirst_] <= frame_ - kWindow) {
-        leastFirst_ = (leastFirst_ + 1) % kWindow;
+        leastFirst_ = (leastFirst_ + 1) & kLeastMask;
         --leastCount_;
     }
     // Gains that are no smaller than the newest can never be the least again.
-    while (leastCount_ > 0 && leastGains_[(leastFirst_ + leastCount_ - 1) % kWindow] >= gain) --leastCount_;
-    const int last = (leastFirst_ + leastCount_) % kWindow;
+    while (leastCount_ > 0 && leastGains_[(leastFirst_ + leastCount_ - 1) & kLeastMask] >= gain)
+        --leastCount_;
+    const int last = (leastFirst_ + leastCount_) & kLeastMask;
     leastGains_[last] = gain;
     leastFrames_[last] = frame_;
     ++leastCount_;
@@ -40,13 +41,14 @@ void Limiter::process(float* samples, std::size_t count) {
 
         // The frame that comes out now is kLookaheadFrames old. Each held gain in the window held over it,
         // so none is above what it needs, and neither is their mean.
-        const auto slot = static_cast<std::size_t>(frame_ % kWindow);
         const float held = holdLeast(1 - reduction_);
-        heldSum_ += held - held_[slot];
-        held_[slot] = held;
-        const float gain = static_cast<float>(heldSum_ / kWindow);
+        heldSum_ += held - held_[heldSlot_];
+        held_[heldSlot_] = held;
+        heldSlot_ = heldSlot_ + 1 == kWindow ? 0 : heldSlot_ + 1;
+        const float gain = static_cast<float>(heldSum_ * (1.0 / kWindow));
 
-        float* late = &delayed_[static_cast<std::size_t>(frame_ % kLookaheadFrames * channels_)];
+        float* late = &delayed_[static_cast<std::size_t>(delaySlot_ * channels_)];
+        delaySlot_ = delaySlot_ + 1 == kLookaheadFrames ? 0 : delaySlot_ + 1;
         for (int c = 0; c < channels_; ++c) {
             const float out = std::clamp(late[c] * gain, -kCeiling, kCeiling);
             late[c] = frame[c];

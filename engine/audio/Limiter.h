@@ -44,14 +44,20 @@ private:
     long frame_ = 0;
 
     std::array<float, kLookaheadFrames * kMostChannels> delayed_{};
-    std::array<float, kWindow> leastGains_{};  // A ring: from leastFirst_, leastCount_ of them.
-    std::array<long, kWindow> leastFrames_{};
+    int delaySlot_ = 0;  ///< Of the oldest frame, which comes out next.
+
+    /// A ring, whose size is a power of two that holds a window, so that its indices wrap by a mask.
+    static constexpr int kLeastMask = 63;
+    static_assert(kWindow <= kLeastMask + 1 && ((kLeastMask + 1) & kLeastMask) == 0);
+    std::array<float, kLeastMask + 1> leastGains_{};  // From leastFirst_, leastCount_ of them.
+    std::array<long, kLeastMask + 1> leastFrames_{};
     int leastFirst_ = 0;
     int leastCount_ = 0;
 
     /// The held gains of the last kWindow frames, whose mean is the gain: it turns down smoothly over the
     /// look-ahead and reaches each peak's gain by the time the peak comes out.
     std::array<float, kWindow> held_{};
+    int heldSlot_ = 0;
     double heldSum_ = kWindow;
 };
 
