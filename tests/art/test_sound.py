@@ -193,15 +193,15 @@ class Table:
         self.ask("effects", f"tap {self.CHIP}")
 
     def play(self, seconds):
-        """The real time that it took, and when each frame started its sounds in that time, with the report of
-        them, while the player taps an area every half second."""
+        """The real time that it took, and each command's report of the sounds that its frames started, with
+        when in that time they did, while the player taps an area every half second."""
         frames = round(0.5 / self.ONE_FRAME)
         commands = []
         times = []
         for tap in range(round(seconds * 2)):
             commands += [f"tap {self.AREAS[tap % len(self.AREAS)]}", "effects"]
             commands += [f"wait {self.ONE_FRAME}", "effects"] * frames
-            # A tap runs a frame at once, with the first that waits.
+            # A tap runs its two frames at once, and the first that waits follows at once too.
             times += [tap / 2] + [tap / 2 + frame * self.ONE_FRAME for frame in range(frames)]
         start = time.monotonic()
         answers = self.ask(*commands)[1::2]
@@ -262,12 +262,8 @@ class BusyTable(unittest.TestCase):
             rate, heard = recorded(recording)
 
         self.assertEqual(rate, loudness.RATE)
-        frames = [answer for _, answer in started]
-        for answer in frames:
-            effects = [path for path in answer["sounds"] if "effect_" in path]
-            self.assertEqual(len(effects), len(set(effects)), "A sound starts once a frame")
-        started_sounds = [path for answer in frames for path in answer["sounds"]]
-        self.assertGreater(started_sounds.count("sound/effect_chip_bet.mp3"), self.SECONDS, "The table is busy")
+        sounds = [path for _, answer in started for path in answer["sounds"]]
+        self.assertGreater(sounds.count("sound/effect_chip_bet.mp3"), self.SECONDS, "The table is busy")
 
         # Getting to the table runs its frames in a moment of the recording, so their sounds pile up there.
         self.assertLessEqual(sample_peak(heard), CEILING)
