@@ -52,7 +52,7 @@ public:
         return nullptr;
     }
 
-    Device() : limiter_(spec().rate, spec().channels) { Mix_SetPostMix(&Device::finishMix, this); }
+    Device() : limiter_(output().rate, output().channels) { Mix_SetPostMix(&Device::finishMix, this); }
 
     ~Device() {
         Mix_HaltMusic();
@@ -69,7 +69,7 @@ public:
     }
 
     bool record(const std::filesystem::path& file, std::string& error) {
-        auto recording = Recording::create(file, spec().rate, spec().channels, error);
+        auto recording = Recording::create(file, output().rate, output().channels, error);
         if (!recording) return false;
         // Setting the callback waits for the one that is running, if any.
         Mix_SetPostMix(nullptr, nullptr);
@@ -128,16 +128,17 @@ public:
 private:
     using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
-    struct Spec {
+    /// What the open mixer puts out.
+    struct Output {
         int rate = 0;
         int channels = 0;
     };
 
-    static Spec spec() {
-        Spec spec;
+    static Output output() {
+        Output output;
         Uint16 format = 0;
-        Mix_QuerySpec(&spec.rate, &format, &spec.channels);
-        return spec;
+        Mix_QuerySpec(&output.rate, &format, &output.channels);
+        return output;
     }
 
     /// On the audio thread, with everything mixed.
