@@ -40,10 +40,10 @@ LILAC = Tone("#ffffff", "#d3c8e8", "#8c7cae")
 CANDY = Tone("#ffc4e2", "#f566ac", "#a52a74")
 TEAL = Tone("#a6fbf0", "#25bdc2", "#11667e")
 
-BROWN_EYES, BLUE_EYES, GREEN_EYES = (tone_of("#8a4c20"), tone_of("#2f8fe8"), tone_of("#2fa860"))
+BROWN_EYES, BLUE_EYES, GREEN_EYES = tone_of("#8a4c20"), tone_of("#2f8fe8"), tone_of("#2fa860")
 SCARLET, ROSE, PLUM = tone_of("#d8203c"), tone_of("#e8627a"), tone_of("#a82c5a")
-CHARCOAL, CREAM, MIDNIGHT_BLUE = (tone_of("#2c2d3e"), tone_of("#f3e9d4"), tone_of("#1d2f66"))
-SUNFLOWER, ORANGE, EMERALD, VIOLET = (tone_of("#f8bc1c"), tone_of("#f2751f"), tone_of("#12935f"), tone_of("#7a3cc8"))
+CHARCOAL, CREAM, MIDNIGHT_BLUE = tone_of("#2c2d3e"), tone_of("#f3e9d4"), tone_of("#1d2f66")
+SUNFLOWER, ORANGE, EMERALD, VIOLET = tone_of("#f8bc1c"), tone_of("#f2751f"), tone_of("#12935f"), tone_of("#7a3cc8")
 LEATHER, WINE, SMOKE = tone_of("#a8692f"), tone_of("#8e1830"), tone_of("#666d82")
 
 AVATARS = {

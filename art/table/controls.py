@@ -28,7 +28,7 @@ UNLIT_OPACITY = 0.42
 ROUND_SIZE, ROUND_RADIUS = 104, 46
 
 CLOCK_SIZE = 164, 90
-CLOCK_PIVOT = (82, 85)  # the game turns the dark ring about a point 5 above the lower edge
+CLOCK_PIVOT = 82, 85  # the game turns the dark ring about a point 5 above the lower edge
 RING_RADIUS, RING_WIDTH = 66, 14
 
 

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/audio/Limiter.h"
+#include "engine/audio/Recording.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -31,12 +33,16 @@ Mix_Chunk* loadEffect(const std::filesystem::path& file) {
 /// The open mixer, with the sounds that it has loaded.
 class Audio::Device {
 public:
-    static std::unique_ptr<Device> open() {
+    /// Silent: on SDL's driver that plays to nowhere, in real time, as a sound card would.
+    static std::unique_ptr<Device> open(bool silent) {
         constexpr int kRate = 44100;
         constexpr int kBufferFrames = 1024;
         constexpr int kVoices = 32;
+        if (silent) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) {
+            // Mixed as floats, the channels add up past full scale without clipping, and the limiter turns
+            // the sum down to its ceiling.
+            if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, kBufferFrames) == 0) {
                 Mix_AllocateChannels(kVoices);
                 return std::make_unique<Device>();
             }
@@ -46,23 +52,42 @@ public:
         return nullptr;
     }
 
+    Device() : limiter_(output().rate, output().channels) { Mix_SetPostMix(&Device::finishMix, this); }
+
     ~Device() {
         Mix_HaltMusic();
         next_.reset();
         leaving_.reset();
         playing_.reset();
         for (const auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
+        // The mixer keeps the callback when it closes, and would call it with the next device.
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
+        recording_.reset();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool record(const std::filesystem::path& file, std::string& error) {
+        auto recording = Recording::create(file, output().rate, output().channels, error);
+        if (!recording) return false;
+        // Setting the callback waits for the one that is running, if any.
+        Mix_SetPostMix(nullptr, nullptr);
+        recording_ = std::move(recording);
+        Mix_SetPostMix(&Device::finishMix, this);
+        return true;
     }
 
     bool playEffect(const std::filesystem::path& file, float volume) {
         const auto [entry, isNew] = effects_.try_emplace(file);
         if (isNew) entry->second = loadEffect(file);
         if (!entry->second) return false;
-        Mix_VolumeChunk(entry->second, toMixerVolume(volume));
-        Mix_PlayChannel(-1, entry->second, 0);
+        // The sound's own volume would change every copy of it that is still playing, so the copy's volume
+        // goes on the channel that plays it, which is free until it starts.
+        const int channel = Mix_GroupAvailable(-1);
+        if (channel < 0) return true;
+        Mix_Volume(channel, toMixerVolume(volume));
+        Mix_PlayChannel(channel, entry->second, 0);
         return true;
     }
 
@@ -103,6 +128,31 @@ public:
 private:
     using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
 
+    /// What the open mixer puts out.
+    struct Output {
+        int rate = 0;
+        int channels = 0;
+    };
+
+    static Output output() {
+        Output output;
+        Uint16 format = 0;
+        Mix_QuerySpec(&output.rate, &format, &output.channels);
+        return output;
+    }
+
+    /// On the audio thread, with everything mixed.
+    static void SDLCALL finishMix(void* device, Uint8* stream, int bytes) {
+        auto& self = *static_cast<Device*>(device);
+        auto* samples = reinterpret_cast<float*>(stream);
+        const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
+        self.limiter_.process(samples, count);
+        if (self.recording_) self.recording_->write(samples, count);
+    }
+
+    Limiter limiter_;
+    std::unique_ptr<Recording> recording_;
+
     std::map<std::filesystem::path, Mix_Chunk*> effects_;
     Music playing_{nullptr, Mix_FreeMusic};
     Music leaving_{nullptr, Mix_FreeMusic};  ///< Fading out.
@@ -118,8 +168,17 @@ void Audio::setObserver(std::function<void(const std::string&, float)> observer)
     observer_ = std::move(observer);
 }
 
+bool Audio::record(const std::filesystem::path& file, std::string& error) {
+    if (!device_) device_ = Device::open(/*silent=*/!std::exchange(wantsDevice_, false));
+    if (!device_) {
+        error = std::string("no mixer: ") + SDL_GetError();
+        return false;
+    }
+    return device_->record(file, error);
+}
+
 bool Audio::announce(const std::string& path, float volume) {
-    if (std::exchange(wantsDevice_, false)) device_ = Device::open();
+    if (std::exchange(wantsDevice_, false)) device_ = Device::open(/*silent=*/false);
     if (observer_) observer_(path, volume);
     if (files_.exists(path)) return device_ != nullptr;
     files_.reportMissing(path);

@@ -1,6 +1,8 @@
-// Plays effects, and one looping piece of music at a time. Without a sound device it is silent.
+// Plays effects, and one looping piece of music at a time, and holds what they add up to under a ceiling.
+// Without a sound device it is silent.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +42,11 @@ public:
 
     /// The volume of the music that is playing; 0 when none is.
     float musicVolume() const { return musicVolume_; }
+
+    /// Writes everything that the mixer puts out from now on, after its limiter, into a WAV file at the
+    /// mixer's rate, until this ends. The mixer opens at once, on SDL's silent driver unless a device is
+    /// wanted. False, with the reason in `error`, when the mixer or the file cannot be opened.
+    bool record(const std::filesystem::path& file, std::string& error);
 
     /// Hears of every sound as it starts, device or no device, with the volume that it starts at.
     void setObserver(std::function<void(const std::string& path, float volume)> observer);

@@ -1,4 +1,4 @@
-"""Measures the built sounds as a phone would play them, and the loudest moment of a busy table.
+"""Measures the built sounds as a phone would play them, and what the player hears at a busy table.
 
 Run as: test_sound.py RESOURCES_DIR DRIVER. Loudness is measured as the build masters it.
 """
@@ -8,7 +8,10 @@ import multiprocessing
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
+import wave
 from pathlib import Path
 
 import numpy as np
@@ -18,8 +21,16 @@ sys.path.insert(0, str(Path(__file__).parents[2] / "art"))
 from sound import loudness
 
 CEILING = -1.0
+
+
+def mixer_volume(volume):
+    """A volume from 0 to 1 as the mixer takes it, in 128 steps."""
+    return np.floor(np.clip(volume, 0, 1) * 128) / 128
+
+
 # The game plays music at a volume of 0.2, which the mixer takes as 25 of its 128 steps.
-MUSIC_GAIN = 20 * np.log10(25 / 128)
+MUSIC_VOLUME = 0.2
+MUSIC_GAIN = 20 * np.log10(mixer_volume(MUSIC_VOLUME))
 PHONE_HERTZ = 400
 # Name: the music's tempo, for the length of its bars.
 MUSIC = {"lobby": 116, "ambience": 78, "end": 132}
@@ -29,6 +40,7 @@ CARDS_AND_CHIPS = ("chip_bet", "cards_distribute", "card_move", "card_open_squee
 def _measured(path):
     signal = loudness.decoded(path.read_bytes())
     return path.stem, {
+        "signal": signal.astype(np.float32) if path.stem.startswith("effect_") or path.stem == "bgm_ambience" else None,
         "ends": (signal[:, 0], signal[:, -1]),
         "samples": signal.shape[1],
         "steps": np.percentile(np.abs(np.diff(signal, axis=1)), 99),
@@ -39,10 +51,12 @@ def _measured(path):
 
 
 def setUpModule():
-    global SOUNDS
+    global SOUNDS, EFFECTS, AMBIENCE
     files = sorted((RESOURCES / "sound").glob("*.mp3"))
     with multiprocessing.get_context("fork").Pool(min(4, multiprocessing.cpu_count())) as pool:
         SOUNDS = dict(pool.map(_measured, files))
+    EFFECTS = {name: sound["signal"] for name, sound in SOUNDS.items() if name.startswith("effect_")}
+    AMBIENCE = SOUNDS["bgm_ambience"]["signal"]
 
 
 def level(name):
@@ -92,7 +106,7 @@ class Mastering(unittest.TestCase):
         wins = [level(f"effect_game_win_{side}") for side in ("player", "banker", "tie")]
         self.assertLessEqual(max(wins) - min(wins), 1.5)
         self.assertGreaterEqual(over("timer_clock", "chip_bet"), 3)
-        # The coins were 1.5 LU under a chip before they were raised by 6 dB.
+        # The coins of a payout stand out over the chips of the bets.
         self.assertAlmostEqual(over("coins_distribute", "chip_bet"), 4.5, delta=1)
 
     def test_music_loops_whole_bars_without_a_seam(self):
@@ -115,52 +129,57 @@ class Mastering(unittest.TestCase):
                     self.assertLess(np.max(np.abs(last)), 0.003)
 
 
-class BusyTable(unittest.TestCase):
-    """Plays a classic table whose seats are full, joined in the middle of a round, with bets of its own."""
+class Table:
+    """A classic table whose seats are full, played through the driver while it records what the mixer puts out."""
 
-    ONE_FRAME = "step 0.0166667"
+    ONE_FRAME = 1 / 60
+    # A chip, and then the areas that the player bets on in turn: Player, Banker, Tie and the two pairs.
+    CHIP = "207 137"
+    AREAS = ("130 400", "510 400", "320 370", "219 598", "420 598")
 
-    def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
+    def __init__(self, seed, recording):
         self.driver = subprocess.Popen(
-            [DRIVER, "--seed", "1", "--data-dir", self.folder.name],
+            [DRIVER, "--seed", str(seed), "--record-sound", recording],
             stdin=subprocess.PIPE,
             stdout=subprocess.PIPE,
             text=True,
         )
 
-    def tearDown(self):
+    def close(self):
         self.driver.stdin.close()
         self.driver.wait(timeout=30)
-        self.folder.cleanup()
 
     def ask(self, *commands):
+        """Sends every command while it reads the answers, so that the driver never waits for the next one."""
+        sending = threading.Thread(target=self._send, args=(commands,))
+        sending.start()
+        answers = [json.loads(self.driver.stdout.readline()) for _ in commands]
+        sending.join()
+        for command, answer in zip(commands, answers):
+            if not answer["ok"]:
+                raise AssertionError(f"{command}: {answer}")
+        return answers
+
+    def _send(self, commands):
         self.driver.stdin.write("".join(command + "\n" for command in commands))
         self.driver.stdin.flush()
-        answers = [json.loads(self.driver.stdout.readline()) for _ in commands]
-        for command, answer in zip(commands, answers):
-            self.assertTrue(answer["ok"], command)
-        return answers
 
     def image(self, part):
         nodes = self.ask("tree")[0]["nodes"]
         return next((node for node in reversed(nodes) if part in node.get("image", "")), None)
 
     def tap(self, node):
-        self.assertIsNotNone(node)
-        return self.ask(f"tap {node['x']} {node['y']}", "effects")[1]
+        self.ask(f"tap {node['x']} {node['y']}")
 
-    def reach(self, scene, *then):
-        """The answers to `then`, asked until the scene shows without a spinner."""
-        answers = []
+    def reach(self, scene, then):
         for _ in range(200):
-            *answered, shown = self.ask(*then, "tree")
-            answers.append(answered)
+            shown = self.ask(then, "tree")[1]
             if shown["scene"] == scene and not any(node.get("name") == "commonProgress" for node in shown["nodes"]):
-                return answers
-        self.fail(f"{scene} does not show")
+                return
+        raise AssertionError(f"{scene} does not show")
 
-    def test_what_starts_together_peaks_under_the_ceiling(self):
+    def sit(self):
+        """Goes from the launch to a seat at a classic table, as quickly as the frames run."""
         self.reach("LobbyScene", "step 0.5")
         for _ in range(10):
             button = self.image("tutorial_btn_play_now") or self.image("tutorial_btn_next")
@@ -169,27 +188,94 @@ class BusyTable(unittest.TestCase):
             self.tap(button)
             self.ask("step 1")
         self.tap(self.image("lobby_btn_go_classic"))
-        self.ask("step 1", "effects")
-        self.ask("tap 320 740")
-        starts = [answer for _, answer in self.reach("GameScene", self.ONE_FRAME, "effects")]
-        for round_ in range(2):
-            for tap in ("207 137", "130 400", "510 400", "320 370", "219 598"):
-                starts.append(self.ask(f"tap {tap}", "effects")[1])
-            starts += self.ask(*[self.ONE_FRAME, "effects"] * 2400)[1::2]
+        self.ask("step 1", "tap 320 740")
+        self.reach("GameScene", f"step {self.ONE_FRAME}")
+        self.ask("effects", f"tap {self.CHIP}")
 
-        def peak(answer):
-            """The most that the effects started by one answer can add up to, in dBFS."""
-            pairs = [(path, volume) for path, volume in zip(answer["sounds"], answer["volumes"]) if "effect_" in path]
-            self.assertEqual(len(pairs), len({path for path, _ in pairs}), "A sound starts once a frame")
-            total = sum(volume * 10 ** (SOUNDS[Path(path).stem]["plain"].true_peak / 20) for path, volume in pairs)
-            return 20 * np.log10(total) if total else -np.inf
+    def play(self, seconds):
+        """The real time that it took, and each command's report of the sounds that its frames started, with
+        when in that time they did, while the player taps an area every half second."""
+        frames = round(0.5 / self.ONE_FRAME)
+        commands = []
+        times = []
+        for tap in range(round(seconds * 2)):
+            commands += [f"tap {self.AREAS[tap % len(self.AREAS)]}", "effects"]
+            commands += [f"wait {self.ONE_FRAME}", "effects"] * frames
+            # A tap runs its two frames at once, and the first that waits follows at once too.
+            times += [tap / 2] + [tap / 2 + frame * self.ONE_FRAME for frame in range(frames)]
+        start = time.monotonic()
+        answers = self.ask(*commands)[1::2]
+        # Each command takes a moment beyond its frames, which spreads the frames evenly a little further apart.
+        took = time.monotonic() - start
+        return took, [(at * took / seconds, answer) for at, answer in zip(times, answers)]
 
-        effects = [path for answer in starts for path in answer["sounds"] if "effect_" in path]
-        self.assertGreater(effects.count("sound/effect_chip_bet.mp3"), 10, "The table is busy")
-        together = [sum("effect_" in path for path in answer["sounds"]) for answer in starts]
-        self.assertGreaterEqual(max(together), 3, "Some sounds start together")
-        # The driver gives volumes to two decimals.
-        self.assertLessEqual(max(map(peak, starts)), CEILING + 0.05)
+
+def music_phase(heard, music):
+    """Where in its loop the music is as the recording begins, found where the two match best."""
+    mono = heard.sum(axis=0)
+    loop = music.sum(axis=0)
+    around = np.concatenate((loop, loop[: len(mono)]))
+    size = 1 << (len(around) + len(mono)).bit_length()
+    match = np.fft.irfft(np.fft.rfft(around, size) * np.conj(np.fft.rfft(mono, size)), size)
+    return int(np.argmax(match[: len(loop)]))
+
+
+def rendered(started, seconds, effects, music, phase):
+    """The mix that the reports describe, at the mixer's volumes: each effect from the moment that it started,
+    over the table's music from that point in its loop, all simply added up."""
+    length = round(seconds * loudness.RATE)
+    loop = np.roll(music, -phase % music.shape[1], axis=1)
+    mix = np.tile(loop, -(-length // loop.shape[1]))[:, :length] * mixer_volume(MUSIC_VOLUME)
+    for at, answer in started:
+        for path, volume in zip(answer["sounds"], answer["volumes"]):
+            if "effect_" in path:
+                start = round(at * loudness.RATE)
+                signal = effects[Path(path).stem][:, : length - start]
+                mix[:, start : start + signal.shape[1]] += mixer_volume(volume) * signal
+    return mix
+
+
+def recorded(path):
+    with wave.open(str(path), "rb") as recording:
+        pcm = np.frombuffer(recording.readframes(recording.getnframes()), "<i2")
+        return recording.getframerate(), pcm.reshape(-1, recording.getnchannels()).T / 32768
+
+
+def sample_peak(signal):
+    return 20 * np.log10(np.max(np.abs(signal)))
+
+
+class BusyTable(unittest.TestCase):
+    """Records a busy table as the player hears it: the house players bet, and so does the player, twice a second."""
+
+    SECONDS = 20
+
+    def test_the_mix_peaks_under_the_ceiling_as_loud_as_its_sounds(self):
+        with tempfile.TemporaryDirectory() as folder:
+            recording = Path(folder) / "table.wav"
+            table = Table(4, recording)
+            try:
+                table.sit()
+                took, started = table.play(self.SECONDS)
+            finally:
+                table.close()
+            rate, heard = recorded(recording)
+
+        self.assertEqual(rate, loudness.RATE)
+        sounds = [path for _, answer in started for path in answer["sounds"]]
+        self.assertGreater(sounds.count("sound/effect_chip_bet.mp3"), self.SECONDS, "The table is busy")
+
+        # Getting to the table runs its frames in a moment of the recording, so their sounds pile up there.
+        self.assertLessEqual(sample_peak(heard), CEILING)
+
+        # The table's real time ends the recording. The sound card's clock and the wall clock drift apart by a
+        # fraction of a percent, so the measure leaves out the table's first second and its last half.
+        table_starts = heard.shape[1] - round(took * rate)
+        first, last = round(1 * rate), round((took - 0.5) * rate)
+        heard = heard[:, table_starts + first : table_starts + last]
+        phase = music_phase(heard, AMBIENCE) - first
+        played = rendered(started, took, EFFECTS, AMBIENCE, phase)[:, first:last]
+        self.assertAlmostEqual(loudness.measure(heard).integrated, loudness.measure(played).integrated, delta=0.5)
 
 
 if __name__ == "__main__":

@@ -12,10 +12,7 @@ sys.path.insert(0, str(ART))
 from kit.lettering import LANGUAGES, SANS, Face, measure
 
 REGULAR = Face("noto/NotoSansCJK-Regular.ttc", SANS.middle)
-TABLES = {
-    code: json.loads((ART / "text" / f"description_{code}.json").read_bytes())
-    for code in LANGUAGES
-}
+TABLES = {code: json.loads((ART / "text" / f"description_{code}.json").read_bytes()) for code in LANGUAGES}
 
 # Keys, face, size, most width, most lines.
 BOXES = (
@@ -48,9 +45,7 @@ BOXES = (
 class TextTables(unittest.TestCase):
     def test_every_language_has_the_same_keys_and_placeholders(self):
         def placeholders(table):
-            return {
-                key: re.findall("%[sd]", text) for key, text in table.items() if text
-            }
+            return {key: re.findall("%[sd]", text) for key, text in table.items() if text}
 
         for code, table in TABLES.items():
             with self.subTest(code):
@@ -62,9 +57,7 @@ class TextTables(unittest.TestCase):
             self.assertTrue(keys, pattern)
             for code, key in ((code, key) for code in LANGUAGES for key in keys):
                 with self.subTest(key, language=code):
-                    self.assertLessEqual(
-                        measure(TABLES[code][key], size, face=face), width
-                    )
+                    self.assertLessEqual(measure(TABLES[code][key], size, face=face), width)
                     self.assertLess(TABLES[code][key].count("\n"), lines)
 
 

@@ -85,6 +85,24 @@ bool waitUntil(const std::function<bool()>& condition) {
     return false;
 }
 
+TEST_F(Sound, EachCopyOfAnEffectKeepsItsOwnVolumeWhileItPlays) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Audio audio(engine_.files(), true);
+    const std::string effect = write("effect.mp3", builtSound("effect_game_slot.mp3"));
+    for (const float volume : {1.f, 0.25f, 0.5f}) {
+        audio.playEffect(effect, volume);
+        audio.endFrame();
+    }
+    std::vector<int> playing;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel)) {
+            playing.push_back(Mix_Volume(channel, -1) * Mix_GetChunk(channel)->volume / MIX_MAX_VOLUME);
+        }
+    }
+    EXPECT_THAT(playing, ElementsAreArray({MIX_MAX_VOLUME, MIX_MAX_VOLUME / 4, MIX_MAX_VOLUME / 2}));
+    EXPECT_TRUE(missing().empty());
+}
+
 TEST_F(Sound, ChangedMusicFadesTheOldPieceOutBeforeTheNewOneStarts) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Audio audio(engine_.files(), true);

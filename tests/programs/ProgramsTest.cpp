@@ -155,6 +155,13 @@ TEST_F(Programs, APortInUseIsOneLineOfError) {
     expectOneLineOfError("is in use");
 }
 
+TEST_F(Programs, ARecordingThatCannotBeWrittenIsOneLineOfError) {
+    const std::string file = folder_.path() / "missing" / "sound.wav";
+    Process driver({program("baccarat-drive"), "--record-sound", file});
+    EXPECT_EQ(driver.finish(), EXIT_FAILURE);
+    EXPECT_EQ(driver.output(), "baccarat-drive: cannot write " + file + "\n");
+}
+
 TEST_F(Programs, TwoGamesOnOneServerSeeEachOthersBets) {
     startServer();
     Guest ann;

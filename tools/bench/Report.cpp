@@ -20,6 +20,7 @@ struct Unit {
 
 constexpr Unit kMilliseconds{"ms", 2};
 constexpr Unit kMicroseconds{"us", 2};
+constexpr Unit kNanoseconds{"ns", 1};
 constexpr Unit kMegabytes{"MB", 0};
 constexpr Unit kTimes{"x", 2};
 constexpr Unit kCount{"", 0};
@@ -89,6 +90,12 @@ void printLobby(const Measure& measure) {
         measure("scrolling", kRuns).at("longest frame"), kMilliseconds, 50);
 }
 
+void printSound(const Figures& limiter) {
+    heading("Sound, on the audio thread");
+    row("limiting a stereo frame of the mix, over the ceiling", limiter.at("loud"), kNanoseconds, 25);
+    row("limiting a stereo frame of the mix, under it", limiter.at("quiet"), kNanoseconds, 25);
+}
+
 void printLaunch(const Figures& launch) {
     heading("Launch of a fresh installation");
     row("process start to first frame, beyond the GL context", launch.at("launch"), kMilliseconds, 150);
@@ -115,6 +122,7 @@ void printReport(const Measure& measure, bool quick) {
     printOpenings(measure);
     printLobby(measure);
     printLaunch(measure("launch", kRuns));
+    printSound(measure("limiter", kRuns));
     printMemory(measure, busy);
 }
 

@@ -1,5 +1,9 @@
 #include "tools/bench/Scenarios.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "engine/audio/Limiter.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
 #include "lobby/RoomCell.h"
@@ -116,6 +120,33 @@ Figures playRoads(const Conditions& conditions) {
     const double first = timeOf(replay);
     require(countShown<RoomCell>() == kChannelCount * kRoomsPerChannel, "18 roads");
     return {{"first", first}, {"later", meanTimeOf(replay, conditions.quick ? 0.01 : 0.2)}};
+}
+
+Figures playLimiter(const Conditions& conditions) {
+    constexpr int kRate = 44100;
+    constexpr int kBlockFrames = 1024;
+    constexpr double kNanosecondsPerMillisecond = 1e6;
+    // A block as the mixer hands it over: a tone that swells past the ceiling and back.
+    std::vector<float> loud(2 * kBlockFrames);
+    for (std::size_t i = 0; i < loud.size(); ++i) {
+        const double time = static_cast<double>(i / 2) / kRate;
+        loud[i] = static_cast<float>(1.4 * std::sin(std::numbers::pi * time * kRate / kBlockFrames) *
+                                     std::sin(2 * std::numbers::pi * 440 * time));
+    }
+    std::vector<float> quiet(loud.size(), 0.25f);
+    engine::Limiter limiter(kRate, 2);
+    std::vector<float> block(loud.size());
+    Figures figures;
+    for (const auto& [name, source] : {std::pair{"loud", &loud}, std::pair{"quiet", &quiet}}) {
+        const double milliseconds = meanTimeOf(
+            [&] {
+                std::ranges::copy(*source, block.begin());
+                limiter.process(block.data(), block.size());
+            },
+            conditions.quick ? 0.01 : 1);
+        figures[name] = milliseconds * kNanosecondsPerMillisecond / kBlockFrames;
+    }
+    return figures;
 }
 
 }  // namespace baccarat::bench

@@ -28,6 +28,9 @@ Figures playBusyTable(const Conditions& conditions);
 Figures playChipCounts(const Conditions& conditions);
 Figures playRoads(const Conditions& conditions);
 
+/// The limiter's time for each frame of a mix, in nanoseconds: "loud" over the ceiling, "quiet" under it.
+Figures playLimiter(const Conditions& conditions);
+
 inline constexpr std::array kChipCounts{100, 1000, 5000};
 
 // Openings.cpp

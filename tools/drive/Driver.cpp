@@ -68,7 +68,7 @@ struct Driver::Game {
 std::unique_ptr<Driver> Driver::launch(Options options, std::string& error) {
     std::unique_ptr<Driver> driver(new Driver(std::move(options)));
     if (driver->options_.server.empty() && !driver->startServer(error)) return nullptr;
-    driver->startGame();
+    if (!driver->startGame(error)) return nullptr;
     return driver;
 }
 
@@ -104,9 +104,11 @@ bool Driver::startServer(std::string& error) {
     return server_ != nullptr;
 }
 
-void Driver::startGame() {
+bool Driver::startGame(std::string& error) {
     game_ = std::make_unique<Game>(options_, static_cast<Platform&>(*this));
-    game_->engine.audio().setObserver([this](const std::string& path, float volume) {
+    Audio& audio = game_->engine.audio();
+    if (!options_.soundRecording.empty() && !audio.record(options_.soundRecording, error)) return false;
+    audio.setObserver([this](const std::string& path, float volume) {
         effects_.sounds.push_back(path);
         effects_.volumes.push_back(volume);
     });
@@ -114,6 +116,7 @@ void Driver::startGame() {
                                             .serverHost = server_ ? build::kLocalHost : options_.server,
                                             .transport = network_});
     game_->application->didFinishLaunching();
+    return true;
 }
 
 void Driver::advanceClock(double seconds) {

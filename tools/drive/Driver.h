@@ -56,10 +56,12 @@ public:
         std::filesystem::path dataDir;  ///< Empty: a fresh installation that leaves nothing behind.
         std::string language = "en_US";
         std::optional<std::uint32_t> seed;
-        bool sound = false;  ///< Whether to open a sound device.
+        bool sound = false;                    ///< Whether to open a sound device.
+        std::filesystem::path soundRecording;  ///< A WAV file of all that the mixer puts out. Empty: none.
     };
 
-    /// Launches the game. Null, with the reason in `error`, when the local server cannot start.
+    /// Launches the game. Null, with the reason in `error`, when the local server cannot start or the
+    /// recording cannot be made.
     static std::unique_ptr<Driver> launch(Options options, std::string& error);
     ~Driver() override;
 
@@ -113,7 +115,7 @@ private:
 
     void openUrl(const std::string& url) override { effects_.urls.push_back(url); }
     bool startServer(std::string& error);
-    void startGame();
+    bool startGame(std::string& error);
     void frame();
 
     Options options_;

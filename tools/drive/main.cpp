@@ -21,13 +21,19 @@ constexpr char kCommandHelp[] =
   shot FILE                 save the frame as a PNG
   tree                      the scene and every node that shows
   effects                   sounds with their volumes, addresses and SDK calls since last asked
-  stats                     nodes, draw calls, texture bytes and missing assets)";
+  stats                     nodes, draw calls, texture bytes and missing assets
+
+--record-sound writes all that the mixer puts out, after its limiter, from launch until the driver ends. The mixer
+plays to no device, in real time, so the recording keeps step with `wait`, but for the moment that each command
+takes beyond its frames. The frames of `step`, and of every other command, pass in a moment of the recording, and
+the sounds that they start pile up there.)";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     baccarat::Driver::Options options;
     std::string dataDir;
+    std::string recording;
     CLI::App command("Plays Baccarat without a window.", "baccarat-drive");
     command.add_option("--server", options.server, "Use the game server on HOST, not one in this process")
         ->type_name("HOST");
@@ -35,9 +41,12 @@ int main(int argc, char** argv) {
     command.add_option("--language", options.language, "The device's language, such as zh_TW")
         ->type_name("CODE");
     command.add_option("--seed", options.seed, "Make the run repeat exactly")->type_name("N");
+    command.add_option("--record-sound", recording, "Record what the player hears into a WAV file")
+        ->type_name("FILE");
     command.footer(kCommandHelp);
     CLI11_PARSE(command, argc, argv);
     options.dataDir = dataDir;
+    options.soundRecording = recording;
 
     std::string error;
     const auto driver = baccarat::Driver::launch(options, error);

@@ -1,0 +1,125 @@
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/Limiter.h"
+
+namespace engine::test {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kLate = Limiter::kLookaheadFrames;
+
+/// Interleaved stereo.
+using Signal = std::vector<float>;
+
+std::size_t framesOf(const Signal& signal) {
+    return signal.size() / 2;
+}
+
+/// Through a fresh limiter, in blocks of uneven sizes as the mixer might hand them over.
+Signal limited(Signal signal) {
+    Limiter limiter(kRate, 2);
+    constexpr std::size_t kBlocks[] = {1024, 7, 333, 1};
+    for (std::size_t start = 0, block = 0; start < framesOf(signal); ++block) {
+        const std::size_t frames = std::min(kBlocks[block % std::size(kBlocks)], framesOf(signal) - start);
+        limiter.process(signal.data() + 2 * start, 2 * frames);
+        start += frames;
+    }
+    return signal;
+}
+
+/// Two tones that drift through every phase against each other, peaking at `peak`.
+Signal tones(float seconds, float peak) {
+    Signal signal;
+    for (int frame = 0; frame < static_cast<int>(seconds * kRate); ++frame) {
+        const double time = static_cast<double>(frame) / kRate;
+        const auto at = [&](double hertz) { return std::sin(2 * std::numbers::pi * hertz * time); };
+        signal.push_back(static_cast<float>(peak * (0.6 * at(440) + 0.4 * at(1013))));
+        signal.push_back(static_cast<float>(peak * (0.5 * at(330) + 0.5 * at(1501))));
+    }
+    return signal;
+}
+
+float peakOf(const Signal& signal) {
+    float peak = 0;
+    for (const float sample : signal) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+TEST(Limiter, UnderTheCeilingTheMixComesOutUntouchedOnlyLate) {
+    Signal quiet = tones(1, 0.88f);
+    // A loud moment first: once the gain is back, the quiet mix comes out as it went in.
+    Signal signal = tones(0.1f, 1.8f);
+    signal.resize(signal.size() + 2 * 2 * kRate, 0.25f);
+    const std::size_t quietStarts = signal.size();
+    signal.insert(signal.end(), quiet.begin(), quiet.end());
+
+    const Signal out = limited(signal);
+    ASSERT_GT(peakOf(quiet), 0.87f);
+    for (std::size_t i = quietStarts + 2 * kLate; i < out.size(); ++i) {
+        ASSERT_EQ(out[i], signal[i - 2 * kLate]) << "sample " << i;
+    }
+    for (std::size_t i = 0; i < 2 * kLate; ++i) EXPECT_EQ(out[i], 0);
+}
+
+/// The gain that the limiter gave each frame of a signal none of whose samples is 0, seen on one side.
+std::vector<float> gainsOver(const Signal& signal, int side) {
+    const Signal out = limited(signal);
+    std::vector<float> gains;
+    for (std::size_t frame = kLate; frame < framesOf(signal); ++frame) {
+        gains.push_back(out[2 * frame + side] / signal[2 * (frame - kLate) + side]);
+    }
+    return gains;
+}
+
+TEST(Limiter, TurnsAPeakDownToTheCeilingSmoothlyAndRisesBackInATenthOfASecond) {
+    struct Case {
+        const char* what;
+        float left;
+        float right;
+    };
+    const Case cases[] = {
+        {"both sides", 2, 2},
+        {"one side turns the other down with it", 2, 0.5f},
+        {"just over the ceiling", 0.95f, 0.95f},
+    };
+    constexpr int kPeakAt = kRate / 2;
+    constexpr int kLoudFrames = kRate / 10;
+    constexpr float kGrain = 1e-5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A steady level under the ceiling, and a tenth of a second over it.
+        Signal signal(2 * kRate * 2, 0.5f);
+        for (int frame = kPeakAt; frame < kPeakAt + kLoudFrames; ++frame) {
+            signal[2 * frame] = c.left;
+            signal[2 * frame + 1] = c.right;
+        }
+        EXPECT_LE(peakOf(limited(signal)), Limiter::kCeiling);
+
+        const float needed = Limiter::kCeiling / std::max(c.left, c.right);
+        for (const int side : {0, 1}) {
+            const std::vector<float> gains = gainsOver(signal, side);
+            // It starts to turn down no sooner than it must, and is down by the time the peak comes out.
+            EXPECT_EQ(gains[kPeakAt - kLate - 1], 1);
+            EXPECT_NEAR(gains[kPeakAt], needed, kGrain);
+            EXPECT_NEAR(*std::ranges::min_element(gains), needed, kGrain) << "No more than needed";
+            float steepest = 0;
+            for (std::size_t i = 1; i < gains.size(); ++i) {
+                steepest = std::max(steepest, std::abs(gains[i] - gains[i - 1]));
+            }
+            EXPECT_LE(steepest, (1 - needed) / kLate + kGrain) << "The gain turns over the look-ahead";
+
+            const int released = kPeakAt + kLoudFrames + kLate;
+            const float left = (1 - gains[released + static_cast<int>(Limiter::kReleaseSeconds * kRate)]);
+            EXPECT_NEAR(left / (1 - needed), std::exp(-1.f), 0.02f);
+            EXPECT_EQ(gains.back(), 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine::test
