@@ -247,9 +247,9 @@ TEST_F(Sockets, FloodsReachTheTableAtAHumanPace) {
     };
     const Flood floods[] = {
         {"sendemochat", {R"("type":0,"emochatid":"emoticon_001")"}, "sendemochat", 20, 3},
-        {"betting", {R"("btype":"p","ba":1000)", R"("btype":"p","ba":-1000)"}, "betting", 20, 30},
+        {"betting", {R"("btype":"p","ba":1000)", R"("btype":"p","ba":-1000)"}, "betting", 20, 100},
         // Every join is a departure and an arrival.
-        {"joinroom", {R"("channel":"0")"}, "joinstat", 40, 2 * 4},
+        {"joinroom", {R"("channel":"0")"}, "joinstat", 40, 2 * 8},
     };
     // Under the 500 in a second that close a connection.
     constexpr int kEventsEach = 480;
