@@ -56,16 +56,8 @@ public:
         : stream_(std::move(socket)), context_(context), pass_(std::move(pass)) {}
 
     void accept(const Request& request, GameServer& server) {
-        pass_.heldBy({
-            .namesPlayer =
-                [weak = weak_from_this()] {
-                    const auto self = weak.lock();
-                    return self && self->session_ && self->session_->namesPlayer();
-                },
-            .close =
-                [weak = weak_from_this()] {
-                    if (const auto self = weak.lock()) self->close();
-                },
+        pass_.closedBy([weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->close();
         });
         stream_.read_message_max(SocketIoSession::kMaxFrameBytes);
         stream_.auto_fragment(false);
@@ -90,6 +82,7 @@ private:
                 return self->close();
             }
             self->session_->receive(beast::buffers_to_string(self->incoming_.data()));
+            if (self->session_->namesPlayer()) self->pass_.namesPlayer();
             self->incoming_.clear();
             self->read();
         });
@@ -137,9 +130,9 @@ public:
         : stream_(std::move(socket)), context_(context), server_(server), pass_(std::move(pass)) {}
 
     void read() {
-        pass_.heldBy({.close = [weak = weak_from_this()] {
+        pass_.closedBy([weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->stream_.close();
-        }});
+        });
         stream_.expires_after(kRequestTime);
         http::async_read(stream_, buffer_, request_,
                          [self = shared_from_this()](error_code error, std::size_t) {
