@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "server/accounts/Accounts.h"
+#include "server/accounts/Database.h"
 #include "tests/server/Harness.h"
 #include "tests/support/TempDir.h"
 
@@ -129,6 +130,29 @@ TEST_F(AccountRequests, TheShopTakesEachSandboxReceiptOnce) {
     const Purse full = purse();
     EXPECT_FALSE(get("/buychip?userid=ann&productid=chip_10k").isOk()) << "gold for chips that do not fit";
     EXPECT_EQ(purse(), full);
+}
+
+TEST_F(AccountRequests, AnOrderIdIsLookedUpByAnIndexAlsoAmongReceiptsOfOlderServers) {
+    const test::TempDir folder;
+    const auto path = folder.path() / kDatabaseFileName;
+    std::string error;
+    // As an older server left it, with an order id in capitals.
+    ASSERT_NE(Database::open(path,
+                             "CREATE TABLE receipts (order_id TEXT PRIMARY KEY, account INTEGER NOT NULL);"
+                             "INSERT INTO receipts VALUES ('sandbox-0123456789ABCDEF0123456789ABCDEF', 1);",
+                             error),
+              nullptr)
+        << error;
+    start(1, path);
+    logIn("ann");
+    EXPECT_FALSE(buy("gold_499", receipt(order_, "gold_499")));
+
+    // What a purchase asks, whatever the number of receipts.
+    const auto plan =
+        Database::open(path, "", error)
+            ->query("EXPLAIN QUERY PLAN SELECT 1 FROM receipts WHERE lower(order_id) = lower(?)", {order_});
+    ASSERT_EQ(plan.size(), 1);
+    EXPECT_TRUE(plan[0].back().text.starts_with("SEARCH receipts USING INDEX")) << plan[0].back().text;
 }
 
 TEST_F(AccountRequests, APurchaseBeyondThePlayersGoldSaysSo) {
