@@ -1,5 +1,6 @@
 #include "server/transport/SocketHost.h"
 
+#include <array>
 #include <deque>
 #include <future>
 #include <thread>
@@ -30,6 +31,9 @@ using namespace std::chrono_literals;
 
 constexpr auto kTick = 50ms;
 constexpr auto kRequestTime = 10s;
+
+/// How long a client has to close its side after the answer.
+constexpr auto kDrainTime = 2s;
 
 /// Sockets from one address. A household behind one router has a few games, each with one socket and now
 /// and then a request.
@@ -171,7 +175,21 @@ private:
     void send() {
         response_.keep_alive(false);
         response_.prepare_payload();
-        http::async_write(stream_, response_, [self = shared_from_this()](error_code, std::size_t) {});
+        http::async_write(stream_, response_, [self = shared_from_this()](error_code error, std::size_t) {
+            if (error) return;
+            self->stream_.socket().shutdown(tcp::socket::shutdown_send, error);
+            self->stream_.expires_after(kDrainTime);
+            self->drain();
+        });
+    }
+
+    /// Closed with input unread, such as the rest of a request that is too long, the connection would be
+    /// reset, and the client might lose the answer. So what comes is read until the client closes.
+    void drain() {
+        stream_.async_read_some(asio::buffer(drained_),
+                                [self = shared_from_this()](error_code error, std::size_t) {
+                                    if (!error) self->drain();
+                                });
     }
 
     beast::tcp_stream stream_;
@@ -180,6 +198,7 @@ private:
     beast::flat_buffer buffer_;
     Request request_;
     http::response<http::string_body> response_;
+    std::array<char, 4096> drained_{};
     Doorway::Pass pass_;
 };
 

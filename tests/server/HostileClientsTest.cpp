@@ -127,7 +127,10 @@ TEST_F(Sockets, BlankNamesRecasedReceiptsAndLongHeadersAreRefused) {
     const std::string longer(9000, 'x');
     for (const std::string& head : {"GET /login?userid=" + longer + " HTTP/1.1\r\n\r\n",
                                     "GET /login?userid=ann HTTP/1.1\r\nCookie: " + longer + "\r\n\r\n"}) {
-        EXPECT_TRUE(replyTo(port, head).starts_with("HTTP/1.1 431 ")) << head.substr(0, 30);
+        // Sent at once, the rest of the head is still unread when the answer goes, and must not reset it.
+        const Reply reply = exchange(port, head);
+        EXPECT_TRUE(reply.bytes.starts_with("HTTP/1.1 431 ")) << head.substr(0, 30);
+        EXPECT_EQ(reply.closed, asio::error::eof) << reply.closed.message();
     }
 }
 
