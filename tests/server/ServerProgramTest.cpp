@@ -75,16 +75,28 @@ TEST(Program, WithItsDescriptorsNearlyUsedUpANewPlayerStillLogsIn) {
 }
 
 TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
+    namespace fs = std::filesystem;
     const test::TempDir folder;
     ServerProgram first(folder.path());
-    test::Process second(serverCommand(folder.path(), 0));
-    const std::string said = second.waitFor("").value_or("");
-    if (said.starts_with("Listening")) {
-        second.stop(SIGTERM);
-        FAIL() << "Both servers run";
+    // Other folders whose accounts are the same file.
+    const fs::path accounts = folder.path() / kDatabaseFileName;
+    const test::TempDir symbolic;
+    const test::TempDir hard;
+    fs::create_symlink(accounts, symbolic.path() / kDatabaseFileName);
+    fs::create_hard_link(accounts, hard.path() / kDatabaseFileName);
+
+    for (const fs::path& dataDir : {folder.path(), symbolic.path(), hard.path()}) {
+        SCOPED_TRACE(dataDir);
+        test::Process second(serverCommand(dataDir, 0));
+        const std::string said = second.waitFor("").value_or("");
+        if (said.starts_with("Listening")) {
+            second.stop(SIGTERM);
+            ADD_FAILURE() << "Both servers run";
+            continue;
+        }
+        EXPECT_THAT(said, testing::StartsWith("Another server uses the accounts in "));
+        EXPECT_EQ(second.finish(), EXIT_FAILURE);
     }
-    EXPECT_THAT(said, testing::StartsWith("Another server uses the accounts in "));
-    EXPECT_EQ(second.finish(), EXIT_FAILURE);
     EXPECT_TRUE(Json(httpGet(first.port, "/login?userid=ann")).isOk());
 
     // A killed server leaves no lock behind.
