@@ -89,6 +89,24 @@ TEST_F(AccountRequests, NicknamesAndAvatars) {
     EXPECT_EQ(logIn("ann")["thumbid"].text(), "thumb019");
 }
 
+TEST_F(AccountRequests, ANicknameShowsACharacterOfItsOwn) {
+    const auto rename = [this](const std::string& name) {
+        return get("/modifynickname?userid=ann&nickname=" + name).isOk();
+    };
+    // A heart, a keycap, a flag, a region's flag, a family, a rainbow flag and an accent that follows its
+    // letter.
+    for (const char* name :
+         {"\u2764\ufe0f", "1\ufe0f\u20e3", "\U0001f1ef\U0001f1f5",
+          "\U0001f3f4\U000e0067\U000e0062\U000e0065\U000e006e\U000e0067\U000e007f",
+          "\U0001f468\u200d\U0001f469\u200d\U0001f467", "\U0001f3f3\ufe0f\u200d\U0001f308", "Rene\u0301"}) {
+        EXPECT_TRUE(rename(name)) << name;
+    }
+    for (const char* name : {"\u0301", "\u0301\u0301\u0301", "\u20e3", "a\u200d\u200d\u200d", "a\u200d",
+                             "\u200da", "a\ufe0f\ufe0f\ufe0f", "a\u200d\ufe0f", "a\U000e0067\U000e007f"}) {
+        EXPECT_FALSE(rename(name)) << name;
+    }
+}
+
 TEST_F(AccountRequests, APresentIsPaidOnceToItsOwnerAtTheServersAmount) {
     const Json inbox = get("/messages?userid=ann");
     EXPECT_NE(inbox["notices"].items().at(0)["title_ja"].text(), "");
