@@ -29,8 +29,9 @@ constexpr int kJoinBurst = 8;
 constexpr Duration kJoinInterval = std::chrono::milliseconds(250);
 
 /// A player's paces outlive their connections until they are full again, so reconnecting gains nothing.
-constexpr Duration kTimeToRefill =
-    std::max({kChatBurst * kChatInterval, kPlayBurst* kPlayInterval, kJoinBurst* kJoinInterval});
+constexpr Duration kTimeToRefill = std::max({Allowance::timeToFill(kChatBurst, kChatInterval),
+                                             Allowance::timeToFill(kPlayBurst, kPlayInterval),
+                                             Allowance::timeToFill(kJoinBurst, kJoinInterval)});
 
 /// A "gamestat" that sends the client to the login scene.
 constexpr int kNotInRoom = 1;

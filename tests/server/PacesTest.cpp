@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "model/Channels.h"
+#include "model/Protocol.h"
 #include "tests/server/Harness.h"
 
 namespace baccarat::server {
@@ -88,7 +89,7 @@ TEST_F(Paces, HonestPlayersAreAnsweredAndAFloodReachesTheTableAtAHumanPace) {
                  comebacks.push_back(std::make_unique<Client>(*this, "player"));
                  comebacks.back()->roomId = kLowRoller;
                  const auto answer = answerTo(*comebacks.back(), "joinroom", R"("channel":"0")");
-                 answers.taken += answer && (*answer)["isPlaying"].number() != 9;
+                 answers.taken += answer && (*answer)["isPlaying"].number() != wire::kJoinRefused;
              }
              return answers;
          },
