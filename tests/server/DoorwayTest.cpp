@@ -1,5 +1,5 @@
 #include <deque>
-#include <memory>
+#include <string>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
