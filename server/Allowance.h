@@ -10,7 +10,10 @@ namespace baccarat::server {
 class Allowance {
 public:
     constexpr Allowance(int burst, Duration interval, Duration now)
-        : interval_(interval), most_(burst * interval), credit_(most_), last_(now) {}
+        : interval_(interval), most_(timeToFill(burst, interval)), credit_(most_), last_(now) {}
+
+    /// How long one that has been spent takes to fill again.
+    static constexpr Duration timeToFill(int burst, Duration interval) { return burst * interval; }
 
     /// Whether the burst or the pace has one left at `now`.
     bool hasOne(Duration now) {

@@ -17,14 +17,21 @@ constexpr int kMaxEventsPerSecond = 500;
 constexpr Duration kTimeToName = std::chrono::seconds(10);
 
 // Beyond a human's pace, yet what a flood of them makes the server send to each at the table stays small.
-// One tap on "rebet", "double" or "clear" is a bet on each area. Beyond its pace an event is dropped without
-// an answer.
+// A thumb taps some ten times a second, and one tap on "rebet", "double" or "clear" is a bet on each of the
+// four areas that can hold one at once; the pace of play leaves room for that over the whole betting time,
+// and its burst for a second of taps that the network brings together. A game whose network drops and comes
+// back joins again each time, several times a second.
 constexpr int kChatBurst = 3;
 constexpr Duration kChatInterval = std::chrono::seconds(1);
-constexpr int kPlayBurst = 30;
-constexpr Duration kPlayInterval = std::chrono::milliseconds(100);
-constexpr int kJoinBurst = 4;
-constexpr Duration kJoinInterval = std::chrono::seconds(1);
+constexpr int kPlayBurst = 100;
+constexpr Duration kPlayInterval = std::chrono::milliseconds(20);
+constexpr int kJoinBurst = 8;
+constexpr Duration kJoinInterval = std::chrono::milliseconds(250);
+
+/// A player's paces outlive their connections until they are full again, so reconnecting gains nothing.
+constexpr Duration kTimeToRefill = std::max({Allowance::timeToFill(kChatBurst, kChatInterval),
+                                             Allowance::timeToFill(kPlayBurst, kPlayInterval),
+                                             Allowance::timeToFill(kJoinBurst, kJoinInterval)});
 
 /// A "gamestat" that sends the client to the login scene.
 constexpr int kNotInRoom = 1;
@@ -65,9 +72,21 @@ void Connections::forget(Id id) {
     Room* room = roomOf(connection);
     std::erase_if(seatedThrough_, [id](const auto& seated) { return seated.second == id; });
     if (room) room->leave(connection.player, Departure::ConnectionLost);
-    const bool playerGone = std::ranges::none_of(
-        connections_, [&](const auto& other) { return other.second.player == connection.player; });
-    if (playerGone) paces_.erase(connection.player);
+    if (!isConnected(connection.player)) forgetPacesWhenFull(connection.player);
+}
+
+bool Connections::isConnected(PlayerId player) const {
+    return std::ranges::any_of(
+        connections_, [player](const auto& connection) { return connection.second.player == player; });
+}
+
+void Connections::forgetPacesWhenFull(PlayerId player) {
+    const auto paces = paces_.find(player);
+    if (paces == paces_.end()) return;
+    timeline_.cancel(paces->second.expiry);
+    paces->second.expiry = timeline_.after(kTimeToRefill, [this, player] {
+        if (!isConnected(player)) paces_.erase(player);
+    });
 }
 
 void Connections::close(Id id) {
@@ -110,8 +129,11 @@ void Connections::receive(Id id, std::string_view event, std::string_view argume
     if (argument.size() > kMaxArgumentBytes || floods(connection)) return close(id);
     const auto fields = argument.empty() ? Fields() : Fields::fromJson(argument);
     if (!fields) return close(id);
-    Allowance* pace = paceOf(connection, event, *fields);
-    if (pace && !pace->hasOne(timeline_.now())) return;
+    const auto [pace, answered] = paceOf(connection, event, *fields);
+    if (pace && !pace->hasOne(timeline_.now())) {
+        if (answered) connection.send(event, refusalOf(event));
+        return;
+    }
 
     const auto handler = handlers.find(event);
     if (handler == handlers.end()) return;
@@ -138,17 +160,19 @@ bool Connections::floods(Connection& connection) {
     return ++connection.burstEvents > kMaxEventsPerSecond;
 }
 
-Allowance* Connections::paceOf(Connection& connection, std::string_view event, const Fields& fields) {
-    static const std::map<std::string_view, Allowance Paces::*> paced{
-        {event::kChat, &Paces::chat},
-        {event::kBetting, &Paces::play},
-        {event::kUseItem, &Paces::play},
-        {event::kJoinRoom, &Paces::join},
+Connections::Pace Connections::paceOf(Connection& connection, std::string_view event, const Fields& fields) {
+    // The game shows a refused bet, item or join; a refused chat it would not hear of.
+    static const std::map<std::string_view, std::pair<Allowance Paces::*, bool>> paced{
+        {event::kChat, {&Paces::chat, false}},
+        {event::kBetting, {&Paces::play, true}},
+        {event::kUseItem, {&Paces::play, true}},
+        {event::kJoinRoom, {&Paces::join, true}},
     };
     const auto pace = paced.find(event);
     // The event's own handler refuses one in another's name.
-    if (pace == paced.end() || !speaksForItself(connection, fields)) return nullptr;
-    return &(paces_.try_emplace(connection.player, timeline_.now()).first->second.*pace->second);
+    if (pace == paced.end() || !speaksForItself(connection, fields)) return {};
+    const auto [allowance, answered] = pace->second;
+    return {&(paces_.try_emplace(connection.player, timeline_.now()).first->second.*allowance), answered};
 }
 
 bool Connections::speaksForItself(Connection& connection, const Fields& fields) {

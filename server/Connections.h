@@ -50,13 +50,22 @@ private:
         Allowance chat;
         Allowance play;
         Allowance join;
+        Timeline::Ticket expiry;
+    };
+
+    /// The allowance that an event spends when the table hears of it, null for one that is not paced, and
+    /// whether the event is refused beyond it or dropped.
+    struct Pace {
+        Allowance* allowance = nullptr;
+        bool answered = false;
     };
 
     void close(Id id);
     bool floods(Connection& connection);
+    bool isConnected(PlayerId player) const;
+    void forgetPacesWhenFull(PlayerId player);
 
-    /// The allowance that the event spends when the table hears of it; null for one that is not paced.
-    Allowance* paceOf(Connection& connection, std::string_view event, const Fields& fields);
+    Pace paceOf(Connection& connection, std::string_view event, const Fields& fields);
     bool speaksForItself(Connection& connection, const Fields& fields);
     Room* roomOf(const Connection& connection) const;
 

@@ -35,6 +35,7 @@ std::uint64_t systemSeed() {
 }
 
 /// Held for as long as a server uses the accounts, so that a second server cannot pay from the same purses.
+/// It is the accounts' file itself that is locked, however a folder reaches it: by a symbolic or a hard link.
 /// The system lets go of it however the process ends.
 class AccountsLock {
 public:
@@ -42,9 +43,8 @@ public:
         if (database.empty()) return AccountsLock(-1);
         std::error_code ignored;
         if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path(), ignored);
-        std::filesystem::path file = database;
-        file += ".lock";
-        AccountsLock lock(::open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        // The database's own locks are of another kind, which this one does not disturb.
+        AccountsLock lock(::open(database.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
         if (lock.descriptor_ >= 0 && ::flock(lock.descriptor_, LOCK_EX | LOCK_NB) == 0) return lock;
         error = lock.descriptor_ < 0
                     ? fmt::format("Cannot use the accounts in {}: choose another folder with --data-dir.",

@@ -21,6 +21,7 @@ constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS boxes (
         account INTEGER NOT NULL, type INTEGER NOT NULL, opens_at INTEGER NOT NULL, PRIMARY KEY (account, type));
     CREATE TABLE IF NOT EXISTS receipts (order_id TEXT PRIMARY KEY, account INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS receipts_by_order ON receipts (lower(order_id));
     CREATE TABLE IF NOT EXISTS results (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, season INTEGER NOT NULL, date INTEGER NOT NULL,
         channel INTEGER NOT NULL, rank INTEGER NOT NULL, trophies INTEGER NOT NULL, prize INTEGER NOT NULL);
@@ -113,7 +114,7 @@ bool Accounts::trade(PlayerId player, const Purse& change) {
 
 bool Accounts::redeem(PlayerId player, std::string_view orderId, const Purse& change) {
     return database_->transaction([&] {
-        // Order ids used to be stored as they were sent, in capitals or not.
+        // Order ids used to be stored as they were sent, in capitals or not. An index finds them either way.
         return database_->query("SELECT 1 FROM receipts WHERE lower(order_id) = lower(?)", {orderId})
                    .empty() &&
                database_->change("INSERT OR IGNORE INTO receipts VALUES (?, ?)", {orderId, player}) &&

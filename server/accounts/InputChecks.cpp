@@ -33,9 +33,19 @@ constexpr std::array kInvisible{
     Span{0xe0000, 0xe001f}, Span{0xe0080, 0xe00ff}, Span{0xe01f0, 0xe0fff},
 };
 
-/// Joiners and variation selectors, which only shape the character before them: an emoji's, say.
-constexpr std::array kJoining{Span{0x180b, 0x180d}, Span{0x180f, 0x180f},   Span{0x200c, 0x200d},
-                              Span{0xfe00, 0xfe0f}, Span{0xe0020, 0xe007f}, Span{0xe0100, 0xe01ef}};
+/// What only shapes the characters around it, as in an emoji. Alone, or heaped on one character, it would
+/// show nothing of its own: a name of it would look empty or like someone else's.
+constexpr std::array kJoiners{Span{0x200c, 0x200d}};
+constexpr std::array kSelectors{Span{0x180b, 0x180d}, Span{0x180f, 0x180f}, Span{0xfe00, 0xfe0f},
+                                Span{0xe0100, 0xe01ef}};
+constexpr std::array kTags{Span{0xe0020, 0xe007f}};
+constexpr std::array kCombiningMarks{Span{0x0300, 0x036f}, Span{0x0483, 0x0489}, Span{0x1ab0, 0x1aff},
+                                     Span{0x1dc0, 0x1dff}, Span{0x20d0, 0x20ff}, Span{0xfe20, 0xfe2f}};
+
+/// Tags spell out the region of the flag that they follow.
+constexpr char32_t kBlackFlag = 0x1f3f4;
+
+enum class Shape { None, Visible, Joiner, Selector, Tag, Mark };
 
 template <std::size_t Count>
 bool isIn(const std::array<Span, Count>& spans, char32_t character) {
@@ -60,11 +70,34 @@ bool isUserId(std::string_view userId) {
 
 bool isNickname(std::string_view nickname) {
     int length = 0;
+    Shape before = Shape::None;
+    char32_t last = 0;
     for (std::string_view rest = nickname; !rest.empty(); ++length) {
         const char32_t character = engine::utf8::takeFirst(rest);
-        if (isIn(kInvisible, character) || (length == 0 && isIn(kJoining, character))) return false;
+        if (isIn(kInvisible, character)) return false;
+        // A joiner stands between two characters, a selector follows one, tags follow a flag, and marks
+        // follow a character, its selector or one another, as on a keycap.
+        Shape shape = Shape::Visible;
+        bool fits = true;
+        if (isIn(kJoiners, character)) {
+            shape = Shape::Joiner;
+            fits = before != Shape::None && before != Shape::Joiner;
+        } else if (isIn(kSelectors, character)) {
+            shape = Shape::Selector;
+            fits = before == Shape::Visible;
+        } else if (isIn(kTags, character)) {
+            shape = Shape::Tag;
+            fits = before == Shape::Tag || last == kBlackFlag;
+        } else if (isIn(kCombiningMarks, character)) {
+            shape = Shape::Mark;
+            fits = before == Shape::Visible || before == Shape::Selector || before == Shape::Mark;
+        }
+        if (!fits) return false;
+        before = shape;
+        last = character;
     }
-    return length > 0 && length <= kLongestNickname && !posesAsStaff(std::string(nickname));
+    return length > 0 && length <= kLongestNickname && before != Shape::Joiner &&
+           !posesAsStaff(std::string(nickname));
 }
 
 std::optional<std::string> sandboxOrderId(std::string_view productId, std::string_view data,

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <iterator>
-#include <utility>
 
 #include <sys/resource.h>
 
@@ -24,8 +23,12 @@ Doorway::Pass::~Pass() {
     if (doorway_) doorway_->leave(serial_);
 }
 
-void Doorway::Pass::heldBy(Occupant occupant) {
-    if (doorway_) doorway_->entries_.at(serial_).occupant = std::move(occupant);
+void Doorway::Pass::closedBy(std::function<void()> close) {
+    if (doorway_) doorway_->entries_.at(serial_).close = std::move(close);
+}
+
+void Doorway::Pass::namesPlayer() {
+    if (doorway_) doorway_->name(serial_);
 }
 
 std::optional<Doorway::Pass> Doorway::admit(const std::string& address) {
@@ -34,20 +37,25 @@ std::optional<Doorway::Pass> Doorway::admit(const std::string& address) {
     if (openCount() >= limits_.sockets && !makeRoom()) return std::nullopt;
     ++perAddress_[address];
     entries_.emplace(++admitted_, Entry{.address = address});
+    auto idle = idle_.try_emplace(address).first;
+    if (!idle->second.empty()) idleCounts_.erase({idle->second.size(), idle->first});
+    idle->second.insert(admitted_);
+    idleCounts_.emplace(idle->second.size(), idle->first);
     return Pass(this, admitted_);
 }
 
 bool Doorway::makeRoom() {
-    for (auto& [serial, entry] : entries_) {
-        if (entry.closing || (entry.occupant.namesPlayer && entry.occupant.namesPlayer())) continue;
-        // It leaves when its owner hears of the close, which may be later than this.
-        entry.closing = true;
-        ++closing_;
-        forgetOne(entry.address);
-        if (entry.occupant.close) entry.occupant.close();
-        return true;
-    }
-    return false;
+    // A crowd that reopens its sockets as soon as they close would soon make a newcomer's the oldest of all.
+    if (idleCounts_.empty()) return false;
+    const std::string_view address = idleCounts_.rbegin()->second;
+    const std::uint64_t serial = *idle_.find(address)->second.begin();
+    Entry& entry = entries_.at(serial);
+    // It leaves when its owner hears of the close, which may be later than this.
+    forgetOne(entry, serial);
+    entry.closing = true;
+    ++closing_;
+    if (entry.close) entry.close();
+    return true;
 }
 
 void Doorway::leave(std::uint64_t serial) {
@@ -56,13 +64,32 @@ void Doorway::leave(std::uint64_t serial) {
     if (entry.mapped().closing) {
         --closing_;
     } else {
-        forgetOne(entry.mapped().address);
+        forgetOne(entry.mapped(), serial);
     }
 }
 
-void Doorway::forgetOne(const std::string& address) {
-    const auto count = perAddress_.find(address);
+void Doorway::forgetOne(const Entry& entry, std::uint64_t serial) {
+    const auto count = perAddress_.find(entry.address);
     if (--count->second == 0) perAddress_.erase(count);
+    if (!entry.named) unlistIdle(entry.address, serial);
+}
+
+void Doorway::name(std::uint64_t serial) {
+    Entry& entry = entries_.at(serial);
+    if (entry.named || entry.closing) return;
+    entry.named = true;
+    unlistIdle(entry.address, serial);
+}
+
+void Doorway::unlistIdle(const std::string& address, std::uint64_t serial) {
+    const auto idle = idle_.find(address);
+    idleCounts_.erase({idle->second.size(), idle->first});
+    idle->second.erase(serial);
+    if (idle->second.empty()) {
+        idle_.erase(idle);
+    } else {
+        idleCounts_.emplace(idle->second.size(), idle->first);
+    }
 }
 
 std::size_t Doorway::freeDescriptors(std::size_t reserve) {

@@ -6,7 +6,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace baccarat::server {
 
@@ -15,12 +18,6 @@ public:
     struct Limits {
         std::size_t sockets = 0;     ///< In all.
         std::size_t perAddress = 0;  ///< From any one address.
-    };
-
-    /// What an open socket lets the doorway do with it.
-    struct Occupant {
-        std::function<bool()> namesPlayer;
-        std::function<void()> close;
     };
 
     /// Held by whatever owns the socket, for as long as it is open.
@@ -33,8 +30,11 @@ public:
         Pass& operator=(const Pass&) = delete;
         ~Pass();
 
-        /// Says who holds the socket now.
-        void heldBy(Occupant occupant);
+        /// How the doorway closes the socket, when it makes room.
+        void closedBy(std::function<void()> close);
+
+        /// The socket has named a player, and keeps its place for good.
+        void namesPlayer();
 
     private:
         friend class Doorway;
@@ -47,7 +47,8 @@ public:
     explicit Doorway(Limits limits) : limits_(limits) {}
 
     /// None for a socket that is to be closed at once. A full house makes room by closing the oldest socket
-    /// that has not named a player; when every one has, the newcomer is turned away.
+    /// that names no player, of the address that has most of those; when every socket names one, the
+    /// newcomer is turned away.
     std::optional<Pass> admit(const std::string& address);
 
     std::size_t openCount() const { return entries_.size() - closing_; }
@@ -58,17 +59,27 @@ public:
 private:
     struct Entry {
         std::string address;
-        Occupant occupant;
+        std::function<void()> close;
+        bool named = false;
         bool closing = false;
     };
 
     bool makeRoom();
     void leave(std::uint64_t serial);
-    void forgetOne(const std::string& address);
+    void forgetOne(const Entry& entry, std::uint64_t serial);
+    void name(std::uint64_t serial);
+
+    /// Takes the socket off the count of those that name nobody.
+    void unlistIdle(const std::string& address, std::uint64_t serial);
 
     Limits limits_;
     std::map<std::uint64_t, Entry> entries_;  ///< The oldest first.
     std::map<std::string, std::size_t, std::less<>> perAddress_;
+
+    /// Of each address, the sockets that name nobody, the oldest first; and the addresses by how many.
+    std::map<std::string, std::set<std::uint64_t>, std::less<>> idle_;
+    std::set<std::pair<std::size_t, std::string_view>> idleCounts_;
+
     std::size_t closing_ = 0;
     std::uint64_t admitted_ = 0;
 };

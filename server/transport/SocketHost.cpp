@@ -1,5 +1,6 @@
 #include "server/transport/SocketHost.h"
 
+#include <array>
 #include <deque>
 #include <future>
 #include <thread>
@@ -31,6 +32,9 @@ using namespace std::chrono_literals;
 constexpr auto kTick = 50ms;
 constexpr auto kRequestTime = 10s;
 
+/// How long a client has to close its side after the answer.
+constexpr auto kDrainTime = 2s;
+
 /// Sockets from one address. A household behind one router has a few games, each with one socket and now
 /// and then a request.
 constexpr std::size_t kMostSocketsPerAddress = 32;
@@ -56,16 +60,8 @@ public:
         : stream_(std::move(socket)), context_(context), pass_(std::move(pass)) {}
 
     void accept(const Request& request, GameServer& server) {
-        pass_.heldBy({
-            .namesPlayer =
-                [weak = weak_from_this()] {
-                    const auto self = weak.lock();
-                    return self && self->session_ && self->session_->namesPlayer();
-                },
-            .close =
-                [weak = weak_from_this()] {
-                    if (const auto self = weak.lock()) self->close();
-                },
+        pass_.closedBy([weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->close();
         });
         stream_.read_message_max(SocketIoSession::kMaxFrameBytes);
         stream_.auto_fragment(false);
@@ -90,6 +86,7 @@ private:
                 return self->close();
             }
             self->session_->receive(beast::buffers_to_string(self->incoming_.data()));
+            if (self->session_->namesPlayer()) self->pass_.namesPlayer();
             self->incoming_.clear();
             self->read();
         });
@@ -137,9 +134,9 @@ public:
         : stream_(std::move(socket)), context_(context), server_(server), pass_(std::move(pass)) {}
 
     void read() {
-        pass_.heldBy({.close = [weak = weak_from_this()] {
+        pass_.closedBy([weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->stream_.close();
-        }});
+        });
         stream_.expires_after(kRequestTime);
         http::async_read(stream_, buffer_, request_,
                          [self = shared_from_this()](error_code error, std::size_t) {
@@ -178,7 +175,21 @@ private:
     void send() {
         response_.keep_alive(false);
         response_.prepare_payload();
-        http::async_write(stream_, response_, [self = shared_from_this()](error_code, std::size_t) {});
+        http::async_write(stream_, response_, [self = shared_from_this()](error_code error, std::size_t) {
+            if (error) return;
+            self->stream_.socket().shutdown(tcp::socket::shutdown_send, error);
+            self->stream_.expires_after(kDrainTime);
+            self->drain();
+        });
+    }
+
+    /// Closed with input unread, such as the rest of a request that is too long, the connection would be
+    /// reset, and the client might lose the answer. So what comes is read until the client closes.
+    void drain() {
+        stream_.async_read_some(asio::buffer(drained_),
+                                [self = shared_from_this()](error_code error, std::size_t) {
+                                    if (!error) self->drain();
+                                });
     }
 
     beast::tcp_stream stream_;
@@ -187,6 +198,7 @@ private:
     beast::flat_buffer buffer_;
     Request request_;
     http::response<http::string_body> response_;
+    std::array<char, 4096> drained_{};
     Doorway::Pass pass_;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "server/accounts/Accounts.h"
+#include "server/accounts/Database.h"
 #include "tests/server/Harness.h"
 #include "tests/support/TempDir.h"
 
@@ -88,6 +89,24 @@ TEST_F(AccountRequests, NicknamesAndAvatars) {
     EXPECT_EQ(logIn("ann")["thumbid"].text(), "thumb019");
 }
 
+TEST_F(AccountRequests, ANicknameShowsACharacterOfItsOwn) {
+    const auto rename = [this](const std::string& name) {
+        return get("/modifynickname?userid=ann&nickname=" + name).isOk();
+    };
+    // A heart, a keycap, a flag, a region's flag, a family, a rainbow flag and an accent that follows its
+    // letter.
+    for (const char* name :
+         {"\u2764\ufe0f", "1\ufe0f\u20e3", "\U0001f1ef\U0001f1f5",
+          "\U0001f3f4\U000e0067\U000e0062\U000e0065\U000e006e\U000e0067\U000e007f",
+          "\U0001f468\u200d\U0001f469\u200d\U0001f467", "\U0001f3f3\ufe0f\u200d\U0001f308", "Rene\u0301"}) {
+        EXPECT_TRUE(rename(name)) << name;
+    }
+    for (const char* name : {"\u0301", "\u0301\u0301\u0301", "\u20e3", "a\u200d\u200d\u200d", "a\u200d",
+                             "\u200da", "a\ufe0f\ufe0f\ufe0f", "a\u200d\ufe0f", "a\U000e0067\U000e007f"}) {
+        EXPECT_FALSE(rename(name)) << name;
+    }
+}
+
 TEST_F(AccountRequests, APresentIsPaidOnceToItsOwnerAtTheServersAmount) {
     const Json inbox = get("/messages?userid=ann");
     EXPECT_NE(inbox["notices"].items().at(0)["title_ja"].text(), "");
@@ -129,6 +148,29 @@ TEST_F(AccountRequests, TheShopTakesEachSandboxReceiptOnce) {
     const Purse full = purse();
     EXPECT_FALSE(get("/buychip?userid=ann&productid=chip_10k").isOk()) << "gold for chips that do not fit";
     EXPECT_EQ(purse(), full);
+}
+
+TEST_F(AccountRequests, AnOrderIdIsLookedUpByAnIndexAlsoAmongReceiptsOfOlderServers) {
+    const test::TempDir folder;
+    const auto path = folder.path() / kDatabaseFileName;
+    std::string error;
+    // As an older server left it, with an order id in capitals.
+    ASSERT_NE(Database::open(path,
+                             "CREATE TABLE receipts (order_id TEXT PRIMARY KEY, account INTEGER NOT NULL);"
+                             "INSERT INTO receipts VALUES ('sandbox-0123456789ABCDEF0123456789ABCDEF', 1);",
+                             error),
+              nullptr)
+        << error;
+    start(1, path);
+    logIn("ann");
+    EXPECT_FALSE(buy("gold_499", receipt(order_, "gold_499")));
+
+    // What a purchase asks, whatever the number of receipts.
+    const auto plan =
+        Database::open(path, "", error)
+            ->query("EXPLAIN QUERY PLAN SELECT 1 FROM receipts WHERE lower(order_id) = lower(?)", {order_});
+    ASSERT_EQ(plan.size(), 1);
+    EXPECT_TRUE(plan[0].back().text.starts_with("SEARCH receipts USING INDEX")) << plan[0].back().text;
 }
 
 TEST_F(AccountRequests, APurchaseBeyondThePlayersGoldSaysSo) {

@@ -1,0 +1,63 @@
+#include <deque>
+#include <string>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "server/transport/Doorway.h"
+
+namespace baccarat::server {
+namespace {
+
+/// A socket that the doorway let in, until it closes it.
+struct Socket {
+    std::string address;
+    Doorway::Pass pass;
+    bool closed = false;
+};
+
+TEST(Doorway, ANewcomerKeepsItsPlaceWhileACrowdReopensItsSockets) {
+    // What a server with 1,024 descriptors has for sockets, and 100 addresses with their share each.
+    constexpr std::size_t kRoom = 960;
+    constexpr std::size_t kShare = 32;
+    Doorway doorway({.sockets = kRoom, .perAddress = kShare});
+    std::deque<Socket> sockets;
+    std::deque<Socket*> reopening;
+    const auto open = [&](Socket& socket) {
+        auto pass = doorway.admit(socket.address);
+        if (!pass) return false;
+        socket.pass = std::move(*pass);
+        socket.closed = false;
+        socket.pass.closedBy([&socket, &reopening] {
+            socket.closed = true;
+            reopening.push_back(&socket);
+        });
+        return true;
+    };
+
+    // A household whose games have named their players keeps them.
+    for (int game = 0; game < 3; ++game) {
+        ASSERT_TRUE(open(sockets.emplace_back(Socket{.address = "household"})));
+        sockets.back().pass.namesPlayer();
+    }
+    for (int address = 0; address < 100; ++address) {
+        for (std::size_t share = 0; share < kShare; ++share) {
+            open(sockets.emplace_back(Socket{.address = fmt::format("crowd {}", address)}));
+        }
+    }
+    Socket& newcomer = sockets.emplace_back(Socket{.address = "newcomer"});
+    ASSERT_TRUE(open(newcomer));
+
+    // Each closed socket of the crowd opens again at once, many times over the doorway's room.
+    for (int reopened = 0; reopened < 20 * static_cast<int>(kRoom) && !reopening.empty(); ++reopened) {
+        Socket& socket = *reopening.front();
+        reopening.pop_front();
+        if (!open(socket)) reopening.push_back(&socket);
+    }
+    EXPECT_FALSE(newcomer.closed);
+    for (int game = 0; game < 3; ++game) EXPECT_FALSE(sockets[game].closed);
+    EXPECT_EQ(doorway.openCount(), kRoom);
+}
+
+}  // namespace
+}  // namespace baccarat::server

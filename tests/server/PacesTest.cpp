@@ -1,0 +1,146 @@
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "model/Channels.h"
+#include "model/Protocol.h"
+#include "tests/server/Harness.h"
+
+namespace baccarat::server {
+namespace {
+
+constexpr std::array kFourAreas{"p", "t", "pp", "bp"};
+
+/// A stake on every other tap and its clearing on the next, so that the purse and the table's limits hold.
+Amount stakeOfTap(int tap) {
+    return tap % 2 == 0 ? 1000 : -1000;
+}
+
+class Paces : public ServerTest {
+protected:
+    /// Sends an event of the client's table without waiting for an answer.
+    static void say(Client& client, std::string_view event, std::string_view members) {
+        client.emit(event, fmt::format(R"({{"roomid":"{}","userid":"{}",{}}})", client.roomId, client.userId,
+                                       members));
+    }
+
+    /// The first answer of the same name, if there is one.
+    static std::optional<Json> answerTo(Client& client, std::string_view event, std::string_view members) {
+        const std::size_t before = client.heard.size();
+        say(client, event, members);
+        for (std::size_t place = before; place < client.heard.size(); ++place) {
+            if (client.heard[place].event == event) return client.heard[place].json();
+        }
+        return std::nullopt;
+    }
+
+    static bool isTaken(Client& client, std::string_view area, Amount stake) {
+        const auto answer = answerTo(client, "betting", fmt::format(R"("btype":"{}","ba":{})", area, stake));
+        return answer && answer->isOk();
+    }
+
+    /// Of what the listener heard, the events of people other than itself.
+    static int heardFromOthers(const Client& listener, std::string_view event) {
+        int count = 0;
+        for (const Heard& heard : listener.heard) {
+            if (heard.event != event) continue;
+            const std::string userId = heard.json()["userid"].text();
+            count += userId != listener.userId && !userId.starts_with("#-");
+        }
+        return count;
+    }
+};
+
+TEST_F(Paces, HonestPlayersAreAnsweredAndAFloodReachesTheTableAtAHumanPace) {
+    /// Of the player's own events: a flood's are not counted.
+    struct Answers {
+        int sent = 0;
+        int taken = 0;
+    };
+    struct Case {
+        std::string_view name;
+        std::function<Answers()> play;
+        std::map<std::string_view, int> mostHeard;  ///< By the others at the table, of each event.
+    };
+    // Ten taps a second for the whole betting time, each a bet on `areas` areas.
+    const auto thumb = [this](std::size_t areas) {
+        return [this, areas] {
+            Client player(*this, "player");
+            player.join(kClassicChannel, kLowRoller);
+            Answers answers;
+            for (int tap = 0; tap < 190; ++tap, pass(100ms)) {
+                for (std::size_t area = 0; area < areas; ++area, ++answers.sent) {
+                    answers.taken += isTaken(player, kFourAreas.at(area), stakeOfTap(tap));
+                }
+            }
+            return answers;
+        };
+    };
+    const Case cases[] = {
+        {"a thumb on the chips", thumb(1), {}},
+        {"a thumb on rebet with four areas", thumb(kFourAreas.size()), {}},
+        {"a network that drops and comes back",
+         [this] {
+             // Each earlier connection has died unnoticed.
+             std::vector<std::unique_ptr<Client>> comebacks;
+             Answers answers;
+             for (int join = 0; join < 6; ++join, ++answers.sent, pass(300ms)) {
+                 comebacks.push_back(std::make_unique<Client>(*this, "player"));
+                 comebacks.back()->roomId = kLowRoller;
+                 const auto answer = answerTo(*comebacks.back(), "joinroom", R"("channel":"0")");
+                 answers.taken += answer && (*answer)["isPlaying"].number() != wire::kJoinRefused;
+             }
+             return answers;
+         },
+         {}},
+        {"a flood that reconnects",
+         [this] {
+             // 300 connections in 8 s, each closed before the next opens.
+             for (int connection = 0; connection < 300; ++connection, pass(27ms)) {
+                 Client flooder(*this, "flooder");
+                 flooder.roomId = kLowRoller;
+                 say(flooder, "joinroom", R"("channel":"0")");
+                 for (int chat = 0; chat < 3; ++chat) {
+                     say(flooder, "sendemochat", R"("type":0,"emochatid":"emoticon_001")");
+                 }
+                 for (int tap = 0; tap < 30; ++tap) isTaken(flooder, "p", stakeOfTap(tap));
+             }
+             return Answers{};
+         },
+         // A burst and then the pace, over 8.1 s.
+         {{"sendemochat", 3 + 9}, {"betting", 100 + 50 * 9}}},
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        start();
+        Client listener(*this, "listener");
+        listener.join(kClassicChannel, kLowRoller);
+        listener.waitFor("startgame");
+        listener.heard.clear();
+
+        const Answers answers = test.play();
+        EXPECT_EQ(answers.taken, answers.sent);
+        for (const auto& [event, most] : test.mostHeard) {
+            EXPECT_LE(heardFromOthers(listener, event), most) << event;
+        }
+    }
+}
+
+TEST_F(Paces, RefusedEventsDoNotCount) {
+    Client player(*this, "player");
+    player.join(kClassicChannel, kLowRoller);
+    player.waitFor("startgame");
+    // Below the table's smallest stake, far more than a burst.
+    for (int refused = 0; refused < 300; ++refused) ASSERT_FALSE(player.bet("p", 10));
+    EXPECT_TRUE(player.bet("p", 1000));
+}
+
+}  // namespace
+}  // namespace baccarat::server

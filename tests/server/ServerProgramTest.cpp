@@ -1,0 +1,110 @@
+#include <csignal>
+#include <cstdio>
+#include <future>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "tests/server/WireClients.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/process/Process.h"
+
+namespace baccarat::server {
+namespace {
+
+std::vector<std::string> serverCommand(const std::filesystem::path& dataDir, int descriptors) {
+    std::vector<std::string> command{SERVER_PROGRAM, "--listen", ownAddress(), "--port", "0",
+                                     "--seed",       "2",        "--data-dir", dataDir};
+    if (descriptors > 0) {
+        command.insert(command.begin(),
+                       {"sh", "-c", fmt::format(R"(ulimit -n {} && exec "$0" "$@")", descriptors)});
+    }
+    return command;
+}
+
+class ServerProgram : public test::Process {
+public:
+    /// `descriptors` lowers the number of files that the server may have open.
+    explicit ServerProgram(const std::filesystem::path& dataDir, int descriptors = 0)
+        : Process(serverCommand(dataDir, descriptors)) {
+        const std::string line = waitFor("Listening on " + ownAddress() + " port ").value_or("");
+        std::istringstream(line.substr(line.rfind(' ') + 1)) >> port;
+        EXPECT_NE(port, 0) << output();
+    }
+
+    std::uint16_t port = 0;
+};
+
+TEST(Program, KilledWithABetOnTheTableItLosesNothing) {
+    const test::TempDir folder;
+    ServerProgram first(folder.path());
+    WireClient ann(first.port, "ann");
+    ASSERT_TRUE(Json(httpGet(first.port, "/buychip?userid=ann&productid=chip_10k")).isOk());
+    // With this seed a round begins as the server starts, so the test need not wait for one.
+    ann.emit("betting", R"("btype":"p","ba":7000)");
+    ann.emit("userbalance", R"("x":0)");
+    EXPECT_EQ(ann.waitFor("userbalance")["balance"].number(), kStartingChips + 10'000 - 7000);
+    first.stop(SIGKILL);
+
+    ServerProgram second(folder.path());
+    EXPECT_EQ(Json(httpGet(second.port, "/login?userid=ann"))["balance"].number(), kStartingChips + 10'000);
+    EXPECT_EQ(second.stop(SIGTERM), 0);
+}
+
+TEST(Program, WithItsDescriptorsNearlyUsedUpANewPlayerStillLogsIn) {
+    using namespace std::chrono_literals;
+    const test::TempDir folder;
+    ServerProgram server(folder.path(), 128);
+    // More idle sockets than the server may have files open, each from an address within its share.
+    auto arrival = std::async(std::launch::async, [port = server.port] {
+        std::vector<std::unique_ptr<Stranger>> idle(150);
+        for (std::size_t i = 0; i < idle.size(); ++i) {
+            idle[i] = std::make_unique<Stranger>(port, otherAddress(static_cast<int>(i % 10)));
+        }
+        WireClient ann(port, "ann");
+        ann.emit("userbalance", R"("x":0)");
+        return ann.waitFor("userbalance")["balance"].number();
+    });
+    if (arrival.wait_for(30s) != std::future_status::ready) {
+        server.stop(SIGKILL);
+        FAIL() << "A new player could not log in";
+    }
+    EXPECT_EQ(arrival.get(), kStartingChips);
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
+    namespace fs = std::filesystem;
+    const test::TempDir folder;
+    ServerProgram first(folder.path());
+    // Other folders whose accounts are the same file.
+    const fs::path accounts = folder.path() / kDatabaseFileName;
+    const test::TempDir symbolic;
+    const test::TempDir hard;
+    fs::create_symlink(accounts, symbolic.path() / kDatabaseFileName);
+    fs::create_hard_link(accounts, hard.path() / kDatabaseFileName);
+
+    for (const fs::path& dataDir : {folder.path(), symbolic.path(), hard.path()}) {
+        SCOPED_TRACE(dataDir);
+        test::Process second(serverCommand(dataDir, 0));
+        const std::string said = second.waitFor("").value_or("");
+        if (said.starts_with("Listening")) {
+            second.stop(SIGTERM);
+            ADD_FAILURE() << "Both servers run";
+            continue;
+        }
+        EXPECT_THAT(said, testing::StartsWith("Another server uses the accounts in "));
+        EXPECT_EQ(second.finish(), EXIT_FAILURE);
+    }
+    EXPECT_TRUE(Json(httpGet(first.port, "/login?userid=ann")).isOk());
+
+    // A killed server leaves no lock behind.
+    first.stop(SIGKILL);
+    ServerProgram third(folder.path());
+    EXPECT_TRUE(Json(httpGet(third.port, "/login?userid=ann")).isOk());
+    EXPECT_EQ(third.stop(SIGTERM), 0);
+}
+
+}  // namespace
+}  // namespace baccarat::server
