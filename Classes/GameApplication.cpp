@@ -11,10 +11,10 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/LoginScene.h"
 #include "net/NetworkManager.h"
-#include "platform/sdk/Facebook.h"
-#include "platform/sdk/Tapjoy.h"
 #include "profile/ShopPopup.h"
 #include "profile/UserInfoPopup.h"
+#include "sdk/Facebook.h"
+#include "sdk/Tapjoy.h"
 
 namespace baccarat {
 namespace {

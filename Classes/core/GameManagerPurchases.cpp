@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "model/Products.h"
 #include "net/NetworkManager.h"
-#include "platform/sdk/Tapjoy.h"
+#include "sdk/Tapjoy.h"
 
 namespace baccarat {
 namespace {

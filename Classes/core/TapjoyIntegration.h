@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/sdk/Tapjoy.h"
+#include "sdk/Tapjoy.h"
 
 namespace baccarat {
 

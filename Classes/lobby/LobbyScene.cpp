@@ -10,9 +10,9 @@
 #include "lobby/OptionPopup.h"
 #include "lobby/TutorialLayer.h"
 #include "net/NetworkManager.h"
-#include "platform/sdk/Tapjoy.h"
 #include "profile/LeaderBoardPopup.h"
 #include "profile/ShopPopup.h"
+#include "sdk/Tapjoy.h"
 
 namespace baccarat {
 namespace {

@@ -12,7 +12,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/RoomCell.h"
 #include "net/NetworkManager.h"
-#include "platform/sdk/Tapjoy.h"
+#include "sdk/Tapjoy.h"
 #include "table/GameScene.h"
 
 namespace baccarat {

@@ -4,7 +4,7 @@
 #include "core/GameManager.h"
 #include "lobby/LanguageButton.h"
 #include "lobby/LanguageSelectPopup.h"
-#include "platform/sdk/Helpshift.h"
+#include "sdk/Helpshift.h"
 
 namespace baccarat {
 namespace {

@@ -9,7 +9,7 @@
 #include "model/Products.h"
 #include "net/Answers.h"
 #include "net/NetworkManager.h"
-#include "platform/sdk/Tapjoy.h"
+#include "sdk/Tapjoy.h"
 
 namespace baccarat {
 namespace {

@@ -3,7 +3,7 @@
 #include "core/GameManager.h"
 #include "net/NetworkManager.h"
 #include "panels/UserLayer.h"
-#include "platform/sdk/Tapjoy.h"
+#include "sdk/Tapjoy.h"
 #include "table/BetZone.h"
 #include "table/GameScene.h"
 #include "table/ItemButton.h"

@@ -10,7 +10,7 @@
 #include "panels/SlotPrizeLayer.h"
 #include "panels/TournamentResultPopup.h"
 #include "panels/UserLayer.h"
-#include "platform/sdk/Tapjoy.h"
+#include "sdk/Tapjoy.h"
 #include "table/GameScene.h"
 #include "table/StakeLabel.h"
 

@@ -4,7 +4,7 @@
 #include "core/AndroidHelper.h"
 #include "platform/java/JavaBridge.h"
 #include "platform/java/JavaText.h"
-#include "platform/sdk/Tapjoy.h"
+#include "sdk/Tapjoy.h"
 
 namespace baccarat::java {
 

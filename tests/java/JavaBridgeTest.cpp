@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "net/NetworkManager.h"
 #include "platform/java/JavaHost.h"
-#include "platform/sdk/SdkCalls.h"
+#include "sdk/SdkCalls.h"
 #include "tests/support/FakeTransport.h"
 
 // The Java machine handles its own faults and never frees its memory.

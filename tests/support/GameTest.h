@@ -14,7 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Stage.h"
 #include "net/NetworkManager.h"
-#include "platform/sdk/SdkCalls.h"
+#include "sdk/SdkCalls.h"
 #include "tests/support/FakeTransport.h"
 #include "tools/drive/Playing.h"
 

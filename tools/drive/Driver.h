@@ -10,7 +10,7 @@
 
 #include "engine/Application.h"
 #include "engine/scene/Node.h"
-#include "platform/sdk/SdkCalls.h"
+#include "sdk/SdkCalls.h"
 #include "server/GameServer.h"
 #include "tools/drive/LocalNetwork.h"
 

@@ -1,7 +1,7 @@
-#include "platform/sdk/Helpshift.h"
+#include "sdk/Helpshift.h"
 
 #include "engine/Engine.h"
-#include "platform/sdk/SdkCalls.h"
+#include "sdk/SdkCalls.h"
 
 namespace baccarat {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/sdk/TapjoyListeners.h"
+#include "sdk/TapjoyListeners.h"
 
 namespace baccarat {
 

@@ -1,4 +1,4 @@
-#include "platform/sdk/SdkCalls.h"
+#include "sdk/SdkCalls.h"
 
 #include <mutex>
 

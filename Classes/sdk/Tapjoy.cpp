@@ -1,8 +1,8 @@
-#include "platform/sdk/Tapjoy.h"
+#include "sdk/Tapjoy.h"
 
 #include <fmt/core.h>
 
-#include "platform/sdk/SdkCalls.h"
+#include "sdk/SdkCalls.h"
 
 namespace baccarat {
 

@@ -1,7 +1,7 @@
 // Our stand-in for the social plug-in, which the game only initialises.
 #pragma once
 
-#include "platform/sdk/SdkCalls.h"
+#include "sdk/SdkCalls.h"
 
 namespace baccarat {
 
