@@ -3,8 +3,11 @@
 #include <future>
 #include <sstream>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "tests/server/WireClients.h"
 #include "tests/support/TempDir.h"
@@ -34,6 +37,35 @@ public:
     }
 
     std::uint16_t port = 0;
+};
+
+/// Starts a server on the folder, and fails the test unless it refuses to start beside another.
+void expectSecondServerRefused(const std::filesystem::path& dataDir) {
+    test::Process second(serverCommand(dataDir, 0));
+    const std::string said = second.waitFor("").value_or("");
+    if (said.starts_with("Listening")) {
+        second.stop(SIGTERM);
+        ADD_FAILURE() << "Both servers run";
+        return;
+    }
+    EXPECT_THAT(said, testing::StartsWith("Another server uses the accounts in "));
+    EXPECT_EQ(second.finish(), EXIT_FAILURE);
+}
+
+/// A lock of the file as servers took it before they locked the accounts' file itself.
+class OlderServersLock {
+public:
+    explicit OlderServersLock(const std::filesystem::path& dataDir)
+        : descriptor_(::open((dataDir / (std::string(kDatabaseFileName) + ".lock")).c_str(),
+                             O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    ~OlderServersLock() { ::close(descriptor_); }
+    OlderServersLock(const OlderServersLock&) = delete;
+    OlderServersLock& operator=(const OlderServersLock&) = delete;
+
+    bool take() const { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int descriptor_;
 };
 
 TEST(Program, KilledWithABetOnTheTableItLosesNothing) {
@@ -87,15 +119,7 @@ TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
 
     for (const fs::path& dataDir : {folder.path(), symbolic.path(), hard.path()}) {
         SCOPED_TRACE(dataDir);
-        test::Process second(serverCommand(dataDir, 0));
-        const std::string said = second.waitFor("").value_or("");
-        if (said.starts_with("Listening")) {
-            second.stop(SIGTERM);
-            ADD_FAILURE() << "Both servers run";
-            continue;
-        }
-        EXPECT_THAT(said, testing::StartsWith("Another server uses the accounts in "));
-        EXPECT_EQ(second.finish(), EXIT_FAILURE);
+        expectSecondServerRefused(dataDir);
     }
     EXPECT_TRUE(Json(httpGet(first.port, "/login?userid=ann")).isOk());
 
@@ -104,6 +128,18 @@ TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
     ServerProgram third(folder.path());
     EXPECT_TRUE(Json(httpGet(third.port, "/login?userid=ann")).isOk());
     EXPECT_EQ(third.stop(SIGTERM), 0);
+}
+
+TEST(Program, AnOlderServerAndThisOneRefuseToShareAFolder) {
+    const test::TempDir folder;
+    {
+        const OlderServersLock older(folder.path());
+        ASSERT_TRUE(older.take());
+        expectSecondServerRefused(folder.path());
+    }
+    ServerProgram server(folder.path());
+    EXPECT_FALSE(OlderServersLock(folder.path()).take()) << "An older server would start beside this one";
+    EXPECT_EQ(server.stop(SIGTERM), 0);
 }
 
 }  // namespace
