@@ -9,6 +9,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "server/accounts/Database.h"
 #include "tests/server/WireClients.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/process/Process.h"
@@ -16,8 +17,9 @@
 namespace baccarat::server {
 namespace {
 
-std::vector<std::string> serverCommand(const std::filesystem::path& dataDir, int descriptors) {
-    std::vector<std::string> command{SERVER_PROGRAM, "--listen", ownAddress(), "--port", "0",
+std::vector<std::string> serverCommand(const std::filesystem::path& dataDir, int descriptors,
+                                       std::uint16_t port = 0) {
+    std::vector<std::string> command{SERVER_PROGRAM, "--listen", ownAddress(), "--port", std::to_string(port),
                                      "--seed",       "2",        "--data-dir", dataDir};
     if (descriptors > 0) {
         command.insert(command.begin(),
@@ -140,6 +142,39 @@ TEST(Program, AnOlderServerAndThisOneRefuseToShareAFolder) {
     ServerProgram server(folder.path());
     EXPECT_FALSE(OlderServersLock(folder.path()).take()) << "An older server would start beside this one";
     EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+TEST(Program, WhileAnOlderFolderIsUpgradedTheServerRefusesConnectionsAtOnce) {
+    const test::TempDir folder;
+    ServerProgram(folder.path()).stop(SIGTERM);
+    const auto accounts = folder.path() / kDatabaseFileName;
+    std::string error;
+    // As an older server left it: receipts without the index of their order ids.
+    const auto database =
+        Database::open(accounts,
+                       "DROP INDEX receipts_by_order;"
+                       "INSERT INTO receipts VALUES ('sandbox-0123456789ABCDEF0123456789ABCDEF', 1);",
+                       error);
+    ASSERT_NE(database, nullptr) << error;
+
+    // The index cannot be made while this holds the accounts, so the upgrade lasts until the server gives up.
+    constexpr std::uint16_t kPort = wire::kHttpPort;
+    database->transaction([&] {
+        test::Process upgrading(serverCommand(folder.path(), 0, kPort));
+        EXPECT_TRUE(upgrading.waitFor("Indexing the receipts in ")) << upgrading.output();
+        boost::asio::io_context context;
+        tcp::socket socket(context);
+        boost::system::error_code refusal;
+        socket.connect({boost::asio::ip::make_address(ownAddress()), kPort}, refusal);
+        EXPECT_EQ(refusal, boost::asio::error::connection_refused);
+        EXPECT_TRUE(upgrading.waitFor("Cannot index the receipts in ")) << upgrading.output();
+        EXPECT_EQ(upgrading.finish(), EXIT_FAILURE);
+        return false;
+    });
+
+    ServerProgram upgraded(folder.path());
+    EXPECT_TRUE(Json(httpGet(upgraded.port, "/login?userid=ann")).isOk());
+    EXPECT_EQ(upgraded.stop(SIGTERM), 0);
 }
 
 }  // namespace
