@@ -9,6 +9,7 @@ find_package(PNG REQUIRED)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(Boost 1.81 REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
 find_package(JNI REQUIRED OPTIONAL_COMPONENTS JVM)
 
 find_package(PkgConfig REQUIRED)

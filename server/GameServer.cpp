@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -36,38 +37,48 @@ std::uint64_t systemSeed() {
 
 /// Held for as long as a server uses the accounts, so that a second server cannot pay from the same purses.
 /// It is the accounts' file itself that is locked, however a folder reaches it: by a symbolic or a hard link.
-/// The system lets go of it however the process ends.
+/// Servers before that locked a file of its name and ".lock" beside it, so that one is held too, and a server
+/// of either kind refuses to start beside the other. The system lets go of both however the process ends.
 class AccountsLock {
 public:
     static std::optional<AccountsLock> take(const std::filesystem::path& database, std::string& error) {
-        if (database.empty()) return AccountsLock(-1);
+        if (database.empty()) return AccountsLock();
         std::error_code ignored;
         if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path(), ignored);
-        // The database's own locks are of another kind, which this one does not disturb.
-        AccountsLock lock(::open(database.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
-        if (lock.descriptor_ >= 0 && ::flock(lock.descriptor_, LOCK_EX | LOCK_NB) == 0) return lock;
-        error = lock.descriptor_ < 0
-                    ? fmt::format("Cannot use the accounts in {}: choose another folder with --data-dir.",
-                                  database.string())
-                    : fmt::format(
-                          "Another server uses the accounts in {}: stop it, or choose another "
-                          "folder with --data-dir.",
-                          database.string());
-        return std::nullopt;
+        std::filesystem::path olderName = database;
+        olderName += ".lock";
+        AccountsLock lock;
+        for (const auto& file : {database, olderName}) {
+            // The database's own locks are of another kind, which this one does not disturb.
+            const int descriptor = ::open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+            if (descriptor >= 0) lock.descriptors_.push_back(descriptor);
+            if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+                error =
+                    descriptor < 0
+                        ? fmt::format("Cannot use the accounts in {}: choose another folder with --data-dir.",
+                                      database.string())
+                        : fmt::format(
+                              "Another server uses the accounts in {}: stop it, or choose another "
+                              "folder with --data-dir.",
+                              database.string());
+                return std::nullopt;
+            }
+        }
+        return lock;
     }
 
-    AccountsLock(AccountsLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+    AccountsLock(AccountsLock&& other) noexcept : descriptors_(std::exchange(other.descriptors_, {})) {}
     AccountsLock& operator=(AccountsLock&&) = delete;
     AccountsLock(const AccountsLock&) = delete;
     AccountsLock& operator=(const AccountsLock&) = delete;
     ~AccountsLock() {
-        if (descriptor_ >= 0) ::close(descriptor_);
+        for (const int descriptor : descriptors_) ::close(descriptor);
     }
 
 private:
-    explicit AccountsLock(int descriptor) : descriptor_(descriptor) {}
+    AccountsLock() = default;
 
-    int descriptor_;
+    std::vector<int> descriptors_;
 };
 
 std::function<std::int64_t()> inSeconds(GameServer::Clock clock) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
+#include "engine/base/Log.h"
 #include "model/Products.h"
 #include "server/accounts/Seasons.h"
 
@@ -21,7 +24,6 @@ constexpr char kSchema[] = R"(
     CREATE TABLE IF NOT EXISTS boxes (
         account INTEGER NOT NULL, type INTEGER NOT NULL, opens_at INTEGER NOT NULL, PRIMARY KEY (account, type));
     CREATE TABLE IF NOT EXISTS receipts (order_id TEXT PRIMARY KEY, account INTEGER NOT NULL);
-    CREATE INDEX IF NOT EXISTS receipts_by_order ON receipts (lower(order_id));
     CREATE TABLE IF NOT EXISTS results (
         id INTEGER PRIMARY KEY, account INTEGER NOT NULL, season INTEGER NOT NULL, date INTEGER NOT NULL,
         channel INTEGER NOT NULL, rank INTEGER NOT NULL, trophies INTEGER NOT NULL, prize INTEGER NOT NULL);
@@ -37,6 +39,21 @@ constexpr Purse kFullPurse{kMostMoney, kMostMoney, kMostItems, kMostItems, kMost
 constexpr Purse kStartingPurse{
     .chips = 50'000, .gold = 100, .doubleItems = 1, .insuranceItems = 1, .missionPoints = kMissionBoxPoints};
 constexpr Amount kWelcomeChips = 10'000;
+
+/// Servers before it had no index of order ids in small letters, which takes seconds to make among
+/// millions of receipts. The log says why the server is not yet listening.
+bool indexReceipts(Database& database, const std::filesystem::path& path) {
+    if (!database.query("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'receipts_by_order'", {})
+             .empty()) {
+        return true;
+    }
+    if (!database.query("SELECT 1 FROM receipts LIMIT 1", {}).empty()) {
+        engine::log::info(
+            "Indexing the receipts in {}, which an older server left; the port opens after that.",
+            path.string());
+    }
+    return database.execute("CREATE INDEX receipts_by_order ON receipts (lower(order_id))");
+}
 
 Amount amountIn(const Database::Cell& cell) {
     return toAmount(cell.number);
@@ -66,6 +83,11 @@ std::unique_ptr<Accounts> Accounts::open(const std::filesystem::path& path, Cloc
                                          std::string& error) {
     auto database = Database::open(path, kSchema, error);
     if (!database) return nullptr;
+    if (!indexReceipts(*database, path)) {
+        error = fmt::format("Cannot index the receipts in {}: choose another folder with --data-dir.",
+                            path.string());
+        return nullptr;
+    }
     return std::unique_ptr<Accounts>(new Accounts(std::move(database), std::move(unixSeconds)));
 }
 

@@ -79,6 +79,11 @@ bool Database::change(Sql sql, Parameters parameters) {
     return run(sql, parameters, none) && sqlite3_changes(handle_) > 0;
 }
 
+bool Database::execute(Sql sql) {
+    std::vector<Row> none;
+    return run(sql, {}, none);
+}
+
 bool Database::transaction(const std::function<bool()>& work) {
     std::vector<Row> none;
     if (!run("BEGIN IMMEDIATE", {}, none)) return false;

@@ -46,6 +46,9 @@ public:
     /// True when the statement changed at least one row.
     bool change(Sql sql, Parameters parameters);
 
+    /// True when the statement ran, whatever it changed, as a change to the schema does.
+    bool execute(Sql sql);
+
     /// Keeps all that `work` changes if it returns true, and else none of it.
     bool transaction(const std::function<bool()>& work);
 

@@ -3,9 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
+#include <unicode/localpointer.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
 #include "engine/base/Utf8.h"
 #include "model/Records.h"
@@ -15,50 +22,79 @@ namespace baccarat::server {
 namespace {
 
 constexpr std::size_t kLongestUserId = 128;
-constexpr std::array kStaffWords{"admin", "dealer"};
 
-struct Span {
-    char32_t first;
-    char32_t last;
-};
-
-/// Characters that show nothing or change how the others show: controls, blanks of every width, fillers,
-/// and the marks that reorder or hide text. A nickname of them would look empty or like someone else's.
-constexpr std::array kInvisible{
-    Span{0x0000, 0x0020},   Span{0x007f, 0x00a0},   Span{0x00ad, 0x00ad},   Span{0x034f, 0x034f},
-    Span{0x061c, 0x061c},   Span{0x115f, 0x1160},   Span{0x1680, 0x1680},   Span{0x17b4, 0x17b5},
-    Span{0x180e, 0x180e},   Span{0x2000, 0x200b},   Span{0x200e, 0x200f},   Span{0x2028, 0x202f},
-    Span{0x205f, 0x206f},   Span{0x2800, 0x2800},   Span{0x3000, 0x3000},   Span{0x3164, 0x3164},
-    Span{0xfeff, 0xfeff},   Span{0xffa0, 0xffa0},   Span{0xfff0, 0xffff},   Span{0x1d173, 0x1d17a},
-    Span{0xe0000, 0xe001f}, Span{0xe0080, 0xe00ff}, Span{0xe01f0, 0xe0fff},
-};
-
-/// What only shapes the characters around it, as in an emoji. Alone, or heaped on one character, it would
-/// show nothing of its own: a name of it would look empty or like someone else's.
-constexpr std::array kJoiners{Span{0x200c, 0x200d}};
-constexpr std::array kSelectors{Span{0x180b, 0x180d}, Span{0x180f, 0x180f}, Span{0xfe00, 0xfe0f},
-                                Span{0xe0100, 0xe01ef}};
-constexpr std::array kTags{Span{0xe0020, 0xe007f}};
-constexpr std::array kCombiningMarks{Span{0x0300, 0x036f}, Span{0x0483, 0x0489}, Span{0x1ab0, 0x1aff},
-                                     Span{0x1dc0, 0x1dff}, Span{0x20d0, 0x20ff}, Span{0xfe20, 0xfe2f}};
+/// The most marks that one character carries: Vietnamese stacks two, Thai and pointed Hebrew three, and a
+/// Burmese syllable four. More would pile up over the names around it.
+constexpr int kMostMarks = 4;
 
 /// Tags spell out the region of the flag that they follow.
 constexpr char32_t kBlackFlag = 0x1f3f4;
+constexpr char32_t kFirstTag = 0xe0020;
+constexpr char32_t kLastTag = 0xe007f;
 
-enum class Shape { None, Visible, Joiner, Selector, Tag, Mark };
+/// Symbols that show as a blank or a stand-in. The replacement mark also stands for bytes that were no text.
+constexpr std::array<char32_t, 3> kBlankSymbols{0x2800, 0xfffc, 0xfffd};
 
-template <std::size_t Count>
-bool isIn(const std::array<Span, Count>& spans, char32_t character) {
-    return std::ranges::any_of(
-        spans, [character](const Span& span) { return character >= span.first && character <= span.last; });
+/// How a character takes part in what a name shows. Whatever shapes others never counts as one of its own.
+enum class Shape { None, Visible, Hidden, Joiner, Selector, Tag, Mark };
+
+Shape shapeOf(char32_t character) {
+    const auto point = static_cast<UChar32>(character);
+    if (u_hasBinaryProperty(point, UCHAR_JOIN_CONTROL)) return Shape::Joiner;
+    if (u_hasBinaryProperty(point, UCHAR_VARIATION_SELECTOR)) return Shape::Selector;
+    if (character >= kFirstTag && character <= kLastTag) return Shape::Tag;
+    // Controls, blanks of every width, and the rest of what shows nothing or turns the text around.
+    constexpr std::uint32_t kHiddenCategories = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_CS_MASK | U_GC_Z_MASK;
+    if ((U_GET_GC_MASK(point) & kHiddenCategories) != 0 ||
+        u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+        u_hasBinaryProperty(point, UCHAR_NONCHARACTER_CODE_POINT) ||
+        std::ranges::find(kBlankSymbols, character) != kBlankSymbols.end()) {
+        return Shape::Hidden;
+    }
+    return (U_GET_GC_MASK(point) & U_GC_M_MASK) != 0 ? Shape::Mark : Shape::Visible;
 }
 
-bool posesAsStaff(std::string nickname) {
-    for (char& letter : nickname) {
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+/// The staff's words as they look, whatever spells them: capitals, other widths, lookalikes of other scripts
+/// and characters that show nothing all have the same skeleton as the plain word.
+class StaffWords {
+public:
+    StaffWords() {
+        UErrorCode status = U_ZERO_ERROR;
+        folding_ = icu::Normalizer2::getNFKCCasefoldInstance(status);
+        checker_.adoptInstead(uspoof_open(&status));
+        for (const char* word : {"admin", "dealer"}) {
+            skeletons_.push_back(skeletonOf(icu::UnicodeString::fromUTF8(word)).value_or(""));
+        }
     }
-    return std::ranges::any_of(kStaffWords,
-                               [&](const char* word) { return nickname.find(word) != std::string::npos; });
+
+    bool appearIn(std::string_view text) const {
+        const auto skeleton = skeletonOf(icu::UnicodeString::fromUTF8(text));
+        return !skeleton || std::ranges::any_of(skeletons_, [&](const icu::UnicodeString& word) {
+            return skeleton->indexOf(word) >= 0;
+        });
+    }
+
+private:
+    /// None when the library cannot tell.
+    std::optional<icu::UnicodeString> skeletonOf(const icu::UnicodeString& text) const {
+        if (!folding_ || !checker_.isValid()) return std::nullopt;
+        UErrorCode status = U_ZERO_ERROR;
+        // The fold also drops what is default-ignorable, such as joiners, selectors and soft hyphens.
+        const icu::UnicodeString folded = folding_->normalize(text, status);
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(checker_.getAlias(), 0, folded, skeleton, &status);
+        if (U_FAILURE(status)) return std::nullopt;
+        return skeleton;
+    }
+
+    const icu::Normalizer2* folding_ = nullptr;
+    icu::LocalUSpoofCheckerPointer checker_;
+    std::vector<icu::UnicodeString> skeletons_;
+};
+
+bool posesAsStaff(std::string_view nickname) {
+    static const StaffWords staff;
+    return staff.appearIn(nickname);
 }
 
 }  // namespace
@@ -70,34 +106,32 @@ bool isUserId(std::string_view userId) {
 
 bool isNickname(std::string_view nickname) {
     int length = 0;
+    int marks = 0;
     Shape before = Shape::None;
     char32_t last = 0;
     for (std::string_view rest = nickname; !rest.empty(); ++length) {
         const char32_t character = engine::utf8::takeFirst(rest);
-        if (isIn(kInvisible, character)) return false;
         // A joiner stands between two characters, a selector follows one, tags follow a flag, and marks
         // follow a character, its selector or one another, as on a keycap.
-        Shape shape = Shape::Visible;
+        const Shape shape = shapeOf(character);
         bool fits = true;
-        if (isIn(kJoiners, character)) {
-            shape = Shape::Joiner;
-            fits = before != Shape::None && before != Shape::Joiner;
-        } else if (isIn(kSelectors, character)) {
-            shape = Shape::Selector;
-            fits = before == Shape::Visible;
-        } else if (isIn(kTags, character)) {
-            shape = Shape::Tag;
-            fits = before == Shape::Tag || last == kBlackFlag;
-        } else if (isIn(kCombiningMarks, character)) {
-            shape = Shape::Mark;
-            fits = before == Shape::Visible || before == Shape::Selector || before == Shape::Mark;
+        switch (shape) {
+            case Shape::None:
+            case Shape::Hidden: return false;
+            case Shape::Visible: marks = 0; break;
+            case Shape::Joiner: fits = before != Shape::None && before != Shape::Joiner; break;
+            case Shape::Selector: fits = before == Shape::Visible; break;
+            case Shape::Tag: fits = before == Shape::Tag || last == kBlackFlag; break;
+            case Shape::Mark:
+                fits = (before == Shape::Visible || before == Shape::Selector || before == Shape::Mark) &&
+                       ++marks <= kMostMarks;
+                break;
         }
         if (!fits) return false;
         before = shape;
         last = character;
     }
-    return length > 0 && length <= kLongestNickname && before != Shape::Joiner &&
-           !posesAsStaff(std::string(nickname));
+    return length > 0 && length <= kLongestNickname && before != Shape::Joiner && !posesAsStaff(nickname);
 }
 
 std::optional<std::string> sandboxOrderId(std::string_view productId, std::string_view data,

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -37,18 +38,14 @@ std::optional<Doorway::Pass> Doorway::admit(const std::string& address) {
     if (openCount() >= limits_.sockets && !makeRoom()) return std::nullopt;
     ++perAddress_[address];
     entries_.emplace(++admitted_, Entry{.address = address});
-    auto idle = idle_.try_emplace(address).first;
-    if (!idle->second.empty()) idleCounts_.erase({idle->second.size(), idle->first});
-    idle->second.insert(admitted_);
-    idleCounts_.emplace(idle->second.size(), idle->first);
+    listIdle(address, admitted_, true);
     return Pass(this, admitted_);
 }
 
 bool Doorway::makeRoom() {
     // A crowd that reopens its sockets as soon as they close would soon make a newcomer's the oldest of all.
-    if (idleCounts_.empty()) return false;
-    const std::string_view address = idleCounts_.rbegin()->second;
-    const std::uint64_t serial = *idle_.find(address)->second.begin();
+    if (crowds_.empty()) return false;
+    const std::uint64_t serial = crowds_.begin()->oldest;
     Entry& entry = entries_.at(serial);
     // It leaves when its owner hears of the close, which may be later than this.
     forgetOne(entry, serial);
@@ -71,24 +68,30 @@ void Doorway::leave(std::uint64_t serial) {
 void Doorway::forgetOne(const Entry& entry, std::uint64_t serial) {
     const auto count = perAddress_.find(entry.address);
     if (--count->second == 0) perAddress_.erase(count);
-    if (!entry.named) unlistIdle(entry.address, serial);
+    if (!entry.named) listIdle(entry.address, serial, false);
 }
 
 void Doorway::name(std::uint64_t serial) {
     Entry& entry = entries_.at(serial);
     if (entry.named || entry.closing) return;
     entry.named = true;
-    unlistIdle(entry.address, serial);
+    listIdle(entry.address, serial, false);
 }
 
-void Doorway::unlistIdle(const std::string& address, std::uint64_t serial) {
-    const auto idle = idle_.find(address);
-    idleCounts_.erase({idle->second.size(), idle->first});
-    idle->second.erase(serial);
-    if (idle->second.empty()) {
-        idle_.erase(idle);
+void Doorway::listIdle(const std::string& address, std::uint64_t serial, bool idle) {
+    const auto sockets = idle_.try_emplace(address).first;
+    std::set<std::uint64_t>& serials = sockets->second;
+    const auto crowd = [&serials] { return Crowd{.idle = serials.size(), .oldest = *serials.begin()}; };
+    if (!serials.empty()) crowds_.erase(crowd());
+    if (idle) {
+        serials.insert(serial);
     } else {
-        idleCounts_.emplace(idle->second.size(), idle->first);
+        serials.erase(serial);
+    }
+    if (serials.empty()) {
+        idle_.erase(sockets);
+    } else {
+        crowds_.insert(crowd());
     }
 }
 

@@ -8,8 +8,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
-#include <utility>
 
 namespace baccarat::server {
 
@@ -47,7 +45,7 @@ public:
     explicit Doorway(Limits limits) : limits_(limits) {}
 
     /// None for a socket that is to be closed at once. A full house makes room by closing the oldest socket
-    /// that names no player, of the address that has most of those; when every socket names one, the
+    /// that names no player among the addresses that have most of those; when every socket names one, the
     /// newcomer is turned away.
     std::optional<Pass> admit(const std::string& address);
 
@@ -64,21 +62,34 @@ private:
         bool closing = false;
     };
 
+    /// An address's sockets that name nobody: how many, and the oldest of them.
+    struct Crowd {
+        std::size_t idle = 0;
+        std::uint64_t oldest = 0;
+
+        /// The first is the next to lose a socket: the most idle sockets, and among as many the oldest one.
+        bool operator<(const Crowd& other) const {
+            return idle != other.idle ? idle > other.idle : oldest < other.oldest;
+        }
+    };
+
     bool makeRoom();
     void leave(std::uint64_t serial);
     void forgetOne(const Entry& entry, std::uint64_t serial);
     void name(std::uint64_t serial);
 
-    /// Takes the socket off the count of those that name nobody.
-    void unlistIdle(const std::string& address, std::uint64_t serial);
+    /// Puts the socket on the list of those that name nobody, or takes it off, and moves its address to its
+    /// new place among the crowds.
+    void listIdle(const std::string& address, std::uint64_t serial, bool idle);
 
     Limits limits_;
     std::map<std::uint64_t, Entry> entries_;  ///< The oldest first.
     std::map<std::string, std::size_t, std::less<>> perAddress_;
 
-    /// Of each address, the sockets that name nobody, the oldest first; and the addresses by how many.
+    /// Of each address, the sockets that name nobody, the oldest first.
     std::map<std::string, std::set<std::uint64_t>, std::less<>> idle_;
-    std::set<std::pair<std::size_t, std::string_view>> idleCounts_;
+    /// Every address of `idle_`, by its sockets' serials alone: no key points into another container's.
+    std::set<Crowd> crowds_;
 
     std::size_t closing_ = 0;
     std::uint64_t admitted_ = 0;

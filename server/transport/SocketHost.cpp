@@ -223,13 +223,19 @@ public:
     }
 
     bool start(Options options, std::string& error) {
-        if (const error_code failure = listen(options)) {
+        // Bound, the port is the server's and known, yet a connection is refused at once. Only once the
+        // accounts are open, and an older folder's upgraded, does it listen, so whoever connects is answered.
+        error_code failure = bind(options);
+        if (!failure) {
+            options.game.socketPort = port_;
+            server_ = GameServer::create(std::move(options.game), error);
+            if (!server_) return false;
+            acceptor_.listen(tcp::acceptor::max_listen_connections, failure);
+        }
+        if (failure) {
             error = listenFailure(options, failure);
             return false;
         }
-        options.game.socketPort = port_;
-        server_ = GameServer::create(std::move(options.game), error);
-        if (!server_) return false;
         doorway_.emplace(Doorway::Limits{.sockets = Doorway::freeDescriptors(kReservedDescriptors),
                                          .perAddress = kMostSocketsPerAddress});
         accept();
@@ -248,14 +254,13 @@ public:
     }
 
 private:
-    error_code listen(const Options& options) {
+    error_code bind(const Options& options) {
         error_code error;
         const tcp::endpoint endpoint(asio::ip::make_address(options.address, error), options.port);
         if (!error) acceptor_.open(endpoint.protocol(), error);
         // Without it a restart would have to wait for the last run's connections to time out.
         if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor_.bind(endpoint, error);
-        if (!error) acceptor_.listen(tcp::acceptor::max_listen_connections, error);
         if (!error) port_ = acceptor_.local_endpoint(error).port();
         return error;
     }

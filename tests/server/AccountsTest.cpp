@@ -4,6 +4,7 @@
 
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Database.h"
+#include "server/accounts/InputChecks.h"
 #include "tests/server/Harness.h"
 #include "tests/support/TempDir.h"
 
@@ -89,22 +90,63 @@ TEST_F(AccountRequests, NicknamesAndAvatars) {
     EXPECT_EQ(logIn("ann")["thumbid"].text(), "thumb019");
 }
 
-TEST_F(AccountRequests, ANicknameShowsACharacterOfItsOwn) {
-    const auto rename = [this](const std::string& name) {
-        return get("/modifynickname?userid=ann&nickname=" + name).isOk();
+TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
+    struct Case {
+        const char* what;
+        const char* name;
     };
-    // A heart, a keycap, a flag, a region's flag, a family, a rainbow flag and an accent that follows its
-    // letter.
-    for (const char* name :
-         {"\u2764\ufe0f", "1\ufe0f\u20e3", "\U0001f1ef\U0001f1f5",
-          "\U0001f3f4\U000e0067\U000e0062\U000e0065\U000e006e\U000e0067\U000e007f",
-          "\U0001f468\u200d\U0001f469\u200d\U0001f467", "\U0001f3f3\ufe0f\u200d\U0001f308", "Rene\u0301"}) {
-        EXPECT_TRUE(rename(name)) << name;
-    }
-    for (const char* name : {"\u0301", "\u0301\u0301\u0301", "\u20e3", "a\u200d\u200d\u200d", "a\u200d",
-                             "\u200da", "a\ufe0f\ufe0f\ufe0f", "a\u200d\ufe0f", "a\U000e0067\U000e007f"}) {
-        EXPECT_FALSE(rename(name)) << name;
-    }
+    const Case names[] = {
+        {"Latin, an accent that follows its letter", "Rene\u0301"},
+        {"Latin, decomposed Vietnamese", "Nguye\u0302\u0303n"},
+        {"a word that begins as a staff word", "Admiral"},
+        {"decomposed kana", "\u304b\u3099\u3063\u3053\u3046"},
+        {"conjoining jamo", "\u1112\u1161\u11ab\u1100\u1173\u11af"},
+        {"Chinese and kana", "\u767e\u5bb6\u4e50\u306e\u9054\u4eba"},
+        {"Thai", "\u0e2a\u0e21\u0e28\u0e31\u0e01\u0e14\u0e34\u0e4c"},
+        {"Hindi with conjuncts", "\u0932\u0915\u094d\u0937\u094d\u092e\u0940"},
+        {"Hindi with a joiner", "\u0915\u094d\u200d\u0937\u0924\u094d\u0930\u093f\u092f"},
+        {"Persian with a non-joiner", "\u0646\u06cc\u06a9\u200c\u0646\u0627\u0645"},
+        {"Arabic with harakat", "\u0645\u064f\u062d\u064e\u0645\u0651\u064e\u062f"},
+        {"Hebrew with points", "\u05e9\u05bc\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd"},
+        {"Burmese, four marks on a letter", "\u1000\u103b\u103d\u1031\u1038"},
+        {"an emoji and its selector", "\u2764\ufe0f"},
+        {"a keycap", "1\ufe0f\u20e3"},
+        {"a flag", "\U0001f1ef\U0001f1f5"},
+        {"a region's flag", "\U0001f3f4\U000e0067\U000e0062\U000e0065\U000e006e\U000e0067\U000e007f"},
+        {"a family", "\U0001f468\u200d\U0001f469\u200d\U0001f467"},
+        {"a rainbow flag", "\U0001f3f3\ufe0f\u200d\U0001f308"},
+        {"a skin tone", "\U0001f44b\U0001f3fd"},
+    };
+    const Case refusals[] = {
+        {"an accent alone", "\u0301"},
+        {"accents alone", "\u0301\u0301\u0301"},
+        {"a keycap alone", "\u20e3"},
+        {"Thai marks alone", "\u0e31\u0e49"},
+        {"Arabic fathas alone", "\u064e\u064e\u064e"},
+        {"Hebrew points alone", "\u05b8\u05bc"},
+        {"a Devanagari virama and vowel sign alone", "\u094d\u093f"},
+        {"a kana voicing mark alone", "\u3099"},
+        {"five accents on a letter", "a\u0301\u0301\u0301\u0301\u0301"},
+        {"eleven accents on a letter", "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301"},
+        {"joiners in a row", "a\u200d\u200d\u200d"},
+        {"a joiner at the end", "a\u200d"},
+        {"a joiner at the start", "\u200da"},
+        {"selectors in a row", "a\ufe0f\ufe0f\ufe0f"},
+        {"a selector after a joiner", "a\u200d\ufe0f"},
+        {"tags without a flag", "a\U000e0067\U000e007f"},
+        {"a soft hyphen", "ad\u00admin"},
+        {"a word joiner", "a\u2060b"},
+        {"a blank braille pattern", "\u2800"},
+        {"a staff word in capitals", "TheDealer"},
+        {"a staff word with a joiner", "a\u200ddmin"},
+        {"a staff word with a selector", "admi\ufe0fn"},
+        {"a staff word with a non-joiner", "de\u200caler"},
+        {"a staff word with a Cyrillic letter", "\u0430dmin"},
+        {"a staff word in full width", "\uff41\uff44\uff4d\uff49\uff4e"},
+        {"a staff word of lookalike letters", "Adrnin"},
+    };
+    for (const auto& [what, name] : names) EXPECT_TRUE(isNickname(name)) << what;
+    for (const auto& [what, name] : refusals) EXPECT_FALSE(isNickname(name)) << what;
 }
 
 TEST_F(AccountRequests, APresentIsPaidOnceToItsOwnerAtTheServersAmount) {

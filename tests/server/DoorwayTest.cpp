@@ -1,5 +1,6 @@
 #include <deque>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,41 @@ struct Socket {
     Doorway::Pass pass;
     bool closed = false;
 };
+
+TEST(Doorway, AFullHouseClosesTheOldestIdleSocketOfTheBiggestCrowd) {
+    struct Opening {
+        std::string address;
+        bool named = false;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Opening> openings;
+        std::size_t closed;  ///< Which of the openings makes room for a newcomer.
+    };
+    // Addresses sort in another order than their sockets' ages, so that neither can stand in for the other.
+    const Case cases[] = {
+        {"as many idle sockets: the oldest", {{"10.0.0.1"}, {"10.0.0.9"}, {"10.0.0.1"}, {"10.0.0.9"}}, 0},
+        {"as many, the oldest sorting last", {{"10.0.0.9"}, {"10.0.0.1"}, {"10.0.0.9"}, {"10.0.0.1"}}, 0},
+        {"more idle sockets, though newer", {{"10.0.0.9"}, {"10.0.0.1"}, {"10.0.0.1"}}, 1},
+        {"a named socket is not idle", {{"10.0.0.9", true}, {"10.0.0.9"}, {"10.0.0.1"}, {"10.0.0.1"}}, 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Doorway doorway({.sockets = test.openings.size(), .perAddress = test.openings.size()});
+        std::vector<Doorway::Pass> passes;
+        std::vector<std::size_t> closed;
+        for (const Opening& opening : test.openings) {
+            auto pass = doorway.admit(opening.address);
+            ASSERT_TRUE(pass);
+            pass->closedBy([&closed, place = passes.size()] { closed.push_back(place); });
+            if (opening.named) pass->namesPlayer();
+            passes.push_back(std::move(*pass));
+        }
+        const auto newcomer = doorway.admit("10.0.0.5");
+        EXPECT_TRUE(newcomer);
+        EXPECT_EQ(closed, std::vector{test.closed});
+    }
+}
 
 TEST(Doorway, ANewcomerKeepsItsPlaceWhileACrowdReopensItsSockets) {
     // What a server with 1,024 descriptors has for sockets, and 100 addresses with their share each.

@@ -133,6 +133,19 @@ TEST_F(Paces, HonestPlayersAreAnsweredAndAFloodReachesTheTableAtAHumanPace) {
     }
 }
 
+TEST_F(Paces, ABetPastThePaceIsRefusedAloud) {
+    Client player(*this, "player");
+    player.join(kClassicChannel, kLowRoller);
+    player.waitFor("startgame");
+    // The burst of bets and items, all at one moment.
+    constexpr int kBurst = 100;
+    for (int tap = 0; tap < kBurst; ++tap) ASSERT_TRUE(player.bet("p", stakeOfTap(tap))) << tap;
+    // One over is answered with a refusal, not silence: `ask` fails the test when no answer comes.
+    EXPECT_FALSE(player.ask("betting", R"("btype":"p","ba":1000)").isOk());
+    pass(20ms);
+    EXPECT_TRUE(player.bet("p", 1000));
+}
+
 TEST_F(Paces, RefusedEventsDoNotCount) {
     Client player(*this, "player");
     player.join(kClassicChannel, kLowRoller);

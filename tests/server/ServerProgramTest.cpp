@@ -3,9 +3,13 @@
 #include <future>
 #include <sstream>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include "server/accounts/Database.h"
 #include "tests/server/WireClients.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/process/Process.h"
@@ -13,8 +17,9 @@
 namespace baccarat::server {
 namespace {
 
-std::vector<std::string> serverCommand(const std::filesystem::path& dataDir, int descriptors) {
-    std::vector<std::string> command{SERVER_PROGRAM, "--listen", ownAddress(), "--port", "0",
+std::vector<std::string> serverCommand(const std::filesystem::path& dataDir, int descriptors,
+                                       std::uint16_t port = 0) {
+    std::vector<std::string> command{SERVER_PROGRAM, "--listen", ownAddress(), "--port", std::to_string(port),
                                      "--seed",       "2",        "--data-dir", dataDir};
     if (descriptors > 0) {
         command.insert(command.begin(),
@@ -34,6 +39,35 @@ public:
     }
 
     std::uint16_t port = 0;
+};
+
+/// Starts a server on the folder, and fails the test unless it refuses to start beside another.
+void expectSecondServerRefused(const std::filesystem::path& dataDir) {
+    test::Process second(serverCommand(dataDir, 0));
+    const std::string said = second.waitFor("").value_or("");
+    if (said.starts_with("Listening")) {
+        second.stop(SIGTERM);
+        ADD_FAILURE() << "Both servers run";
+        return;
+    }
+    EXPECT_THAT(said, testing::StartsWith("Another server uses the accounts in "));
+    EXPECT_EQ(second.finish(), EXIT_FAILURE);
+}
+
+/// A lock of the file as servers took it before they locked the accounts' file itself.
+class OlderServersLock {
+public:
+    explicit OlderServersLock(const std::filesystem::path& dataDir)
+        : descriptor_(::open((dataDir / (std::string(kDatabaseFileName) + ".lock")).c_str(),
+                             O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    ~OlderServersLock() { ::close(descriptor_); }
+    OlderServersLock(const OlderServersLock&) = delete;
+    OlderServersLock& operator=(const OlderServersLock&) = delete;
+
+    bool take() const { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int descriptor_;
 };
 
 TEST(Program, KilledWithABetOnTheTableItLosesNothing) {
@@ -87,15 +121,7 @@ TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
 
     for (const fs::path& dataDir : {folder.path(), symbolic.path(), hard.path()}) {
         SCOPED_TRACE(dataDir);
-        test::Process second(serverCommand(dataDir, 0));
-        const std::string said = second.waitFor("").value_or("");
-        if (said.starts_with("Listening")) {
-            second.stop(SIGTERM);
-            ADD_FAILURE() << "Both servers run";
-            continue;
-        }
-        EXPECT_THAT(said, testing::StartsWith("Another server uses the accounts in "));
-        EXPECT_EQ(second.finish(), EXIT_FAILURE);
+        expectSecondServerRefused(dataDir);
     }
     EXPECT_TRUE(Json(httpGet(first.port, "/login?userid=ann")).isOk());
 
@@ -104,6 +130,51 @@ TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
     ServerProgram third(folder.path());
     EXPECT_TRUE(Json(httpGet(third.port, "/login?userid=ann")).isOk());
     EXPECT_EQ(third.stop(SIGTERM), 0);
+}
+
+TEST(Program, AnOlderServerAndThisOneRefuseToShareAFolder) {
+    const test::TempDir folder;
+    {
+        const OlderServersLock older(folder.path());
+        ASSERT_TRUE(older.take());
+        expectSecondServerRefused(folder.path());
+    }
+    ServerProgram server(folder.path());
+    EXPECT_FALSE(OlderServersLock(folder.path()).take()) << "An older server would start beside this one";
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+TEST(Program, WhileAnOlderFolderIsUpgradedTheServerRefusesConnectionsAtOnce) {
+    const test::TempDir folder;
+    ServerProgram(folder.path()).stop(SIGTERM);
+    const auto accounts = folder.path() / kDatabaseFileName;
+    std::string error;
+    // As an older server left it: receipts without the index of their order ids.
+    const auto database =
+        Database::open(accounts,
+                       "DROP INDEX receipts_by_order;"
+                       "INSERT INTO receipts VALUES ('sandbox-0123456789ABCDEF0123456789ABCDEF', 1);",
+                       error);
+    ASSERT_NE(database, nullptr) << error;
+
+    // The index cannot be made while this holds the accounts, so the upgrade lasts until the server gives up.
+    constexpr std::uint16_t kPort = wire::kHttpPort;
+    database->transaction([&] {
+        test::Process upgrading(serverCommand(folder.path(), 0, kPort));
+        EXPECT_TRUE(upgrading.waitFor("Indexing the receipts in ")) << upgrading.output();
+        boost::asio::io_context context;
+        tcp::socket socket(context);
+        boost::system::error_code refusal;
+        socket.connect({boost::asio::ip::make_address(ownAddress()), kPort}, refusal);
+        EXPECT_EQ(refusal, boost::asio::error::connection_refused);
+        EXPECT_TRUE(upgrading.waitFor("Cannot index the receipts in ")) << upgrading.output();
+        EXPECT_EQ(upgrading.finish(), EXIT_FAILURE);
+        return false;
+    });
+
+    ServerProgram upgraded(folder.path());
+    EXPECT_TRUE(Json(httpGet(upgraded.port, "/login?userid=ann")).isOk());
+    EXPECT_EQ(upgraded.stop(SIGTERM), 0);
 }
 
 }  // namespace
