@@ -41,8 +41,11 @@ constexpr std::array<Ceiling, 5> kCeilings{{
     {PropertyType::Gold, &DataUser::gold, kMostMoney},
 }};
 
-bool isCounted(PropertyType type) {
-    return std::ranges::count(kEffectOrder, type) > 0;
+/// Whether the lobby has a counter for `type`; one that it has not is logged.
+bool hasCounter(PropertyType type) {
+    if (std::ranges::count(kEffectOrder, type) > 0) return true;
+    log::warning("Bad property type!!!");
+    return false;
 }
 
 void tellLobby(void (LobbyView::*update)()) {
@@ -138,8 +141,7 @@ void GameManager::countDownMissionBox() {
 }
 
 void GameManager::addPropertyAmountForEffect(PropertyType type, Amount amount) {
-    if (!isCounted(type)) return log::warning("Bad property type!!!");
-    propertyTotals_[type] = addAmounts(propertyTotals_[type], amount);
+    if (hasCounter(type)) propertyTotals_[type] = addAmounts(propertyTotals_[type], amount);
 }
 
 void GameManager::addAcceptedGains(const Provisional& shown) {
@@ -148,9 +150,7 @@ void GameManager::addAcceptedGains(const Provisional& shown) {
     for (const Gain& gain : shown.gains) {
         if (!lobby) {
             addPropertyAmountForEffect(gain.type, gain.amount);
-        } else if (!isCounted(gain.type)) {
-            log::warning("Bad property type!!!");
-        } else if (gain.amount > 0) {
+        } else if (hasCounter(gain.type) && gain.amount > 0) {
             lobby->runEffectChangePropertyAmount(gain.type, gain.amount, false);
         }
     }
