@@ -38,7 +38,7 @@ public:
     const DataUser& getDataUserSelf() const { return dataUserSelf_; }
     bool isSelf(std::string_view userId) const { return userId == dataUserSelf_.userId; }
 
-    /// Also tells the three listeners and a running lobby.
+    /// Also tells the thumbnail listeners, each screen's listener and a running lobby.
     void setDataUserSelf(DataUser user);
 
     /// As `setDataUserSelf`, with the record that the server sent: what a screen showed before it is
@@ -53,9 +53,10 @@ public:
     void updateUser(const DataUser& user);
 
     void addDiffTrophy(const std::string& userId, Amount difference);
-    void setDataUserSelfUpdateListener(Listener<> listener) {
-        dataUserSelfUpdateListener_ = std::move(listener);
-    }
+
+    /// Each screen has a slot of its own, so that a popup over another leaves the other's listener alone. An
+    /// empty listener empties the screen's slot.
+    void setDataUserSelfUpdateListener(engine::Node* screen, Listener<> listener);
     void setModifyThumbnailListener_1(Listener<> listener) {
         modifyThumbnailListener1_ = std::move(listener);
     }
@@ -323,9 +324,14 @@ private:
 
     Screens screens_;
 
+    struct ScreenListener {
+        engine::Handle<engine::Node> screen;
+        Listener<> listener;
+    };
+
     DataUser dataUserSelf_;
     int serverRecords_ = 0;
-    Listener<> dataUserSelfUpdateListener_;
+    std::vector<ScreenListener> dataUserSelfUpdateListeners_;
     Listener<> modifyThumbnailListener1_;
     Listener<> modifyThumbnailListener2_;
     std::int64_t lastLogInTime_ = 0;

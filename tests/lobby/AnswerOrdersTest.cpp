@@ -4,6 +4,7 @@
 #include "model/Products.h"
 #include "profile/ShopButton.h"
 #include "profile/ShopPopup.h"
+#include "profile/UserInfoPopup.h"
 #include "tests/lobby/LobbyTest.h"
 
 namespace baccarat::test {
@@ -185,6 +186,16 @@ TEST_F(AnswerOrdersTest, ARewardBox) {
         EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
         startAgain();
     }
+}
+
+TEST_F(AnswerOrdersTest, TheShopFollowsTheServerUnderTheProfileAndAfterIt) {
+    ShopPopup::show();
+    UserInfoPopup::showWithDataUser(game().getDataUserSelf(), true);
+    receive("userbalance", purse(5'000, 20, 4));
+    back();
+    EXPECT_EQ(shopsDoubleItems(), "4");
+    receive("userbalance", purse(5'000, 20, 5));
+    EXPECT_EQ(shopsDoubleItems(), "5");
 }
 
 }  // namespace
