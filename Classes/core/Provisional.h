@@ -19,8 +19,8 @@ struct Gain {
 /// figures, whatever order the answers come in, and celebrates only what the server accepted:
 /// - an "ok" hands the gains to `screen` while it is open, which floats them when it closes, or floats them
 ///   at once in the lobby after it has closed;
-/// - a refusal, or no answer, calls `takeBack` and asks for the server's balances. `takeBack` leaves every
-///   figure alone that the server has sent since the request left.
+/// - a refusal, an answer that cannot be read, or no answer, calls `takeBack` and asks for the server's
+///   balances. `takeBack` leaves every figure alone that the server has sent since the request left.
 struct Provisional {
     Listener<> takeBack;
     std::vector<Gain> gains;

@@ -47,6 +47,11 @@ TEST_F(RefusalsTest, APurchaseForGoldThatTheServerRefusesShowsItsPurseAndNoGain)
          desc("desc_toast_purchase_failure")},
         {"common_icon_item1", "/buyitem", "76", R"({"result":"later"})", 200,
          desc("desc_toast_purchase_failure")},
+        // An "ok" that cannot be read is no success.
+        {"common_icon_item1", "/buyitem", "76", R"({"result":"ok"})", 200,
+         desc("desc_toast_purchase_failure")},
+        {"small_chip_1", "/buychip", "52", R"({"result":"ok","productid":7})", 200,
+         desc("desc_toast_purchase_failure")},
         {"small_chip_1", "/buychip", "52", "", 503, "The server answered HTTP 503"},
     };
     for (const auto& [product, endpoint, goldShown, answer, status, toastShown] : cases) {
@@ -116,15 +121,18 @@ TEST_F(RefusalsTest, APresentThatIsGoneLeavesTheInboxEmpty) {
 }
 
 TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutIsReadyAgain) {
-    for (const Vec2 box : {kFreeBox, kMissionBox}) {
-        SCOPED_TRACE(box.x);
-        tap(box);
-        EXPECT_THAT(caption(box), testing::EndsWith(" m"));
-        transport_->answer("/reqreward", R"({"result":"error"})");
-        EXPECT_EQ(caption(box), "");
-        EXPECT_FALSE(shownImage("animation_free_box_open"));
-        EXPECT_TRUE(askedForBalance());
-        EXPECT_EQ(toast(), "");
+    // An "ok" that does not say which box opened is no opening.
+    for (const char* answer : {R"({"result":"error"})", R"({"result":"ok","rewards":[]})"}) {
+        for (const Vec2 box : {kFreeBox, kMissionBox}) {
+            SCOPED_TRACE(fmt::format("{} {}", box.x, answer));
+            tap(box);
+            EXPECT_THAT(caption(box), testing::EndsWith(" m"));
+            transport_->answer("/reqreward", answer);
+            EXPECT_EQ(caption(box), "");
+            EXPECT_FALSE(shownImage("animation_free_box_open"));
+            EXPECT_TRUE(askedForBalance());
+            EXPECT_EQ(toast(), "");
+        }
     }
     EXPECT_TRUE(shownImage("lobby_btn_free_box_open"));
     tap(kFreeBox);
