@@ -49,7 +49,14 @@ void GameManager::setDataUserSelf(DataUser user) {
 
 void GameManager::setDataUserSelfFromServer(DataUser user) {
     ++serverRecords_;
+    itemsHeldByServer_ = {{PropertyType::DoubleItem, user.doubleItems},
+                          {PropertyType::InsuranceItem, user.insuranceItems}};
     setDataUserSelf(std::move(user));
+}
+
+Amount GameManager::getItemsHeldByServer(PropertyType item) const {
+    const auto held = itemsHeldByServer_.find(item);
+    return held == itemsHeldByServer_.end() ? 0 : held->second;
 }
 
 void GameManager::setDataUserSelfUpdateListener(engine::Node* screen, Listener<> listener) {

@@ -52,6 +52,10 @@ public:
     /// Takes over the local player's record quietly; another player's changes nothing.
     void updateUser(const DataUser& user);
 
+    /// How many of an item the server holds as far as it has said: those of the record that it last sent, and
+    /// those that it has accepted since. What a screen shows ahead of an answer does not count.
+    Amount getItemsHeldByServer(PropertyType item) const;
+
     void addDiffTrophy(const std::string& userId, Amount difference);
 
     /// Each screen has a slot of its own, so that a popup over another leaves the other's listener alone. An
@@ -331,6 +335,8 @@ private:
 
     DataUser dataUserSelf_;
     int serverRecords_ = 0;
+    std::map<PropertyType, Amount> itemsHeldByServer_{{PropertyType::DoubleItem, 0},
+                                                      {PropertyType::InsuranceItem, 0}};
     std::vector<ScreenListener> dataUserSelfUpdateListeners_;
     Listener<> modifyThumbnailListener1_;
     Listener<> modifyThumbnailListener2_;

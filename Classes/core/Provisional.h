@@ -26,6 +26,7 @@ struct Provisional {
     std::vector<Gain> gains;
     engine::Handle<engine::Node> screen;
     const char* refusalToast = nullptr;  ///< The text key of a refusal that gives no reason, if any.
+    int recordMark = 0;  ///< The server's record as the request left (`GameManager::getServerRecordMark`).
 };
 
 }  // namespace baccarat

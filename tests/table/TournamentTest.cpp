@@ -2,6 +2,7 @@
 #include "core/SettingKeys.h"
 #include "panels/SlotPrizeLayer.h"
 #include "panels/TournamentResultPopup.h"
+#include "core/CommonProgress.h"
 #include "tests/support/MockViews.h"
 #include "tests/table/TableTest.h"
 
@@ -21,13 +22,16 @@ protected:
     /// With 100 gold, enough for either item.
     void startFirstRoundWithoutInsurance(Amount doubleItems = 1) {
         startTournament();
-        DataUser self = game().getDataUserSelf();
-        self.gold = 100;
-        self.doubleItems = doubleItems;
-        self.insuranceItems = 0;
-        game().setDataUserSelf(self);
+        receive("userbalance", purse(100, doubleItems, 0));
         table_->updateTournamentStat(2888, 0);
         startRound(kPlayerNatural, 1);
+    }
+
+    /// The balances as the server sends them.
+    static std::string purse(Amount gold, Amount doubleItems, Amount insuranceItems) {
+        return fmt::format(
+            R"({{"balance":100000,"gold":{},"mp":0,"item_times2":{},"item_return75":{},"trophy":0}})", gold,
+            doubleItems, insuranceItems);
     }
 };
 
@@ -143,9 +147,7 @@ TEST_F(Tournament, AnItemBoughtAtTheTableEndsWithTheServersFiguresAndFloatsOnlyI
                 // The server held less gold than the table thought.
                 const Amount gold = accepted ? 76 : 20;
                 const Amount held = accepted ? 1 : 0;
-                const std::string balance = fmt::format(
-                    R"({{"balance":100000,"gold":{},"mp":0,"item_times2":1,"item_return75":{},"trophy":0}})",
-                    gold, held);
+                const std::string balance = purse(gold, 1, held);
 
                 auto* lobby = make<NiceMock<MockLobby>>();
                 EXPECT_CALL(*lobby, runEffectChangePropertyAmount(_, _, false)).Times(0);
@@ -169,6 +171,53 @@ TEST_F(Tournament, AnItemBoughtAtTheTableEndsWithTheServersFiguresAndFloatsOnlyI
             }
         }
     }
+}
+
+TEST_F(Tournament, AnItemThatIsBoughtIsOfferedOnlyOnceTheServerHoldsIt) {
+    startFirstRoundWithoutInsurance();
+    tap(kInsuranceItem);
+    // The next tournament starts before the answer, and the server refuses.
+    table_->startTournament(2888, 11);
+    step(3);
+    startRound(kPlayerNatural, 1);
+    EXPECT_EQ(animationOf("animation_item_2"), "buy");
+    CommonProgress::stop();  // As a return from the background does.
+    tap(kInsuranceItem);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_THAT(transport_->pending("/buyitem"), SizeIs(2));
+
+    transport_->answer("/buyitem", R"({"result":"error","why":33})");
+    receive("userbalance", purse(100, 1, 0));
+    EXPECT_EQ(animationOf("animation_item_2"), "buy");
+
+    // An "ok" that cannot be read is a refusal too, and the server's balance says what it holds.
+    transport_->answer("/buyitem", R"({"result":"ok"})");
+    EXPECT_EQ(animationOf("animation_item_2"), "buy");
+    EXPECT_THAT(takeEmitted(), Contains(StartsWith("userbalance")));
+    receive("userbalance", purse(76, 1, 1));
+    EXPECT_EQ(animationOf("animation_item_2"), "enable");
+    tap(kInsuranceItem);
+    EXPECT_THAT(takeSent(), ElementsAre("item_return75 0"));
+}
+
+TEST_F(Tournament, ASpentItemStaysSpentWhenItsPurchaseIsAnsweredLate) {
+    startFirstRoundWithoutInsurance();
+    tap(kInsuranceItem);
+    CommonProgress::stop();  // As a return from the background does.
+    receive("userbalance", purse(76, 1, 1));
+    tapAll({kInsuranceItem, kOnPlayer});
+    dealToPayout(kPlayerNatural, {{"me", 20}});
+    step(5);
+    startRound(kPlayerNatural, 2);
+    EXPECT_EQ(animationOf("animation_item_2"), "disable");
+
+    transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_return75"})");
+    EXPECT_EQ(animationOf("animation_item_2"), "disable");
+    receive("userbalance", purse(76, 1, 1));
+    EXPECT_EQ(animationOf("animation_item_2"), "disable");
+    takeSent();
+    tap(kInsuranceItem);
+    EXPECT_THAT(takeSent(), IsEmpty());
 }
 
 TEST_F(Tournament, BuyingOneItemCompletesOnlyItsOwnSlot) {
