@@ -246,6 +246,12 @@ public:
     void setRemainTimeFreeBox(int seconds);
     void setRemainTimeMissionBox(int seconds);
 
+    /// Both times as the server holds them, which no take-back of an opening moves.
+    void setRemainTimesFromServer(int freeBoxSeconds, int missionBoxSeconds);
+
+    /// Names the times that the server last gave. An opening shown after it can be taken back while it holds.
+    int getBoxTimesMark() const { return boxTimesFromServer_; }
+
     /// A box that the server would not open is ready again, and the lobby shows it so.
     void reopenRewardBox(RequestRewardType box);
 
@@ -373,6 +379,7 @@ private:
     std::vector<engine::Node*> popUps_;
     BoxCountdown freeBox_;
     BoxCountdown missionBox_;
+    int boxTimesFromServer_ = 0;
     engine::Timer reLogIn_;
     engine::Timer watchDog_;
     engine::Timer progressTimeOut_;

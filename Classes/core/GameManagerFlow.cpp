@@ -126,6 +126,12 @@ void GameManager::setRemainTimeMissionBox(int seconds) {
     }
 }
 
+void GameManager::setRemainTimesFromServer(int freeBoxSeconds, int missionBoxSeconds) {
+    ++boxTimesFromServer_;
+    setRemainTimeFreeBox(freeBoxSeconds);
+    setRemainTimeMissionBox(missionBoxSeconds);
+}
+
 void GameManager::reopenRewardBox(RequestRewardType box) {
     const bool isFree = box == RequestRewardType::FreeBox;
     (isFree ? freeBox_ : missionBox_).start(0, {});

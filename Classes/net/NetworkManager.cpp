@@ -82,8 +82,7 @@ void NetworkManager::acceptLogIn(const LogInAnswer& answer) {
 
     requestMessages();
     notify(logInCompleteListener_, answer.socketPort);
-    game().setRemainTimeFreeBox(answer.freeBoxSeconds);
-    game().setRemainTimeMissionBox(answer.missionBoxSeconds);
+    game().setRemainTimesFromServer(answer.freeBoxSeconds, answer.missionBoxSeconds);
     game().setLastLogInTime(answer.lastLogIn);
 }
 

@@ -43,6 +43,12 @@ std::optional<Verdict> verdictOf(const std::optional<Answer>& answer) {
     return answer ? std::optional(answer->verdict) : std::nullopt;
 }
 
+std::vector<Gain> gainsOf(const std::vector<DataReward>& rewards) {
+    std::vector<Gain> gains;
+    for (const DataReward& reward : rewards) gains.push_back({reward.type, reward.amount});
+    return gains;
+}
+
 }  // namespace
 
 void NetworkManager::parseUserInfo(const std::string& body, const Provisional& /*shown*/) {
@@ -102,13 +108,19 @@ void NetworkManager::parseBuyItem(const std::string& body, const Provisional& sh
 
 void NetworkManager::parseReqReward(const std::string& body, const Provisional& shown) {
     const auto answer = read<RewardAnswer>(body);
-    if (!settle(shown, verdictOf(answer))) {
+    // What a box gives, only its answer says. A running lobby shows the box open and floats the rewards as
+    // the show ends; without one they wait for the lobby.
+    auto* lobby = runningScene<LobbyView>();
+    Provisional opened = shown;
+    if (answer) opened.gains = gainsOf(answer->rewards);
+    opened.screen = lobby ? runningScene() : nullptr;
+    if (!settle(opened, verdictOf(answer))) {
         // A box that stays shut counts down again from what the server holds, where it says so.
         if (answer && answer->freeBoxSeconds) game().setRemainTimeFreeBox(*answer->freeBoxSeconds);
         if (answer && answer->missionBoxSeconds) game().setRemainTimeMissionBox(*answer->missionBoxSeconds);
         return;
     }
-    if (auto* lobby = runningScene<LobbyView>()) lobby->runEffectReward(answer->box, answer->rewards);
+    if (lobby) lobby->runEffectReward(answer->box, answer->rewards);
     emitBalanceSelf();
 }
 

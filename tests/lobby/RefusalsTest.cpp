@@ -14,6 +14,14 @@ using testing::IsEmpty;
 constexpr char kServersPurse[] =
     R"({"balance":5000,"gold":20,"mp":3,"item_times2":1,"item_return75":1,"trophy":0})";
 
+/// A login answer with 90,000 chips and three double items; it leaves the gold for the balance to say.
+std::string logInAnswer(int freeBoxSeconds = 0) {
+    return fmt::format(R"({{"result":"ok","userid":"me","nickname":"Ann","thumbid":"thumb001","code":"A1",
+        "balance":90000,"trophy":0,"item_times2":3,"item_return75":1,"lastversion":"1.0","port":3002,
+        "remaintime_freebox":{},"remaintime_missionbox":0,"lastlogin":1000000}})",
+                       freeBoxSeconds);
+}
+
 class RefusalsTest : public LobbyTest {
 protected:
     void SetUp() override {
@@ -151,6 +159,14 @@ TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutCountsDownWhatTheServerSays) {
     EXPECT_FALSE(shownImage("animation_free_box_open"));
     EXPECT_FALSE(shownImage("lobby_btn_free_box_open"));
     EXPECT_TRUE(askedForBalance());
+}
+
+TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutCountsDownWhatALoginSaidSince) {
+    tap(kFreeBox);
+    network().runLogInSequence();
+    transport_->answer("/login", logInAnswer(3'000));
+    transport_->answer("/reqreward", "", 503);
+    EXPECT_EQ(caption(kFreeBox), "50 m");
 }
 
 }  // namespace
