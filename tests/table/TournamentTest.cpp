@@ -1,8 +1,9 @@
 #include "core/CommonPopup.h"
+#include "core/CommonProgress.h"
 #include "core/SettingKeys.h"
 #include "panels/SlotPrizeLayer.h"
 #include "panels/TournamentResultPopup.h"
-#include "core/CommonProgress.h"
+#include "tests/support/AnswerOrders.h"
 #include "tests/support/MockViews.h"
 #include "tests/table/TableTest.h"
 
@@ -136,40 +137,34 @@ TEST_F(Tournament, AnItemPurchaseThatTheServerRefusesLeavesTheSlotToBuyAndQueues
 }
 
 TEST_F(Tournament, AnItemBoughtAtTheTableEndsWithTheServersFiguresAndFloatsOnlyIfTaken) {
-    for (const bool accepted : {false, true}) {
-        for (const bool leftFirst : {false, true}) {
-            for (const bool balanceFirst : {false, true}) {
-                SCOPED_TRACE(fmt::format("{}, the table {} when it comes, the balance {}",
-                                         accepted ? "accepted" : "refused", leftFirst ? "left" : "open",
-                                         balanceFirst ? "first" : "after it"));
-                startFirstRoundWithoutInsurance();
-                tap(kInsuranceItem);
-                // The server held less gold than the table thought.
-                const Amount gold = accepted ? 76 : 20;
-                const Amount held = accepted ? 1 : 0;
-                const std::string balance = purse(gold, 1, held);
+    for (const Order& order : everyOrder()) {
+        SCOPED_TRACE(order.describe("table"));
+        startFirstRoundWithoutInsurance();
+        tap(kInsuranceItem);
+        // The server held less gold than the table thought.
+        const Amount gold = order.accepted() ? 76 : 20;
+        const Amount held = order.accepted() ? 1 : 0;
 
-                auto* lobby = make<NiceMock<MockLobby>>();
-                EXPECT_CALL(*lobby, runEffectChangePropertyAmount(_, _, false)).Times(0);
-                EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::InsuranceItem, 1, false))
-                    .Times(accepted ? 1 : 0);
-                if (leftFirst) show(lobby);
-                if (balanceFirst) receive("userbalance", balance);
-                transport_->answer("/buyitem", accepted ? R"({"result":"ok","itemid":"item_return75"})"
-                                                        : R"({"result":"error","why":33})");
-                if (!balanceFirst) receive("userbalance", balance);
-                if (!leftFirst) {
-                    EXPECT_EQ(animationOf("animation_item_2"), accepted ? "enable" : "buy");
-                    show(lobby);
-                }
-                // As the lobby does when it comes, and once more.
-                game().runEffectChangePropertyAmountAll();
-                game().runEffectChangePropertyAmountAll();
-                EXPECT_EQ(game().getDataUserSelf().gold, gold);
-                EXPECT_EQ(game().getDataUserSelf().insuranceItems, held);
-                Mock::VerifyAndClearExpectations(lobby);
-            }
+        auto* lobby = make<NiceMock<MockLobby>>();
+        EXPECT_CALL(*lobby, runEffectChangePropertyAmount(_, _, false)).Times(0);
+        EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::InsuranceItem, 1, false))
+            .Times(order.accepted() ? 1 : 0);
+        if (order.closedFirst) show(lobby);
+        if (order.balanceFirst) receive("userbalance", purse(gold, 1, held));
+        answerAs(*transport_, order, "/buyitem", R"({"result":"ok","itemid":"item_return75"})",
+                 R"({"result":"error","why":33})");
+        if (!order.balanceFirst) receive("userbalance", purse(gold, 1, held));
+        if (!order.closedFirst) {
+            EXPECT_EQ(animationOf("animation_item_2"), order.accepted() ? "enable" : "buy");
+            show(lobby);
         }
+        // As the lobby does when it comes, and once more.
+        game().runEffectChangePropertyAmountAll();
+        game().runEffectChangePropertyAmountAll();
+        EXPECT_EQ(game().getDataUserSelf().gold, gold);
+        EXPECT_EQ(game().getDataUserSelf().insuranceItems, held);
+        Mock::VerifyAndClearExpectations(lobby);
+        step(3);  // At the table a lost answer logs in again.
     }
 }
 
