@@ -169,5 +169,46 @@ TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutCountsDownWhatALoginSaidSince) {
     EXPECT_EQ(caption(kFreeBox), "50 m");
 }
 
+TEST_F(RefusalsTest, ATakeBackLeavesTheRecordThatTheServerSentSince) {
+    const struct {
+        const char* endpoint;
+        std::function<void()> ask;
+        std::string answer;
+        const char* gold;
+    } records[]{
+        {"/userInfo", [] { network().requestDataUser("me"); },
+         R"({"userid":"me","nickname":"Ann","balance":90000,"thumbid":"thumb001","code":"A1","trophy":0,
+         "gold":30,"mp":3,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,"secondcount":0,
+         "thirdcount":0,"item_times2":3,"item_return75":1})",
+         "30"},
+        {"/login", [] { network().runLogInSequence(); }, logInAnswer(), "0"},
+    };
+    for (const auto& [endpoint, ask, answer, gold] : records) {
+        SCOPED_TRACE(endpoint);
+        ShopPopup::show();
+        tap(shownImage("small_chip_1"));
+        ask();
+        transport_->answer(endpoint, answer);
+        transport_->answer("/buychip", R"({"result":"error","why":33})");
+        EXPECT_EQ(labelAt(kChips), "90000");
+        EXPECT_EQ(labelAt(kGold), gold);
+        EXPECT_EQ(labelAt(kDoubleItems), "3");
+        game().removePopUpOne();
+        step(3);
+        holdAsTheGameThinks();
+    }
+}
+
+TEST_F(RefusalsTest, ARefusedPurchaseLeavesNoGoldSpentInTheGainsThatWait) {
+    ShopPopup::show();
+    tap(shownImage("small_chip_1"));
+    transport_->answer("/buychip", R"({"result":"error","why":33})");
+    GameManager::parseIapResultAndroid(R"({"result":"success","productid":"gold_099","orderid":"o1",
+        "purchasedata":"data","sig":"sig","purchasetime":"1"})");
+    transport_->answer("/buyproduct", R"({"result":"ok","productid":"gold_099"})");
+    back();
+    EXPECT_THAT(gains(), ElementsAre("+79"));
+}
+
 }  // namespace
 }  // namespace baccarat::test
