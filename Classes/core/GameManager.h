@@ -53,7 +53,8 @@ public:
     void updateUser(const DataUser& user);
 
     /// How many of an item the server holds as far as it has said: those of the record that it last sent, and
-    /// those that it has accepted since. What a screen shows ahead of an answer does not count.
+    /// those that it has accepted since, which that record may already count. So it is above 0 when the
+    /// server holds one; what a screen shows ahead of an answer does not count.
     Amount getItemsHeldByServer(PropertyType item) const;
 
     void addDiffTrophy(const std::string& userId, Amount difference);

@@ -153,11 +153,8 @@ void GameManager::addPropertyAmountForEffect(PropertyType type, Amount amount) {
 void GameManager::addAcceptedGains(const Provisional& shown) {
     const bool screenOpen = shown.screen && shown.screen->isRunning();
     auto* lobby = screenOpen ? nullptr : runningScene<LobbyView>();
-    // A record that the server has sent since the request left holds the items already.
-    const bool itemsCounted = shown.recordMark != serverRecords_;
     for (const Gain& gain : shown.gains) {
-        const auto held = itemsHeldByServer_.find(gain.type);
-        if (!itemsCounted && held != itemsHeldByServer_.end()) {
+        if (const auto held = itemsHeldByServer_.find(gain.type); held != itemsHeldByServer_.end()) {
             held->second = addAmounts(held->second, gain.amount);
         }
         if (!lobby) {

@@ -26,7 +26,6 @@ struct Provisional {
     std::vector<Gain> gains;  ///< For a box, whose answer says what it gives, those of the answer.
     engine::Handle<engine::Node> screen;
     const char* refusalToast = nullptr;  ///< The text key of a refusal that gives no reason, if any.
-    int recordMark = 0;  ///< The server's record as the request left (`GameManager::getServerRecordMark`).
 };
 
 }  // namespace baccarat

@@ -113,7 +113,6 @@ void NetworkManager::request(const RequestUrlMaker& url, Provisional shown) {
 void NetworkManager::requestHttpGet(const std::string& url, const std::string& tag, Provisional shown) {
     if (!http_) return engine::log::assertFailed("No server is set!!!");
     if (showsSpinner(tag)) CommonProgress::start();
-    shown.recordMark = game().getServerRecordMark();
     http_->get(url, std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag, std::move(shown)));
 }
 
