@@ -184,6 +184,7 @@ TEST_F(Tournament, AnItemThatIsBoughtIsOfferedOnlyOnceTheServerHoldsIt) {
     transport_->answer("/buyitem", R"({"result":"error","why":33})");
     receive("userbalance", purse(100, 1, 0));
     EXPECT_EQ(animationOf("animation_item_2"), "buy");
+    takeEmitted();
 
     // An "ok" that cannot be read is a refusal too, and the server's balance says what it holds.
     transport_->answer("/buyitem", R"({"result":"ok"})");
