@@ -45,6 +45,7 @@ std::optional<Verdict> verdictOf(const std::optional<Answer>& answer) {
 
 std::vector<Gain> gainsOf(const std::vector<DataReward>& rewards) {
     std::vector<Gain> gains;
+    gains.reserve(rewards.size());
     for (const DataReward& reward : rewards) gains.push_back({reward.type, reward.amount});
     return gains;
 }

@@ -130,8 +130,9 @@ TEST_F(AnswerOrdersTest, APresent) {
         MessagePopup::show();
         tap(shownText(desc("desc_inbox_claim")));
         play(order, "presentid=7", R"({"result":"ok"})", purse(order.accepted() ? 5'500 : 5'000, 20, 1));
-        if (!order.accepted())
+        if (!order.accepted()) {
             transport_->answer("/messages", R"({"result":"ok","notices":[],"presents":[]})");
+        }
         if (!order.closedFirst) {
             EXPECT_THAT(gains(), IsEmpty()) << "An open inbox floats its gains as it closes";
         }

@@ -35,8 +35,9 @@ inline std::vector<Order> everyOrder() {
     for (const Order::Answer answer :
          {Order::Answer::Refused, Order::Answer::Lost, Order::Answer::Accepted}) {
         for (const bool closedFirst : {false, true}) {
-            for (const bool balanceFirst : {false, true})
+            for (const bool balanceFirst : {false, true}) {
                 orders.push_back({answer, closedFirst, balanceFirst});
+            }
         }
     }
     return orders;
