@@ -42,13 +42,28 @@ void GameManager::setDataUserSelf(DataUser user) {
     dataUserSelf_ = std::move(user);
     notify(modifyThumbnailListener1_);
     notify(modifyThumbnailListener2_);
-    notify(dataUserSelfUpdateListener_);
+    // A listener may fill or empty a slot.
+    for (const ScreenListener& screen : std::vector(dataUserSelfUpdateListeners_)) notify(screen.listener);
     if (auto* lobby = runningScene<LobbyView>()) lobby->updateLabelUserStat();
 }
 
 void GameManager::setDataUserSelfFromServer(DataUser user) {
     ++serverRecords_;
+    itemsHeldByServer_ = {{PropertyType::DoubleItem, user.doubleItems},
+                          {PropertyType::InsuranceItem, user.insuranceItems}};
     setDataUserSelf(std::move(user));
+}
+
+Amount GameManager::getItemsHeldByServer(PropertyType item) const {
+    const auto held = itemsHeldByServer_.find(item);
+    return held == itemsHeldByServer_.end() ? 0 : held->second;
+}
+
+void GameManager::setDataUserSelfUpdateListener(engine::Node* screen, Listener<> listener) {
+    std::erase_if(dataUserSelfUpdateListeners_, [screen](const ScreenListener& each) {
+        return !each.screen || each.screen.get() == screen;
+    });
+    if (listener) dataUserSelfUpdateListeners_.push_back({screen, std::move(listener)});
 }
 
 void GameManager::updateUser(const DataUser& user) {

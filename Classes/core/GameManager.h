@@ -38,7 +38,7 @@ public:
     const DataUser& getDataUserSelf() const { return dataUserSelf_; }
     bool isSelf(std::string_view userId) const { return userId == dataUserSelf_.userId; }
 
-    /// Also tells the three listeners and a running lobby.
+    /// Also tells the thumbnail listeners, each screen's listener and a running lobby.
     void setDataUserSelf(DataUser user);
 
     /// As `setDataUserSelf`, with the record that the server sent: what a screen showed before it is
@@ -52,10 +52,16 @@ public:
     /// Takes over the local player's record quietly; another player's changes nothing.
     void updateUser(const DataUser& user);
 
+    /// How many of an item the server holds as far as it has said: those of the record that it last sent, and
+    /// those that it has accepted since, which that record may already count. So it is above 0 when the
+    /// server holds one; what a screen shows ahead of an answer does not count.
+    Amount getItemsHeldByServer(PropertyType item) const;
+
     void addDiffTrophy(const std::string& userId, Amount difference);
-    void setDataUserSelfUpdateListener(Listener<> listener) {
-        dataUserSelfUpdateListener_ = std::move(listener);
-    }
+
+    /// Each screen has a slot of its own, so that a popup over another leaves the other's listener alone. An
+    /// empty listener empties the screen's slot.
+    void setDataUserSelfUpdateListener(engine::Node* screen, Listener<> listener);
     void setModifyThumbnailListener_1(Listener<> listener) {
         modifyThumbnailListener1_ = std::move(listener);
     }
@@ -241,6 +247,12 @@ public:
     void setRemainTimeFreeBox(int seconds);
     void setRemainTimeMissionBox(int seconds);
 
+    /// Both times as the server holds them, which no take-back of an opening moves.
+    void setRemainTimesFromServer(int freeBoxSeconds, int missionBoxSeconds);
+
+    /// Names the times that the server last gave. An opening shown after it can be taken back while it holds.
+    int getBoxTimesMark() const { return boxTimesFromServer_; }
+
     /// A box that the server would not open is ready again, and the lobby shows it so.
     void reopenRewardBox(RequestRewardType box);
 
@@ -323,9 +335,16 @@ private:
 
     Screens screens_;
 
+    struct ScreenListener {
+        engine::Handle<engine::Node> screen;
+        Listener<> listener;
+    };
+
     DataUser dataUserSelf_;
     int serverRecords_ = 0;
-    Listener<> dataUserSelfUpdateListener_;
+    std::map<PropertyType, Amount> itemsHeldByServer_{{PropertyType::DoubleItem, 0},
+                                                      {PropertyType::InsuranceItem, 0}};
+    std::vector<ScreenListener> dataUserSelfUpdateListeners_;
     Listener<> modifyThumbnailListener1_;
     Listener<> modifyThumbnailListener2_;
     std::int64_t lastLogInTime_ = 0;
@@ -361,6 +380,7 @@ private:
     std::vector<engine::Node*> popUps_;
     BoxCountdown freeBox_;
     BoxCountdown missionBox_;
+    int boxTimesFromServer_ = 0;
     engine::Timer reLogIn_;
     engine::Timer watchDog_;
     engine::Timer progressTimeOut_;

@@ -41,8 +41,11 @@ constexpr std::array<Ceiling, 5> kCeilings{{
     {PropertyType::Gold, &DataUser::gold, kMostMoney},
 }};
 
-bool isCounted(PropertyType type) {
-    return std::ranges::count(kEffectOrder, type) > 0;
+/// Whether the lobby has a counter for `type`; one that it has not is logged.
+bool hasCounter(PropertyType type) {
+    if (std::ranges::count(kEffectOrder, type) > 0) return true;
+    log::warning("Bad property type!!!");
+    return false;
 }
 
 void tellLobby(void (LobbyView::*update)()) {
@@ -123,6 +126,12 @@ void GameManager::setRemainTimeMissionBox(int seconds) {
     }
 }
 
+void GameManager::setRemainTimesFromServer(int freeBoxSeconds, int missionBoxSeconds) {
+    ++boxTimesFromServer_;
+    setRemainTimeFreeBox(freeBoxSeconds);
+    setRemainTimeMissionBox(missionBoxSeconds);
+}
+
 void GameManager::reopenRewardBox(RequestRewardType box) {
     const bool isFree = box == RequestRewardType::FreeBox;
     (isFree ? freeBox_ : missionBox_).start(0, {});
@@ -138,19 +147,19 @@ void GameManager::countDownMissionBox() {
 }
 
 void GameManager::addPropertyAmountForEffect(PropertyType type, Amount amount) {
-    if (!isCounted(type)) return log::warning("Bad property type!!!");
-    propertyTotals_[type] = addAmounts(propertyTotals_[type], amount);
+    if (hasCounter(type)) propertyTotals_[type] = addAmounts(propertyTotals_[type], amount);
 }
 
 void GameManager::addAcceptedGains(const Provisional& shown) {
     const bool screenOpen = shown.screen && shown.screen->isRunning();
     auto* lobby = screenOpen ? nullptr : runningScene<LobbyView>();
     for (const Gain& gain : shown.gains) {
+        if (const auto held = itemsHeldByServer_.find(gain.type); held != itemsHeldByServer_.end()) {
+            held->second = addAmounts(held->second, gain.amount);
+        }
         if (!lobby) {
             addPropertyAmountForEffect(gain.type, gain.amount);
-        } else if (!isCounted(gain.type)) {
-            log::warning("Bad property type!!!");
-        } else if (gain.amount > 0) {
+        } else if (hasCounter(gain.type) && gain.amount > 0) {
             lobby->runEffectChangePropertyAmount(gain.type, gain.amount, false);
         }
     }

@@ -42,28 +42,30 @@ PurchaseResult readPurchaseResult(const std::string& text) {
 
 /// What a purchase for gold puts in the player's hands, and where the record keeps it.
 struct Purchased {
-    PropertyType type;
+    Gain gain;
     Amount DataUser::*held;
-    Amount amount;
 };
 
-std::optional<Purchased> gainOf(const DataProduct& product) {
+std::optional<Purchased> purchasedWith(const DataProduct& product) {
     if (product.productId == kDoubleItemId) {
-        return Purchased{PropertyType::DoubleItem, &DataUser::doubleItems, 1};
+        return Purchased{{PropertyType::DoubleItem, 1}, &DataUser::doubleItems};
     }
     if (product.productId == kInsuranceItemId) {
-        return Purchased{PropertyType::InsuranceItem, &DataUser::insuranceItems, 1};
+        return Purchased{{PropertyType::InsuranceItem, 1}, &DataUser::insuranceItems};
     }
     if (product.type != ProductType::Chips) return std::nullopt;
-    return Purchased{PropertyType::Chips, &DataUser::balance, product.amount};
+    return Purchased{{PropertyType::Chips, product.amount}, &DataUser::balance};
 }
 
-/// The record with a purchase for gold made, or undone with the `sign` -1.
-DataUser withPurchase(DataUser user, const DataProduct& product, Amount sign) {
+enum class Purchase { Made, Undone };
+
+/// The record with a purchase for gold made, or undone.
+DataUser withPurchase(DataUser user, const DataProduct& product, Purchase purchase) {
+    const Amount sign = purchase == Purchase::Made ? 1 : -1;
     user.gold = addAmounts(user.gold, -sign * product.goldPrice());
-    if (const auto gained = gainOf(product)) {
-        Amount& held = user.*gained->held;
-        held = std::max(addAmounts(held, sign * gained->amount), Amount{0});
+    if (const auto purchased = purchasedWith(product)) {
+        Amount& held = user.*purchased->held;
+        held = std::max(addAmounts(held, sign * purchased->gain.amount), Amount{0});
     }
     return user;
 }
@@ -112,17 +114,19 @@ void GameManager::buyItem(const std::string& productId, Node* screen) {
 
 Provisional GameManager::showPurchase(const std::string& productId, Node* screen) {
     const DataProduct product = getDataProduct(productId);
-    setDataUserSelf(withPurchase(dataUserSelf_, product, 1));
+    setDataUserSelf(withPurchase(dataUserSelf_, product, Purchase::Made));
     addPropertyAmountForEffect(PropertyType::Gold, -product.goldPrice());
 
     const auto takeBack = [this, product, totals = getPropertyListMark(), shown = getServerRecordMark()] {
         takeBackPropertyAmountForEffect(PropertyType::Gold, -product.goldPrice(), totals);
         // A record that the server has sent since holds neither the gold spent nor the gain.
-        if (shown == getServerRecordMark()) setDataUserSelf(withPurchase(dataUserSelf_, product, -1));
+        if (shown == getServerRecordMark()) {
+            setDataUserSelf(withPurchase(dataUserSelf_, product, Purchase::Undone));
+        }
     };
-    const auto gained = gainOf(product);
+    const auto purchased = purchasedWith(product);
     return {.takeBack = takeBack,
-            .gains = gained ? std::vector{Gain{gained->type, gained->amount}} : std::vector<Gain>{},
+            .gains = purchased ? std::vector{purchased->gain} : std::vector<Gain>{},
             .screen = screen,
             .refusalToast = "desc_toast_purchase_failure"};
 }

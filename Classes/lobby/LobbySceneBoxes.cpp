@@ -72,9 +72,12 @@ void showReward(Node* overlay, const DataReward& reward, Vec2 slot) {
     }));
 }
 
-/// The countdown starts before the server answers, so a box that stays shut must show ready again.
+/// The countdown starts before the server answers, so a box that stays shut must show ready again, unless
+/// the server has given its own times since.
 Provisional shownOpening(RequestRewardType box) {
-    return {.takeBack = [box] { game().reopenRewardBox(box); }};
+    return {.takeBack = [box, times = game().getBoxTimesMark()] {
+        if (times == game().getBoxTimesMark()) game().reopenRewardBox(box);
+    }};
 }
 
 void fadeOutChildren(const Node* overlay) {
@@ -170,7 +173,6 @@ void LobbyScene::runEffectReward(RequestRewardType box, const std::vector<DataRe
     const float seconds =
         overlay->add(skeleton("animation_free_box_open", opening), overlay->centre())->duration(opening);
 
-    for (const DataReward& reward : rewards) game().addPropertyAmountForEffect(reward.type, reward.amount);
     for (std::size_t i = 0; i < std::min(rewards.size(), kRewardSlots.size()); ++i) {
         const Vec2 slot = overlay->centre() + kRewardSlots[i];
         overlay->run(after(kFirstRewardSeconds + kNextRewardSeconds * i,

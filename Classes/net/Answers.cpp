@@ -109,19 +109,21 @@ InboxAnswer InboxAnswer::from(const MessageReader& in) {
 }
 
 PurchaseAnswer PurchaseAnswer::from(const MessageReader& in, const char* productKey) {
-    const Outcome outcome = readOutcome(in);
-    return {outcome, outcome == Outcome::Ok ? in.text(productKey) : ""};
+    const Verdict verdict = Verdict::from(in);
+    return {verdict, verdict.outcome == Outcome::Ok ? in.text(productKey) : ""};
 }
 
 RewardAnswer RewardAnswer::from(const MessageReader& in) {
-    if (readOutcome(in) != Outcome::Ok) {
+    const Verdict verdict = Verdict::from(in);
+    if (verdict.outcome != Outcome::Ok) {
         const auto seconds = [&in](const char* key) {
             return in.has(key) ? std::optional<int>(in.number(key)) : std::nullopt;
         };
-        return {.freeBoxSeconds = seconds("remaintime_freebox"),
+        return {.verdict = verdict,
+                .freeBoxSeconds = seconds("remaintime_freebox"),
                 .missionBoxSeconds = seconds("remaintime_missionbox")};
     }
-    return {.opened = true,
+    return {.verdict = verdict,
             .box = static_cast<RequestRewardType>(in.numberInText("type")),
             .rewards = in.list("rewards", kMaxRewards, readReward)};
 }

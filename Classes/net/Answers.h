@@ -73,7 +73,7 @@ struct PurchaseAnswer {
     static constexpr const char* kName = "purchase";
     static PurchaseAnswer from(const MessageReader& in, const char* productKey);
 
-    Outcome outcome;
+    Verdict verdict;
     std::string productId;
 };
 
@@ -81,7 +81,7 @@ struct RewardAnswer {
     static constexpr const char* kName = endpoint::kReward;
     static RewardAnswer from(const MessageReader& in);
 
-    bool opened = false;
+    Verdict verdict;
     RequestRewardType box = RequestRewardType::FreeBox;
     std::vector<DataReward> rewards;
     /// How long each box stays shut, where a refusal says so.

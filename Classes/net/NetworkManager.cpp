@@ -62,7 +62,7 @@ void NetworkManager::runLogInSequence() {
     socketServerConnectListener_ = [this] { onSocketServerConnect(); };
 }
 
-void NetworkManager::parseLogIn(const std::string& body) {
+void NetworkManager::parseLogIn(const std::string& body, const Provisional& /*shown*/) {
     const auto answer = read<LogInAnswer>(body);
     if (!answer) return game().reLogInSequence();
     // The server has answered, whatever it says; a refusal's own toast then takes its place.
@@ -82,8 +82,7 @@ void NetworkManager::acceptLogIn(const LogInAnswer& answer) {
 
     requestMessages();
     notify(logInCompleteListener_, answer.socketPort);
-    game().setRemainTimeFreeBox(answer.freeBoxSeconds);
-    game().setRemainTimeMissionBox(answer.missionBoxSeconds);
+    game().setRemainTimesFromServer(answer.freeBoxSeconds, answer.missionBoxSeconds);
     game().setLastLogInTime(answer.lastLogIn);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@ class SocketDataMaker;
 struct DealtHand;
 struct EndBettingMessage;
 struct LogInAnswer;
+struct Verdict;
 
 /// Its sources are split by concern: NetworkManager.cpp (the login and the connection), and
 /// NetworkManagerRequests, Answers, Emits, RoundEvents and TournamentEvents.
@@ -129,13 +131,15 @@ public:
     void setMessagesListener(Listener<> listener) { messagesListener_ = std::move(listener); }
 
 private:
-    /// Takes the body of an answer or the argument of an event.
+    /// Takes the argument of an event.
     using Handler = void (NetworkManager::*)(const std::string&);
+
+    /// Takes the body of an answer, and what its request showed ahead of it.
+    using AnswerHandler = void (NetworkManager::*)(const std::string&, const Provisional&);
 
     NetworkManager();
 
     // The login and the connection.
-    void parseLogIn(const std::string& body);
     void acceptLogIn(const LogInAnswer& answer);
     static bool isHaveToUpdateApp(const std::string& serverVersion);
     void onLogInComplete(int port);
@@ -153,22 +157,27 @@ private:
     void requestHttpGet(const std::string& url, const std::string& tag, Provisional shown = {});
     void onHttpRequestCompleted(std::string_view tag, const Provisional& shown,
                                 const engine::HttpResponse& response);
-    void takeBack(const Provisional& shown, const char* toast);
-    static Handler parserOf(std::string_view tag);
+    static AnswerHandler parserOf(std::string_view tag);
 
-    // Answers.
-    void parseUserInfo(const std::string& body);
-    void parseSendAdvertisingId(const std::string& /*body*/) {}
-    void parseMessages(const std::string& body);
-    void parseReceiveGift(const std::string& body);
-    void parseBuyProduct(const std::string& body);
-    void parseBuyChip(const std::string& body);
-    void parseBuyItem(const std::string& body);
-    void parseReqReward(const std::string& body);
-    void parseLeaderBoard(const std::string& body);
-    void parseTournamentHistory(const std::string& body);
-    void parseModifyNickname(const std::string& body);
-    void parseModifyThumbnail(const std::string& body);
+    /// Settles what a request showed by the verdict of its answer, which is empty when the answer could not
+    /// be read; that counts as a refusal. Whether the server accepted the request.
+    bool settle(const Provisional& shown, const std::optional<Verdict>& verdict);
+    void takeBack(const Provisional& shown, const char* toast);
+
+    // Answers. Those of requests that follow a change settle it before they act.
+    void parseLogIn(const std::string& body, const Provisional& /*shown*/);
+    void parseUserInfo(const std::string& body, const Provisional& /*shown*/);
+    void parseSendAdvertisingId(const std::string& /*body*/, const Provisional& /*shown*/) {}
+    void parseMessages(const std::string& body, const Provisional& /*shown*/);
+    void parseReceiveGift(const std::string& body, const Provisional& shown);
+    void parseBuyProduct(const std::string& body, const Provisional& /*shown*/);
+    void parseBuyChip(const std::string& body, const Provisional& shown);
+    void parseBuyItem(const std::string& body, const Provisional& shown);
+    void parseReqReward(const std::string& body, const Provisional& shown);
+    void parseLeaderBoard(const std::string& body, const Provisional& /*shown*/);
+    void parseTournamentHistory(const std::string& body, const Provisional& /*shown*/);
+    void parseModifyNickname(const std::string& body, const Provisional& /*shown*/);
+    void parseModifyThumbnail(const std::string& body, const Provisional& /*shown*/);
     void confirmProfileChange();
 
     // Outgoing events.

@@ -34,20 +34,32 @@ void reportPurchase(const char* eventName, ProductType type, const std::string& 
     Tapjoy::trackEvent("Lobby", eventName, label == kAnalyticsLabels.end() ? "" : label->text, "");
 }
 
-bool isOk(const auto& answer) {
+bool isOk(const std::optional<PlainAnswer>& answer) {
     return answer && answer->outcome == Outcome::Ok;
+}
+
+template <class Answer>
+std::optional<Verdict> verdictOf(const std::optional<Answer>& answer) {
+    return answer ? std::optional(answer->verdict) : std::nullopt;
+}
+
+std::vector<Gain> gainsOf(const std::vector<DataReward>& rewards) {
+    std::vector<Gain> gains;
+    gains.reserve(rewards.size());
+    for (const DataReward& reward : rewards) gains.push_back({reward.type, reward.amount});
+    return gains;
 }
 
 }  // namespace
 
-void NetworkManager::parseUserInfo(const std::string& body) {
+void NetworkManager::parseUserInfo(const std::string& body, const Provisional& /*shown*/) {
     const auto user = getDataUserWithData(body);
     if (!user) return;
     if (game().isSelf(user->userId)) game().setDataUserSelfFromServer(*user);
     notify(userInfoListener_, *user);
 }
 
-void NetworkManager::parseMessages(const std::string& body) {
+void NetworkManager::parseMessages(const std::string& body, const Provisional& /*shown*/) {
     const auto inbox = read<InboxAnswer>(body);
     if (!inbox || inbox->refused) return;
     game().clearDataNotices();
@@ -57,15 +69,16 @@ void NetworkManager::parseMessages(const std::string& body) {
     notify(messagesListener_);
 }
 
-void NetworkManager::parseReceiveGift(const std::string& body) {
-    if (isOk(read<PlainAnswer>(body))) emitBalanceSelf();
+void NetworkManager::parseReceiveGift(const std::string& body, const Provisional& shown) {
+    if (settle(shown, read<Verdict>(body))) emitBalanceSelf();
 }
 
-void NetworkManager::parseBuyProduct(const std::string& body) {
+void NetworkManager::parseBuyProduct(const std::string& body, const Provisional& /*shown*/) {
     const auto answer = read<PurchaseAnswer>(body, "productid");
     if (!answer) return;
-    if (answer->outcome == Outcome::Error) CommonToast::showDesc("desc_toast_purchase_failure");
-    if (answer->outcome != Outcome::Ok) return;
+    const Outcome outcome = answer->verdict.outcome;
+    if (outcome == Outcome::Error) CommonToast::showDesc("desc_toast_purchase_failure");
+    if (outcome != Outcome::Ok) return;
 
     emitBalanceSelf();
     CommonToast::showDesc("desc_toast_purchase_success");
@@ -75,17 +88,17 @@ void NetworkManager::parseBuyProduct(const std::string& body) {
     }
 }
 
-void NetworkManager::parseBuyChip(const std::string& body) {
+void NetworkManager::parseBuyChip(const std::string& body, const Provisional& shown) {
     const auto answer = read<PurchaseAnswer>(body, "productid");
-    if (!answer || answer->outcome != Outcome::Ok) return;
+    if (!settle(shown, verdictOf(answer))) return;
     emitBalanceSelf();
     notify(buyChipListener_);
     reportPurchase("buychips", ProductType::Chips, answer->productId);
 }
 
-void NetworkManager::parseBuyItem(const std::string& body) {
+void NetworkManager::parseBuyItem(const std::string& body, const Provisional& shown) {
     const auto answer = read<PurchaseAnswer>(body, "itemid");
-    if (!answer || answer->outcome != Outcome::Ok) return;
+    if (!settle(shown, verdictOf(answer))) return;
     emitBalanceSelf();
     notify(buyItemListener1_);
     // The table's slots stay set for the whole table, so only the slot of the item bought completes.
@@ -94,20 +107,25 @@ void NetworkManager::parseBuyItem(const std::string& body) {
     reportPurchase("buyitem", ProductType::Item, answer->productId);
 }
 
-void NetworkManager::parseReqReward(const std::string& body) {
+void NetworkManager::parseReqReward(const std::string& body, const Provisional& shown) {
     const auto answer = read<RewardAnswer>(body);
-    if (!answer) return;
-    if (!answer->opened) {
+    // What a box gives, only its answer says. A running lobby shows the box open and floats the rewards as
+    // the show ends; without one they wait for the lobby.
+    auto* lobby = runningScene<LobbyView>();
+    Provisional opened = shown;
+    if (answer) opened.gains = gainsOf(answer->rewards);
+    opened.screen = lobby ? runningScene() : nullptr;
+    if (!settle(opened, verdictOf(answer))) {
         // A box that stays shut counts down again from what the server holds, where it says so.
-        if (answer->freeBoxSeconds) game().setRemainTimeFreeBox(*answer->freeBoxSeconds);
-        if (answer->missionBoxSeconds) game().setRemainTimeMissionBox(*answer->missionBoxSeconds);
+        if (answer && answer->freeBoxSeconds) game().setRemainTimeFreeBox(*answer->freeBoxSeconds);
+        if (answer && answer->missionBoxSeconds) game().setRemainTimeMissionBox(*answer->missionBoxSeconds);
         return;
     }
-    if (auto* lobby = runningScene<LobbyView>()) lobby->runEffectReward(answer->box, answer->rewards);
+    if (lobby) lobby->runEffectReward(answer->box, answer->rewards);
     emitBalanceSelf();
 }
 
-void NetworkManager::parseLeaderBoard(const std::string& body) {
+void NetworkManager::parseLeaderBoard(const std::string& body, const Provisional& /*shown*/) {
     const auto answer = read<LeaderBoardAnswer>(body);
     if (!answer || !answer->found) return;
     const bool isCurrent = answer->season == LeaderBoardType::CurrentSeason;
@@ -118,7 +136,7 @@ void NetworkManager::parseLeaderBoard(const std::string& body) {
     notify(isCurrent ? leaderBoardCurrentListener_ : leaderBoardLastListener_);
 }
 
-void NetworkManager::parseTournamentHistory(const std::string& body) {
+void NetworkManager::parseTournamentHistory(const std::string& body, const Provisional& /*shown*/) {
     const auto answer = read<HistoryAnswer>(body);
     if (!answer || !answer->found) return;
     game().clearDataTournamentHistorys();
@@ -126,14 +144,14 @@ void NetworkManager::parseTournamentHistory(const std::string& body) {
     notify(tournamentHistoryListener_);
 }
 
-void NetworkManager::parseModifyNickname(const std::string& body) {
+void NetworkManager::parseModifyNickname(const std::string& body, const Provisional& /*shown*/) {
     const auto answer = read<PlainAnswer>(body);
     if (!answer) return;
     if (isOk(answer)) confirmProfileChange();
     notify(nicknameModifyCompleteListener_, isOk(answer));
 }
 
-void NetworkManager::parseModifyThumbnail(const std::string& body) {
+void NetworkManager::parseModifyThumbnail(const std::string& body, const Provisional& /*shown*/) {
     if (isOk(read<PlainAnswer>(body))) confirmProfileChange();
 }
 

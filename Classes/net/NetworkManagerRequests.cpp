@@ -127,18 +127,19 @@ void NetworkManager::onHttpRequestCompleted(std::string_view tag, const Provisio
         if (shown.takeBack) takeBack(shown, nullptr);
         return;
     }
-    if (shown.takeBack) {
-        // What was shown is settled before the answer is read, so that what a refusal says the server holds
-        // has the last word.
-        const auto verdict = read<Verdict>(response.body);
-        if (verdict && verdict->outcome == Outcome::Ok) {
-            game().addAcceptedGains(shown);
-        } else {
-            const bool shortOfGold = verdict && verdict->why == wire::kShortOfGold;
-            takeBack(shown, shortOfGold ? "desc_toast_short_golds" : shown.refusalToast);
-        }
+    if (const AnswerHandler parse = parserOf(tag)) (this->*parse)(response.body, shown);
+}
+
+bool NetworkManager::settle(const Provisional& shown, const std::optional<Verdict>& verdict) {
+    const bool accepted = verdict && verdict->outcome == Outcome::Ok;
+    if (accepted) {
+        game().addAcceptedGains(shown);
+    } else if (shown.takeBack) {
+        // Before the answer acts, so that what a refusal says the server holds has the last word.
+        const bool shortOfGold = verdict && verdict->why == wire::kShortOfGold;
+        takeBack(shown, shortOfGold ? "desc_toast_short_golds" : shown.refusalToast);
     }
-    if (const Handler parse = parserOf(tag)) (this->*parse)(response.body);
+    return accepted;
 }
 
 void NetworkManager::takeBack(const Provisional& shown, const char* toast) {
@@ -147,8 +148,8 @@ void NetworkManager::takeBack(const Provisional& shown, const char* toast) {
     if (toast) CommonToast::showDesc(toast);
 }
 
-NetworkManager::Handler NetworkManager::parserOf(std::string_view tag) {
-    static constexpr std::pair<std::string_view, Handler> kParsers[]{
+NetworkManager::AnswerHandler NetworkManager::parserOf(std::string_view tag) {
+    static constexpr std::pair<std::string_view, AnswerHandler> kParsers[]{
         {endpoint::kLogIn, &NetworkManager::parseLogIn},
         {endpoint::kBuyChip, &NetworkManager::parseBuyChip},
         {endpoint::kBuyItem, &NetworkManager::parseBuyItem},

@@ -30,13 +30,13 @@ void ShopPopup::init() {
     setupButtonExit();
     // The counts follow the record as the gold and chips at the top of the lobby do, the server's balances
     // among every other change.
-    game().setDataUserSelfUpdateListener(whileRunning(this, [this] {
-        for (ShopButton* cell : itemCells_) cell->updateLabelCountSelf();
-    }));
+    game().setDataUserSelfUpdateListener(this, whileRunning(this, [this] {
+                                             for (ShopButton* cell : itemCells_) cell->updateLabelCountSelf();
+                                         }));
 }
 
 void ShopPopup::onExit() {
-    game().setDataUserSelfUpdateListener({});
+    game().setDataUserSelfUpdateListener(this, {});
     network().setBuyItemListener_1({});
     network().emitBalanceSelf();
     game().runEffectChangePropertyAmountAll();

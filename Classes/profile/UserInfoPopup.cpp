@@ -47,11 +47,11 @@ void UserInfoPopup::init() {
     setupLabelUserCode();
     setupLabelAppVersion();
     game().setModifyThumbnailListener_2(whileRunning(this, [this] { updateThumbnail(); }));
-    game().setDataUserSelfUpdateListener(whileRunning(this, [this] { updateLabelGold(); }));
+    game().setDataUserSelfUpdateListener(this, whileRunning(this, [this] { updateLabelGold(); }));
 }
 
 void UserInfoPopup::onExit() {
-    game().setDataUserSelfUpdateListener({});
+    game().setDataUserSelfUpdateListener(this, {});
     game().setModifyThumbnailListener_2({});
     // A change of name or avatar fetches the record again; a late answer must not bring the popup back.
     network().setUserInfoListener({});

@@ -53,11 +53,13 @@ void GameScene::onEnter() {
     // A round that an earlier table stored must not pass for one that this table has left and come back to.
     settings().set(setting::kRoundCurrent, 0);
     for (const DataUser& user : game().getDataUsers()) addUser(user);
+    game().setDataUserSelfUpdateListener(this, whileRunning(this, [this] { updateItemsHeld(); }));
     network().emitCurrentGameInfo();
 }
 
 void GameScene::onExit() {
     game().stopAudioBg();
+    game().setDataUserSelfUpdateListener(this, {});
     network().setBuyItemListener_2({});
     network().setBuyItemListener_3({});
 }

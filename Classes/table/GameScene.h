@@ -194,12 +194,14 @@ private:
     // Items.
     void setupButtonItem();
     void resetItemUseStatus();
+    void updateItemsHeld();
     void onItemPressed(ItemButton& slot, ItemButton& other);
     void buyItem(ItemButton& slot);
     void toggleItem(ItemButton& slot);
     void setIsItemX2Selected(bool selected);
     void deselectItems();
     void updateItemButtonStatus();
+    void showItemLook(ItemButton& slot) const;
     void updateItemUseStatus(bool hasBet);
     void runEffectItem(ItemType type);
 

@@ -15,8 +15,10 @@ using namespace table;
 
 namespace {
 
-ItemUseStatus statusOfStock(Amount items) {
-    return items > 0 ? ItemUseStatus::Held : ItemUseStatus::NotHeld;
+/// Only what the server holds is offered: an item that a purchase shows before its answer may yet be refused.
+ItemUseStatus statusOfStock(const ItemButton& slot) {
+    return game().getItemsHeldByServer(slot.getPropertyType()) > 0 ? ItemUseStatus::Held
+                                                                   : ItemUseStatus::NotHeld;
 }
 
 }  // namespace
@@ -32,8 +34,19 @@ void GameScene::setupButtonItem() {
 }
 
 void GameScene::resetItemUseStatus() {
-    itemButtonX2_->setItemUseStatus(statusOfStock(game().getDataUserSelf().doubleItems));
-    itemButton75_->setItemUseStatus(statusOfStock(game().getDataUserSelf().insuranceItems));
+    for (ItemButton* slot : {itemButtonX2_, itemButton75_}) slot->setItemUseStatus(statusOfStock(*slot));
+}
+
+/// Between tournament starts a slot follows what the server holds, until it is chosen or spent: a choice
+/// lasts until the payout, and a spent item until the next tournament, whatever a late answer says.
+void GameScene::updateItemsHeld() {
+    for (ItemButton* slot : {itemButtonX2_, itemButton75_}) {
+        if (slot->getIsSelected() || slot->getItemUseStatus() == ItemUseStatus::Used) continue;
+        const ItemUseStatus status = statusOfStock(*slot);
+        if (status == slot->getItemUseStatus()) continue;
+        slot->setItemUseStatus(status);
+        showItemLook(*slot);
+    }
 }
 
 void GameScene::onItemPressed(ItemButton& slot, ItemButton& other) {
@@ -46,9 +59,8 @@ void GameScene::onItemPressed(ItemButton& slot, ItemButton& other) {
 }
 
 void GameScene::buyItem(ItemButton& slot) {
-    const auto onBought = whileRunning(&slot, [&slot] {
-        slot.setItemUseStatus(ItemUseStatus::Held);
-        slot.updateItemButtonStatus(true);
+    const auto onBought = whileRunning(this, [this] {
+        updateItemsHeld();
         CommonToast::showDesc("desc_toast_success");
     });
     if (&slot == itemButtonX2_) {
@@ -83,13 +95,12 @@ void GameScene::deselectItems() {
 }
 
 void GameScene::updateItemButtonStatus() {
-    for (ItemButton* slot : {itemButtonX2_, itemButton75_}) {
-        if (balanceSelf_ == 0) {
-            slot->setItemButtonStatus(ItemButtonStatus::Disable);
-        } else {
-            slot->updateItemButtonStatus(balanceSelf_ > 0);
-        }
-    }
+    for (ItemButton* slot : {itemButtonX2_, itemButton75_}) showItemLook(*slot);
+}
+
+void GameScene::showItemLook(ItemButton& slot) const {
+    if (balanceSelf_ == 0) return slot.setItemButtonStatus(ItemButtonStatus::Disable);
+    slot.updateItemButtonStatus(balanceSelf_ > 0);
 }
 
 /// A selected item is only spent on a hand that the player has bet on.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Ui.h"
+#include "model/Enums.h"
 
 namespace baccarat {
 
@@ -19,6 +20,9 @@ public:
 
     /// The item's name in the shop and on the wire.
     const char* getItemId() const;
+    PropertyType getPropertyType() const {
+        return itemType_ == ItemType::Double ? PropertyType::DoubleItem : PropertyType::InsuranceItem;
+    }
 
     bool getIsSelected() const { return isSelected_; }
     void setIsSelected(bool selected) { isSelected_ = selected; }

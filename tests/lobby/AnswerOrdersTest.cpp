@@ -4,37 +4,14 @@
 #include "model/Products.h"
 #include "profile/ShopButton.h"
 #include "profile/ShopPopup.h"
+#include "profile/UserInfoPopup.h"
 #include "tests/lobby/LobbyTest.h"
+#include "tests/support/AnswerOrders.h"
 
 namespace baccarat::test {
 namespace {
 
 using testing::IsEmpty;
-
-/// How the answer to a request meets the rest of play.
-struct Order {
-    bool accepted;      ///< Whether the server takes the request.
-    bool closedFirst;   ///< The player closes the screen before the answer comes.
-    bool balanceFirst;  ///< A balance answer comes before the request's own.
-};
-
-std::vector<Order> everyOrder() {
-    std::vector<Order> orders;
-    for (const bool accepted : {false, true}) {
-        for (const bool closedFirst : {false, true}) {
-            for (const bool balanceFirst : {false, true}) {
-                orders.push_back({accepted, closedFirst, balanceFirst});
-            }
-        }
-    }
-    return orders;
-}
-
-std::string describe(const Order& order) {
-    return fmt::format("{}, the screen {} when it comes, the balance {}",
-                       order.accepted ? "accepted" : "refused", order.closedFirst ? "closed" : "open",
-                       order.balanceFirst ? "first" : "after it");
-}
 
 /// The balances as the server sends them.
 std::string purse(Amount chips, Amount gold, Amount doubleItems) {
@@ -57,12 +34,13 @@ protected:
         step(3);  // The connection's toast is gone.
     }
 
-    /// The player closes the screen and the answers come, as `order` says.
-    void play(const Order& order, const std::string& request, const std::string& answer,
-              const std::string& balance) {
-        if (order.closedFirst) back();
+    /// The player closes the screen, or does as `leave` says, and the answers come, as `order` says.
+    void play(const Order& order, const std::string& request, const std::string& ok,
+              const std::string& balance, const char* refusal = kRefusal,
+              const std::function<void()>& leave = {}) {
+        if (order.closedFirst) leave ? leave() : back();
         if (order.balanceFirst) receive("userbalance", balance);
-        transport_->answer(request, order.accepted ? answer : kRefusal);
+        answerAs(*transport_, order, request, ok, refusal);
         if (!order.balanceFirst) receive("userbalance", balance);
     }
 
@@ -123,22 +101,22 @@ TEST_F(AnswerOrdersTest, APurchaseForGoldInTheShop) {
     const std::string refused = purse(5'000, 20, 2);
     for (const auto& kind : kinds) {
         for (const Order& order : everyOrder()) {
-            SCOPED_TRACE(fmt::format("{}, {}", kind.product, describe(order)));
+            SCOPED_TRACE(fmt::format("{}, {}", kind.product, order.describe("shop")));
             ShopPopup::show();
             tap(shownImage(kind.product));
-            play(order, kind.request, kind.ok, order.accepted ? kind.accepted : refused);
-            const char* doubleItems = order.accepted ? kind.doubleItems : "2";
+            play(order, kind.request, kind.ok, order.accepted() ? kind.accepted : refused);
+            const char* doubleItems = order.accepted() ? kind.doubleItems : "2";
             if (!order.closedFirst) {
                 EXPECT_EQ(shopsDoubleItems(), doubleItems);
                 EXPECT_THAT(gains(), IsEmpty()) << "An open shop floats its gains as it closes";
             }
             closeIfOpen(order);
 
-            EXPECT_EQ(labelAt(kChips), order.accepted ? kind.chips : "5000");
-            EXPECT_EQ(labelAt(kGold), order.accepted ? kind.gold : "20");
+            EXPECT_EQ(labelAt(kChips), order.accepted() ? kind.chips : "5000");
+            EXPECT_EQ(labelAt(kGold), order.accepted() ? kind.gold : "20");
             EXPECT_EQ(labelAt(kDoubleItems), doubleItems);
             EXPECT_EQ(settings().get(setting::kChannelCurrent), kStoredChannel);
-            EXPECT_EQ(gains(), floated(order.accepted, kind.gain));
+            EXPECT_EQ(gains(), floated(order.accepted(), kind.gain));
             EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
             startAgain();
         }
@@ -147,44 +125,60 @@ TEST_F(AnswerOrdersTest, APurchaseForGoldInTheShop) {
 
 TEST_F(AnswerOrdersTest, APresent) {
     for (const Order& order : everyOrder()) {
-        SCOPED_TRACE(describe(order));
+        SCOPED_TRACE(order.describe("inbox"));
         game().addDataPresent({.amount = 500, .presentId = 7, .title = "Chips", .type = PropertyType::Chips});
         MessagePopup::show();
         tap(shownText(desc("desc_inbox_claim")));
-        play(order, "presentid=7", R"({"result":"ok"})", purse(order.accepted ? 5'500 : 5'000, 20, 1));
-        if (!order.accepted) transport_->answer("/messages", R"({"result":"ok","notices":[],"presents":[]})");
+        play(order, "presentid=7", R"({"result":"ok"})", purse(order.accepted() ? 5'500 : 5'000, 20, 1));
+        if (!order.accepted()) {
+            transport_->answer("/messages", R"({"result":"ok","notices":[],"presents":[]})");
+        }
         if (!order.closedFirst) {
             EXPECT_THAT(gains(), IsEmpty()) << "An open inbox floats its gains as it closes";
         }
         closeIfOpen(order);
 
-        EXPECT_EQ(labelAt(kChips), order.accepted ? "5500" : "5000");
-        EXPECT_EQ(gains(), floated(order.accepted, "+500"));
+        EXPECT_EQ(labelAt(kChips), order.accepted() ? "5500" : "5000");
+        EXPECT_EQ(gains(), floated(order.accepted(), "+500"));
         EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
         startAgain();
     }
 }
 
 TEST_F(AnswerOrdersTest, ARewardBox) {
-    // The box is in the lobby itself, which does not close while its request waits.
-    for (Order order : everyOrder()) {
-        if (order.closedFirst) continue;
-        SCOPED_TRACE(describe(order));
+    // The box is in the lobby itself, which the player leaves for a table.
+    for (const Order& order : everyOrder()) {
+        SCOPED_TRACE(order.describe("lobby"));
         tap(kFreeBox);
         play(order, "/reqreward", R"({"result":"ok","type":"2","rewards":[{"rewardtype":0,"amount":500}]})",
-             purse(order.accepted ? 5'500 : 5'000, 20, 1));
-        if (order.accepted) {
+             purse(order.accepted() ? 5'500 : 5'000, 20, 1), R"({"result":"error"})",
+             [this] { show(make<Scene>()); });
+        if (order.closedFirst) {
+            step(3);  // Away from the lobby a lost answer logs in again.
+            enterLobby();
+        } else if (order.accepted()) {
+            EXPECT_THAT(gains(), IsEmpty()) << "The rewards float as the show ends";
             step(static_cast<Skeleton*>(shownImage("animation_free_box_open"))->duration("free_box_en") +
                  0.2f);
         }
 
         // An opened box counts down from the tap, while the show played.
-        EXPECT_EQ(caption(kFreeBox), order.accepted ? "59 m" : "");
-        EXPECT_EQ(labelAt(kChips), order.accepted ? "5500" : "5000");
-        EXPECT_EQ(gains(), floated(order.accepted, "+500"));
+        EXPECT_EQ(caption(kFreeBox), order.accepted() ? "59 m" : "");
+        EXPECT_EQ(labelAt(kChips), order.accepted() ? "5500" : "5000");
+        EXPECT_EQ(gains(), floated(order.accepted(), "+500"));
         EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
         startAgain();
     }
+}
+
+TEST_F(AnswerOrdersTest, TheShopFollowsTheServerUnderTheProfileAndAfterIt) {
+    ShopPopup::show();
+    UserInfoPopup::showWithDataUser(game().getDataUserSelf(), true);
+    receive("userbalance", purse(5'000, 20, 4));
+    back();
+    EXPECT_EQ(shopsDoubleItems(), "4");
+    receive("userbalance", purse(5'000, 20, 5));
+    EXPECT_EQ(shopsDoubleItems(), "5");
 }
 
 }  // namespace

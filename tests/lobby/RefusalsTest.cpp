@@ -14,6 +14,14 @@ using testing::IsEmpty;
 constexpr char kServersPurse[] =
     R"({"balance":5000,"gold":20,"mp":3,"item_times2":1,"item_return75":1,"trophy":0})";
 
+/// A login answer with 90,000 chips and three double items; it leaves the gold for the balance to say.
+std::string logInAnswer(int freeBoxSeconds = 0) {
+    return fmt::format(R"({{"result":"ok","userid":"me","nickname":"Ann","thumbid":"thumb001","code":"A1",
+        "balance":90000,"trophy":0,"item_times2":3,"item_return75":1,"lastversion":"1.0","port":3002,
+        "remaintime_freebox":{},"remaintime_missionbox":0,"lastlogin":1000000}})",
+                       freeBoxSeconds);
+}
+
 class RefusalsTest : public LobbyTest {
 protected:
     void SetUp() override {
@@ -46,6 +54,11 @@ TEST_F(RefusalsTest, APurchaseForGoldThatTheServerRefusesShowsItsPurseAndNoGain)
         {"small_chip_1", "/buychip", "52", R"({"result":"error","why":4})", 200,
          desc("desc_toast_purchase_failure")},
         {"common_icon_item1", "/buyitem", "76", R"({"result":"later"})", 200,
+         desc("desc_toast_purchase_failure")},
+        // An "ok" that cannot be read is no success.
+        {"common_icon_item1", "/buyitem", "76", R"({"result":"ok"})", 200,
+         desc("desc_toast_purchase_failure")},
+        {"small_chip_1", "/buychip", "52", R"({"result":"ok","productid":7})", 200,
          desc("desc_toast_purchase_failure")},
         {"small_chip_1", "/buychip", "52", "", 503, "The server answered HTTP 503"},
     };
@@ -116,15 +129,18 @@ TEST_F(RefusalsTest, APresentThatIsGoneLeavesTheInboxEmpty) {
 }
 
 TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutIsReadyAgain) {
-    for (const Vec2 box : {kFreeBox, kMissionBox}) {
-        SCOPED_TRACE(box.x);
-        tap(box);
-        EXPECT_THAT(caption(box), testing::EndsWith(" m"));
-        transport_->answer("/reqreward", R"({"result":"error"})");
-        EXPECT_EQ(caption(box), "");
-        EXPECT_FALSE(shownImage("animation_free_box_open"));
-        EXPECT_TRUE(askedForBalance());
-        EXPECT_EQ(toast(), "");
+    // An "ok" that does not say which box opened is no opening.
+    for (const char* answer : {R"({"result":"error"})", R"({"result":"ok","rewards":[]})"}) {
+        for (const Vec2 box : {kFreeBox, kMissionBox}) {
+            SCOPED_TRACE(fmt::format("{} {}", box.x, answer));
+            tap(box);
+            EXPECT_THAT(caption(box), testing::EndsWith(" m"));
+            transport_->answer("/reqreward", answer);
+            EXPECT_EQ(caption(box), "");
+            EXPECT_FALSE(shownImage("animation_free_box_open"));
+            EXPECT_TRUE(askedForBalance());
+            EXPECT_EQ(toast(), "");
+        }
     }
     EXPECT_TRUE(shownImage("lobby_btn_free_box_open"));
     tap(kFreeBox);
@@ -143,6 +159,55 @@ TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutCountsDownWhatTheServerSays) {
     EXPECT_FALSE(shownImage("animation_free_box_open"));
     EXPECT_FALSE(shownImage("lobby_btn_free_box_open"));
     EXPECT_TRUE(askedForBalance());
+}
+
+TEST_F(RefusalsTest, ABoxThatTheServerKeepsShutCountsDownWhatALoginSaidSince) {
+    tap(kFreeBox);
+    network().runLogInSequence();
+    transport_->answer("/login", logInAnswer(3'000));
+    transport_->answer("/reqreward", "", 503);
+    EXPECT_EQ(caption(kFreeBox), "50 m");
+}
+
+TEST_F(RefusalsTest, ATakeBackLeavesTheRecordThatTheServerSentSince) {
+    const struct {
+        const char* endpoint;
+        std::function<void()> ask;
+        std::string answer;
+        const char* gold;
+    } records[]{
+        {"/userInfo", [] { network().requestDataUser("me"); },
+         R"({"userid":"me","nickname":"Ann","balance":90000,"thumbid":"thumb001","code":"A1","trophy":0,
+         "gold":30,"mp":3,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,"secondcount":0,
+         "thirdcount":0,"item_times2":3,"item_return75":1})",
+         "30"},
+        {"/login", [] { network().runLogInSequence(); }, logInAnswer(), "0"},
+    };
+    for (const auto& [endpoint, ask, answer, gold] : records) {
+        SCOPED_TRACE(endpoint);
+        ShopPopup::show();
+        tap(shownImage("small_chip_1"));
+        ask();
+        transport_->answer(endpoint, answer);
+        transport_->answer("/buychip", R"({"result":"error","why":33})");
+        EXPECT_EQ(labelAt(kChips), "90000");
+        EXPECT_EQ(labelAt(kGold), gold);
+        EXPECT_EQ(labelAt(kDoubleItems), "3");
+        game().removePopUpOne();
+        step(3);
+        holdAsTheGameThinks();
+    }
+}
+
+TEST_F(RefusalsTest, ARefusedPurchaseLeavesNoGoldSpentInTheGainsThatWait) {
+    ShopPopup::show();
+    tap(shownImage("small_chip_1"));
+    transport_->answer("/buychip", R"({"result":"error","why":33})");
+    GameManager::parseIapResultAndroid(R"({"result":"success","productid":"gold_099","orderid":"o1",
+        "purchasedata":"data","sig":"sig","purchasetime":"1"})");
+    transport_->answer("/buyproduct", R"({"result":"ok","productid":"gold_099"})");
+    back();
+    EXPECT_THAT(gains(), ElementsAre("+79"));
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ TEST_F(RewardBoxesTest, TheMissionBoxOpensFromTenPoints) {
 
 TEST_F(RewardBoxesTest, DrawsFourRewardsInTurnAndThenCountsThemAll) {
     enterLobby();
-    lobby_->runEffectReward(RequestRewardType::MissionBox, {{PropertyType::Chips, 500},
-                                                            {PropertyType::Gold, 20},
-                                                            {static_cast<PropertyType>(77), 33},
-                                                            {PropertyType::InsuranceItem, 4},
-                                                            {PropertyType::Chips, 111}});
+    setOwn(&DataUser::missionPoints, 10);
+    tap(kMissionBox);
+    transport_->answer("type=3", R"({"result":"ok","type":"3","rewards":[{"rewardtype":0,"amount":500},
+        {"rewardtype":1,"amount":20},{"rewardtype":77,"amount":33},{"rewardtype":3,"amount":4},
+        {"rewardtype":0,"amount":111}]})");
     EXPECT_THAT(sdkCalls_, Contains(sdk::Call{"Tapjoy::trackEvent", {"Lobby", "missionbox", "1"}}));
     const float seconds =
         static_cast<Skeleton*>(shownImage("animation_free_box_open"))->duration("mission_box_en");

@@ -1,7 +1,9 @@
 #include "core/CommonPopup.h"
+#include "core/CommonProgress.h"
 #include "core/SettingKeys.h"
 #include "panels/SlotPrizeLayer.h"
 #include "panels/TournamentResultPopup.h"
+#include "tests/support/AnswerOrders.h"
 #include "tests/support/MockViews.h"
 #include "tests/table/TableTest.h"
 
@@ -21,13 +23,16 @@ protected:
     /// With 100 gold, enough for either item.
     void startFirstRoundWithoutInsurance(Amount doubleItems = 1) {
         startTournament();
-        DataUser self = game().getDataUserSelf();
-        self.gold = 100;
-        self.doubleItems = doubleItems;
-        self.insuranceItems = 0;
-        game().setDataUserSelf(self);
+        receive("userbalance", purse(100, doubleItems, 0));
         table_->updateTournamentStat(2888, 0);
         startRound(kPlayerNatural, 1);
+    }
+
+    /// The balances as the server sends them.
+    static std::string purse(Amount gold, Amount doubleItems, Amount insuranceItems) {
+        return fmt::format(
+            R"({{"balance":100000,"gold":{},"mp":0,"item_times2":{},"item_return75":{},"trophy":0}})", gold,
+            doubleItems, insuranceItems);
     }
 };
 
@@ -132,43 +137,83 @@ TEST_F(Tournament, AnItemPurchaseThatTheServerRefusesLeavesTheSlotToBuyAndQueues
 }
 
 TEST_F(Tournament, AnItemBoughtAtTheTableEndsWithTheServersFiguresAndFloatsOnlyIfTaken) {
-    for (const bool accepted : {false, true}) {
-        for (const bool leftFirst : {false, true}) {
-            for (const bool balanceFirst : {false, true}) {
-                SCOPED_TRACE(fmt::format("{}, the table {} when it comes, the balance {}",
-                                         accepted ? "accepted" : "refused", leftFirst ? "left" : "open",
-                                         balanceFirst ? "first" : "after it"));
-                startFirstRoundWithoutInsurance();
-                tap(kInsuranceItem);
-                // The server held less gold than the table thought.
-                const Amount gold = accepted ? 76 : 20;
-                const Amount held = accepted ? 1 : 0;
-                const std::string balance = fmt::format(
-                    R"({{"balance":100000,"gold":{},"mp":0,"item_times2":1,"item_return75":{},"trophy":0}})",
-                    gold, held);
+    for (const Order& order : everyOrder()) {
+        SCOPED_TRACE(order.describe("table"));
+        startFirstRoundWithoutInsurance();
+        tap(kInsuranceItem);
+        // The server held less gold than the table thought.
+        const Amount gold = order.accepted() ? 76 : 20;
+        const Amount held = order.accepted() ? 1 : 0;
 
-                auto* lobby = make<NiceMock<MockLobby>>();
-                EXPECT_CALL(*lobby, runEffectChangePropertyAmount(_, _, false)).Times(0);
-                EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::InsuranceItem, 1, false))
-                    .Times(accepted ? 1 : 0);
-                if (leftFirst) show(lobby);
-                if (balanceFirst) receive("userbalance", balance);
-                transport_->answer("/buyitem", accepted ? R"({"result":"ok","itemid":"item_return75"})"
-                                                        : R"({"result":"error","why":33})");
-                if (!balanceFirst) receive("userbalance", balance);
-                if (!leftFirst) {
-                    EXPECT_EQ(animationOf("animation_item_2"), accepted ? "enable" : "buy");
-                    show(lobby);
-                }
-                // As the lobby does when it comes, and once more.
-                game().runEffectChangePropertyAmountAll();
-                game().runEffectChangePropertyAmountAll();
-                EXPECT_EQ(game().getDataUserSelf().gold, gold);
-                EXPECT_EQ(game().getDataUserSelf().insuranceItems, held);
-                Mock::VerifyAndClearExpectations(lobby);
-            }
+        auto* lobby = make<NiceMock<MockLobby>>();
+        EXPECT_CALL(*lobby, runEffectChangePropertyAmount(_, _, false)).Times(0);
+        EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::InsuranceItem, 1, false))
+            .Times(order.accepted() ? 1 : 0);
+        if (order.closedFirst) show(lobby);
+        if (order.balanceFirst) receive("userbalance", purse(gold, 1, held));
+        answerAs(*transport_, order, "/buyitem", R"({"result":"ok","itemid":"item_return75"})",
+                 R"({"result":"error","why":33})");
+        if (!order.balanceFirst) receive("userbalance", purse(gold, 1, held));
+        if (!order.closedFirst) {
+            EXPECT_EQ(animationOf("animation_item_2"), order.accepted() ? "enable" : "buy");
+            show(lobby);
         }
+        // As the lobby does when it comes, and once more.
+        game().runEffectChangePropertyAmountAll();
+        game().runEffectChangePropertyAmountAll();
+        EXPECT_EQ(game().getDataUserSelf().gold, gold);
+        EXPECT_EQ(game().getDataUserSelf().insuranceItems, held);
+        Mock::VerifyAndClearExpectations(lobby);
+        step(3);  // At the table a lost answer logs in again.
     }
+}
+
+TEST_F(Tournament, AnItemThatIsBoughtIsOfferedOnlyOnceTheServerHoldsIt) {
+    startFirstRoundWithoutInsurance();
+    tap(kInsuranceItem);
+    // The next tournament starts before the answer, and the server refuses.
+    table_->startTournament(2888, 11);
+    step(3);
+    startRound(kPlayerNatural, 1);
+    EXPECT_EQ(animationOf("animation_item_2"), "buy");
+    CommonProgress::stop();  // As a return from the background does.
+    tap(kInsuranceItem);
+    EXPECT_THAT(takeSent(), IsEmpty());
+    EXPECT_THAT(transport_->pending("/buyitem"), SizeIs(2));
+
+    transport_->answer("/buyitem", R"({"result":"error","why":33})");
+    receive("userbalance", purse(100, 1, 0));
+    EXPECT_EQ(animationOf("animation_item_2"), "buy");
+    takeEmitted();
+
+    // An "ok" that cannot be read is a refusal too, and the server's balance says what it holds.
+    transport_->answer("/buyitem", R"({"result":"ok"})");
+    EXPECT_EQ(animationOf("animation_item_2"), "buy");
+    EXPECT_THAT(takeEmitted(), Contains(StartsWith("userbalance")));
+    receive("userbalance", purse(76, 1, 1));
+    EXPECT_EQ(animationOf("animation_item_2"), "enable");
+    tap(kInsuranceItem);
+    EXPECT_THAT(takeSent(), ElementsAre("item_return75 0"));
+}
+
+TEST_F(Tournament, ASpentItemStaysSpentWhenItsPurchaseIsAnsweredLate) {
+    startFirstRoundWithoutInsurance();
+    tap(kInsuranceItem);
+    CommonProgress::stop();  // As a return from the background does.
+    receive("userbalance", purse(76, 1, 1));
+    tapAll({kInsuranceItem, kOnPlayer});
+    dealToPayout(kPlayerNatural, {{"me", 20}});
+    step(5);
+    startRound(kPlayerNatural, 2);
+    EXPECT_EQ(animationOf("animation_item_2"), "disable");
+
+    transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_return75"})");
+    EXPECT_EQ(animationOf("animation_item_2"), "disable");
+    receive("userbalance", purse(76, 1, 1));
+    EXPECT_EQ(animationOf("animation_item_2"), "disable");
+    takeSent();
+    tap(kInsuranceItem);
+    EXPECT_THAT(takeSent(), IsEmpty());
 }
 
 TEST_F(Tournament, BuyingOneItemCompletesOnlyItsOwnSlot) {
