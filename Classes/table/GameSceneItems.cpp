@@ -59,8 +59,11 @@ void GameScene::onItemPressed(ItemButton& slot, ItemButton& other) {
 }
 
 void GameScene::buyItem(ItemButton& slot) {
-    const auto onBought = whileRunning(this, [this] {
+    const auto onBought = whileRunning(this, [this, &slot] {
         updateItemsHeld();
+        // What the player bought is offered at once, whatever chips are left at the table.
+        if (!slot.getIsSelected() && slot.getItemUseStatus() == ItemUseStatus::Held)
+            slot.updateItemButtonStatus(true);
         CommonToast::showDesc("desc_toast_success");
     });
     if (&slot == itemButtonX2_) {

@@ -216,6 +216,21 @@ TEST_F(Tournament, ASpentItemStaysSpentWhenItsPurchaseIsAnsweredLate) {
     EXPECT_THAT(takeSent(), IsEmpty());
 }
 
+TEST_F(Tournament, ABoughtItemIsOfferedWhateverChipsAreLeft) {
+    startFirstRoundWithoutInsurance(0);
+    tap(kInsuranceItem);
+    // The player loses every chip before the answer comes.
+    table_->updateUserBuyIn("me", 0, true);
+    startRound(kPlayerNatural, 2);
+    EXPECT_EQ(animationOf("animation_item_2"), "disable");
+
+    receive("userbalance", purse(76, 0, 1));
+    EXPECT_EQ(animationOf("animation_item_2"), "disable");
+    transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_return75"})");
+    EXPECT_EQ(animationOf("animation_item_2"), "enable");
+    EXPECT_EQ(animationOf("animation_item_1"), "disable");
+}
+
 TEST_F(Tournament, BuyingOneItemCompletesOnlyItsOwnSlot) {
     startFirstRoundWithoutInsurance(0);
     tap(kInsuranceItem);
