@@ -78,6 +78,17 @@ public:
         return true;
     }
 
+    std::string recordingError() const { return recording_ ? recording_->error() : ""; }
+
+    bool stopRecording(std::string& error) {
+        if (!recording_) return true;
+        Mix_SetPostMix(nullptr, nullptr);
+        const bool whole = recording_->finish(error);
+        recording_.reset();
+        Mix_SetPostMix(&Device::finishMix, this);
+        return whole;
+    }
+
     bool playEffect(const std::filesystem::path& file, float volume) {
         const auto [entry, isNew] = effects_.try_emplace(file);
         if (isNew) entry->second = loadEffect(file);
@@ -175,6 +186,14 @@ bool Audio::record(const std::filesystem::path& file, std::string& error) {
         return false;
     }
     return device_->record(file, error);
+}
+
+std::string Audio::recordingError() const {
+    return device_ ? device_->recordingError() : "";
+}
+
+bool Audio::stopRecording(std::string& error) {
+    return !device_ || device_->stopRecording(error);
 }
 
 bool Audio::announce(const std::string& path, float volume) {
