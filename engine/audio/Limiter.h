@@ -12,9 +12,10 @@ namespace engine {
 
 class Limiter {
 public:
-    /// -1 dBTP, the most that comes out, between samples too: the ceiling that every sound is mastered
-    /// under, too.
-    static constexpr float kCeiling = 0.8912509f;
+    /// The most that comes out, between samples too: a tenth of a decibel under -1 dBTP, the ceiling that
+    /// every sound is mastered under, since meters rebuild the wave between samples each a little
+    /// differently.
+    static constexpr float kCeiling = 0.8810489f;
 
     /// How far the gain looks ahead: it turns down over this many frames, and is down by the time a peak
     /// comes out. 0.7 ms at 44.1 kHz, short enough for the gain's turn not to be heard as a click.

@@ -52,7 +52,7 @@ float peakOf(const Signal& signal) {
 }
 
 TEST(Limiter, UnderTheCeilingTheMixComesOutUntouchedOnlyLate) {
-    Signal quiet = tones(1, 0.88f);
+    Signal quiet = tones(1, 0.87f);
     // A loud moment first: once the gain is back, the quiet mix comes out as it went in.
     Signal signal = tones(0.1f, 1.8f);
     signal.resize(signal.size() + 2 * 2 * kRate, 0.25f);
@@ -60,7 +60,7 @@ TEST(Limiter, UnderTheCeilingTheMixComesOutUntouchedOnlyLate) {
     signal.insert(signal.end(), quiet.begin(), quiet.end());
 
     const Signal out = limited(signal);
-    ASSERT_GT(peakOf(quiet), 0.87f);
+    ASSERT_GT(peakOf(quiet), 0.86f);
     for (std::size_t i = quietStarts + 2 * kLate; i < out.size(); ++i) {
         ASSERT_EQ(out[i], signal[i - 2 * kLate]) << "sample " << i;
     }
