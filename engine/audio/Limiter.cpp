@@ -11,7 +11,6 @@ namespace engine {
 
 Limiter::Limiter(int rate, int channels)
     : channels_(std::clamp(channels, 1, kMostChannels)),
-      holdFrames_(std::min(static_cast<int>(kHoldSeconds * static_cast<float>(rate)), kMostHoldFrames)),
       releaseKeep_(std::exp(-1 / (kReleaseSeconds * static_cast<float>(rate)))) {
     held_.fill(1);
     // A windowed sinc for each phase, whose gain at no frequency is 1.
@@ -129,7 +128,6 @@ void Limiter::delay(float* samples, std::size_t count) {
         recentSlot_ = recentSlot_ + 1 == kTaps ? 0 : recentSlot_ + 1;
     }
     frame_ += static_cast<std::int64_t>(count / static_cast<std::size_t>(channels_));
-    asked_.reset(1, frame_ - 1);
     ahead_.reset(1, frame_ - 1);
 }
 
@@ -144,12 +142,10 @@ void Limiter::process(float* samples, std::size_t count) {
         // Both sides turn down together, so that a peak on one does not move the sound towards the other.
         const float peak = truePeak(frame);
         const float needed = peak > kCeiling ? 1 - kCeiling / peak : 0;
-        // The gain stays down for the highest peak of the hold's time, so that the next cycle of a low tone
-        // finds it where the last one left it. The gain releases as its distance from unity shrinks, which
-        // a float holds finely all the way down.
+        // The gain releases as its distance from unity shrinks, which a float holds finely all the way down.
         reduction_ *= releaseKeep_;
         if (reduction_ < kInaudible) reduction_ = 0;
-        reduction_ = std::max(1 - asked_.push(1 - needed, frame_, holdFrames_ + 1), reduction_);
+        reduction_ = std::max(needed, reduction_);
 
         // The frame that comes out now is kDelayFrames old, and kLookaheadFrames older than the frame under
         // detection. Each held gain in the window held over it, so none is above what it needs, and neither

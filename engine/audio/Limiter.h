@@ -1,7 +1,6 @@
 // Holds the whole mix under a ceiling, so that sounds that overlap never clip: below the ceiling it passes
-// the mix untouched, and it turns a peak down before the peak comes out, holds it down for as long as a low
-// tone takes to come round again, and rises back over a tenth of a second. Peaks count between the samples
-// too, where a sound card's or a phone's resampler rebuilds the wave.
+// the mix untouched, and it turns a peak down before the peak comes out, rising back over a tenth of a
+// second. Peaks count between the samples too, where a sound card's or a phone's resampler rebuilds the wave.
 #pragma once
 
 #include <array>
@@ -28,11 +27,7 @@ public:
     /// How late the mix comes out: 0.9 ms at 44.1 kHz.
     static constexpr int kDelayFrames = kLookaheadFrames + kDetectionFrames;
 
-    /// How long the gain stays down after the last peak that asked for as much: longer than a cycle of
-    /// 50 Hz, so that a low tone's gain does not rise and fall with each cycle, which would distort it.
-    static constexpr float kHoldSeconds = 0.025f;
-
-    /// How long the gain then takes to rise back two thirds of the way to unity.
+    /// How long the gain takes to rise back two thirds of the way to unity after a peak.
     static constexpr float kReleaseSeconds = 0.1f;
 
     static constexpr int kMostChannels = 8;
@@ -85,9 +80,8 @@ private:
     };
 
     int channels_;
-    int holdFrames_;
     float releaseKeep_;  ///< The part of the gain's distance from unity that is left after a frame.
-    /// What the latest frame asked the gain to come down by, held and then released towards none.
+    /// What the latest frame asked the gain to come down by, released towards none.
     float reduction_ = 0;
     /// 64 bits, so that it never wraps: 32 would after 13.5 hours at 44.1 kHz.
     std::int64_t frame_ = 0;
@@ -108,10 +102,7 @@ private:
     std::array<float, kDelayFrames * kMostChannels> delayed_{};
     int delaySlot_ = 0;  ///< Of the oldest frame, which comes out next.
 
-    /// The gain that the peaks of the hold's time ask for.
-    static constexpr int kMostHoldFrames = 2047;
-    Least<kMostHoldFrames + 1> asked_;
-    /// The gain that the frames under the look-ahead ask for, held and released.
+    /// The gain that the frames under the look-ahead ask for.
     Least<64> ahead_;
     static_assert(kWindow <= 64);
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kLate = Limiter::kDelayFrames;
-constexpr int kHoldFrames = static_cast<int>(Limiter::kHoldSeconds * kRate);
 
 /// Interleaved stereo.
 using Signal = std::vector<float>;
@@ -77,7 +76,7 @@ std::vector<float> gainsOver(const Signal& signal, int side) {
     return gains;
 }
 
-TEST(Limiter, TurnsAPeakDownToTheCeilingSmoothlyHoldsItAndRisesBackInATenthOfASecond) {
+TEST(Limiter, TurnsAPeakDownToTheCeilingSmoothlyAndRisesBackInATenthOfASecond) {
     struct Case {
         const char* what;
         float left;
@@ -123,11 +122,8 @@ TEST(Limiter, TurnsAPeakDownToTheCeilingSmoothlyHoldsItAndRisesBackInATenthOfASe
             EXPECT_LE(steepest, (1 - needed) / Limiter::kLookaheadFrames + kGrain)
                 << "The gain turns over the look-ahead";
 
-            EXPECT_NEAR(gains[kPeakAt + kLoudFrames + kHoldFrames - Limiter::kLookaheadFrames - 1], needed,
-                        kGrain)
-                << "The gain holds";
-            const int released =
-                kPeakAt + kLoudFrames + kEdgeFrames / 2 + Limiter::kLookaheadFrames + kHoldFrames;
+            // A peak that comes alone is let go at once.
+            const int released = kPeakAt + kLoudFrames + kEdgeFrames / 2 + Limiter::kLookaheadFrames;
             const float left = (1 - gains[released + static_cast<int>(Limiter::kReleaseSeconds * kRate)]);
             EXPECT_NEAR(left / (1 - needed), std::exp(-1.f), 0.02f);
             EXPECT_EQ(gains.back(), 1);
@@ -148,7 +144,7 @@ Signal tone(float seconds, double hertz, float peak, double phase) {
     return signal;
 }
 
-TEST(Limiter, HoldsThePeaksBetweenSamplesUnderTheCeilingAndTheGainOfALowToneSteady) {
+TEST(Limiter, HoldsThePeaksBetweenSamplesUnderTheCeiling) {
     struct Case {
         const char* what;
         double hertz;
@@ -160,8 +156,6 @@ TEST(Limiter, HoldsThePeaksBetweenSamplesUnderTheCeilingAndTheGainOfALowToneStea
         {"a quarter of the rate, peaking halfway between samples", kRate / 4.0, 1.1f, 0.125, 0.78f},
         {"a sixth of the rate, whose samples fall a twelfth of a cycle from its peaks", kRate / 6.0, 1,
          1 / 12.0, 0.866f},
-        {"a low tone, held from cycle to cycle", 50, 1.5f, 0, 1.5f},
-        {"a low tone just over the ceiling", 100, 0.95f, 0, 0.95f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +175,6 @@ TEST(Limiter, HoldsThePeaksBetweenSamplesUnderTheCeilingAndTheGainOfALowToneStea
         // Four times as many points as samples find a peak to within 0.2 dB, as a loudness meter's do.
         EXPECT_LE(most * c.peak, Limiter::kCeiling * 1.01f);
         EXPECT_GE(least * c.peak, Limiter::kCeiling * 0.98f) << "No more than needed";
-        EXPECT_LE(most - least, 1e-4f) << "The gain stays where the last cycle left it";
     }
 }
 
