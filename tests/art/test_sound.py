@@ -188,12 +188,16 @@ class Table:
             self.tap(button)
             self.ask("step 1")
 
-    def sit(self):
-        """Goes from the launch to a seat at a classic table, as quickly as the frames run."""
-        self.enter_lobby()
+    def enter_table(self):
+        """Goes from the lobby to a seat at a classic table."""
         self.tap(self.image("lobby_btn_go_classic"))
         self.ask("step 1", "tap 320 740")
         self.reach("GameScene", f"step {self.ONE_FRAME}")
+
+    def sit(self):
+        """Goes from the launch to a seat at a classic table, with a chip in hand, as quickly as the frames run."""
+        self.enter_lobby()
+        self.enter_table()
         self.ask("effects", f"tap {self.CHIP}")
 
     def play(self, seconds):
@@ -245,6 +249,18 @@ def recorded(path):
         return (recording.getframerate(), pcm.reshape(-1, recording.getnchannels()).T / 32768)
 
 
+def record(seed, play):
+    """What `play` gives for a table that the driver plays from its launch, and the recording of what was heard."""
+    with tempfile.TemporaryDirectory() as folder:
+        recording = Path(folder) / "sound.wav"
+        table = Table(seed, recording)
+        try:
+            played = play(table)
+        finally:
+            table.close()
+        return played, recorded(recording)
+
+
 def sample_peak(signal):
     return 20 * np.log10(np.max(np.abs(signal)))
 
@@ -276,15 +292,11 @@ class BusyTable(unittest.TestCase):
     SECONDS = 20
 
     def test_the_mix_peaks_under_the_ceiling_as_loud_as_its_sounds(self):
-        with tempfile.TemporaryDirectory() as folder:
-            recording = Path(folder) / "table.wav"
-            table = Table(4, recording)
-            try:
-                table.sit()
-                took, started = table.play(self.SECONDS)
-            finally:
-                table.close()
-            rate, heard = recorded(recording)
+        def play(table):
+            table.sit()
+            return table.play(self.SECONDS)
+
+        (took, started), (rate, heard) = record(4, play)
 
         self.assertEqual(rate, loudness.RATE)
         sounds = [path for _, answer in started for path in answer["sounds"]]
@@ -312,27 +324,21 @@ class Silences(unittest.TestCase):
     TRIPS = 8
 
     def test_the_sound_falls_into_silence_and_rises_out_of_it_without_a_click(self):
-        with tempfile.TemporaryDirectory() as folder:
-            recording = Path(folder) / "silences.wav"
-            table = Table(5, recording)
-            try:
-                table.enter_lobby()
-                table.ask("wait 0.5")
-                table.tap(table.image("lobby_btn_option"))
-                table.ask("wait 0.5")
-                for _ in range(2 * self.TOGGLES):
-                    table.tap(table.image("option_btn_sound_"))
-                    table.ask("wait 0.3")
-                table.ask("back", "wait 0.2")
-                table.tap(table.image("lobby_btn_go_classic"))
-                table.ask("step 1", "tap 320 740")
-                table.reach("GameScene", f"step {Table.ONE_FRAME}")
-                table.ask("wait 0.5")
-                for _ in range(self.TRIPS):
-                    table.ask("away 1", "wait 0.2")
-            finally:
-                table.close()
-            _, heard = recorded(recording)
+        def play(table):
+            table.enter_lobby()
+            table.ask("wait 0.5")
+            table.tap(table.image("lobby_btn_option"))
+            table.ask("wait 0.5")
+            for _ in range(2 * self.TOGGLES):
+                table.tap(table.image("option_btn_sound_"))
+                table.ask("wait 0.3")
+            table.ask("back", "wait 0.2")
+            table.enter_table()
+            table.ask("wait 0.5")
+            for _ in range(self.TRIPS):
+                table.ask("away 1", "wait 0.2")
+
+        _, (_, heard) = record(5, play)
 
         edges = silences(heard)
         # The music stops for every toggle and every trip, and starts in the lobby and at the table.
