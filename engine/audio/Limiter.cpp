@@ -111,15 +111,21 @@ bool Limiter::passesUntouched(const float* samples, std::size_t count) const {
         std::memcpy(&bits, samples + i, sizeof bits);
         over |= (bits & kSize) > highest;
     }
-    for (; i < count; ++i)
+    for (; i < count; ++i) {
         over[0] |= static_cast<std::int32_t>((std::bit_cast<std::int32_t>(samples[i]) & kSize) > highest);
+    }
     return (over[0] | over[1] | over[2] | over[3]) == 0;
+}
+
+float* Limiter::takeLate() {
+    float* late = &delayed_[static_cast<std::size_t>(delaySlot_) * static_cast<std::size_t>(channels_)];
+    delaySlot_ = delaySlot_ + 1 == kDelayFrames ? 0 : delaySlot_ + 1;
+    return late;
 }
 
 void Limiter::delay(float* samples, std::size_t count) {
     for (float* frame = samples; frame < samples + count; frame += channels_) {
-        float* late = &delayed_[static_cast<std::size_t>(delaySlot_ * channels_)];
-        delaySlot_ = delaySlot_ + 1 == kDelayFrames ? 0 : delaySlot_ + 1;
+        float* late = takeLate();
         for (int c = 0; c < channels_; ++c) {
             recent_[c][recentSlot_] = frame[c];
             recent_[c][recentSlot_ + kTaps] = frame[c];
@@ -156,8 +162,7 @@ void Limiter::process(float* samples, std::size_t count) {
         heldSlot_ = heldSlot_ + 1 == kWindow ? 0 : heldSlot_ + 1;
         const float gain = static_cast<float>(heldSum_ * (1.0 / kWindow));
 
-        float* late = &delayed_[static_cast<std::size_t>(delaySlot_ * channels_)];
-        delaySlot_ = delaySlot_ + 1 == kDelayFrames ? 0 : delaySlot_ + 1;
+        float* late = takeLate();
         for (int c = 0; c < channels_; ++c) {
             const float out = std::min(std::max(late[c] * gain, -kCeiling), kCeiling);
             late[c] = frame[c];

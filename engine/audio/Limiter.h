@@ -57,6 +57,9 @@ private:
     /// Whether the gain stays at unity all through these samples.
     bool passesUntouched(const float* samples, std::size_t count) const;
 
+    /// The oldest frame of the delay, which comes out next, and whose place the newest takes.
+    float* takeLate();
+
     /// Passes the samples through as they are, only late.
     void delay(float* samples, std::size_t count);
 

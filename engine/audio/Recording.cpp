@@ -29,8 +29,9 @@ static_assert(std::endian::native == std::endian::little);
 
 template <class T>
 unsigned char* put(unsigned char* at, T value) {
-    for (std::size_t byte = 0; byte < sizeof(T); ++byte)
+    for (std::size_t byte = 0; byte < sizeof(T); ++byte) {
         *at++ = static_cast<unsigned char>(value >> (8 * byte));
+    }
     return at;
 }
 
