@@ -33,6 +33,8 @@ public:
     void setVolume(MusicId id, float volume);
     void stop(MusicId id);
 
+    /// Waits the few milliseconds that the sound takes to fall silent, so that the background never cuts
+    /// it mid-wave; the return rises out of the silence.
     void pauseAll();
     void resumeAll();
 
