@@ -1,14 +1,19 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 #include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "engine/audio/Limiter.h"
+#include "engine/audio/Ramp.h"
 #include "engine/audio/Recording.h"
+#include "engine/audio/Voices.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
@@ -30,20 +35,21 @@ Mix_Chunk* loadEffect(const std::filesystem::path& file) {
 
 }  // namespace
 
-/// The open mixer, with the sounds that it has loaded.
+/// The open mixer, with the sounds that it has loaded. The mixer plays the music, at its full volume, and
+/// the device mixes the rest itself, so that every change of a level goes through a ramp.
 class Audio::Device {
 public:
     /// Silent: on SDL's driver that plays to nowhere, in real time, as a sound card would.
     static std::unique_ptr<Device> open(bool silent) {
         constexpr int kRate = 44100;
         constexpr int kBufferFrames = 1024;
-        constexpr int kVoices = 32;
         if (silent) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-            // Mixed as floats, the channels add up past full scale without clipping, and the limiter turns
+            // Mixed as floats, the sounds add up past full scale without clipping, and the limiter turns
             // the sum down to its ceiling.
             if (Mix_OpenAudio(kRate, AUDIO_F32SYS, 2, kBufferFrames) == 0) {
-                Mix_AllocateChannels(kVoices);
+                Mix_AllocateChannels(0);
+                Mix_VolumeMusic(MIX_MAX_VOLUME);
                 return std::make_unique<Device>();
             }
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -56,12 +62,12 @@ public:
 
     ~Device() {
         Mix_HaltMusic();
+        // The mixer keeps the callback when it closes, and would call it with the next device.
+        Mix_SetPostMix(nullptr, nullptr);
         next_.reset();
         leaving_.reset();
         playing_.reset();
         for (const auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
-        // The mixer keeps the callback when it closes, and would call it with the next device.
-        Mix_SetPostMix(nullptr, nullptr);
         Mix_CloseAudio();
         recording_.reset();
         Mix_Quit();
@@ -78,16 +84,25 @@ public:
         return true;
     }
 
+    std::string recordingError() const { return recording_ ? recording_->error() : ""; }
+
+    bool stopRecording(std::string& error) {
+        if (!recording_) return true;
+        Mix_SetPostMix(nullptr, nullptr);
+        const bool whole = recording_->finish(error);
+        recording_.reset();
+        Mix_SetPostMix(&Device::finishMix, this);
+        return whole;
+    }
+
     bool playEffect(const std::filesystem::path& file, float volume) {
         const auto [entry, isNew] = effects_.try_emplace(file);
         if (isNew) entry->second = loadEffect(file);
-        if (!entry->second) return false;
-        // The sound's own volume would change every copy of it that is still playing, so the copy's volume
-        // goes on the channel that plays it, which is free until it starts.
-        const int channel = Mix_GroupAvailable(-1);
-        if (channel < 0) return true;
-        Mix_Volume(channel, toMixerVolume(volume));
-        Mix_PlayChannel(channel, entry->second, 0);
+        const Mix_Chunk* chunk = entry->second;
+        if (!chunk) return false;
+        // The mixer has made the sound into samples as it puts them out.
+        voices_.start({reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float)},
+                      mixerGain(volume));
         return true;
     }
 
@@ -98,31 +113,50 @@ public:
         return next_ && startWaitingMusic();
     }
 
-    /// The mixer cannot start a piece while another fades out without holding up the caller until
-    /// the fade is over, so the next piece waits for the silence. False when it could not start.
+    /// The next piece waits for the last one's fade to reach silence, and then rises out of it, so that it
+    /// never starts mid-wave. False when it could not start.
     bool startWaitingMusic() {
-        if (Mix_PlayingMusic()) return true;
-        leaving_.reset();
+        if (leaving_) {
+            if (!music_.hasReached(0)) return true;
+            Mix_HaltMusic();
+            leaving_.reset();
+        }
         if (!next_) return true;
         playing_ = std::move(next_);
-        Mix_VolumeMusic(toMixerVolume(volume_));
-        return Mix_PlayMusic(playing_.get(), -1) == 0;
+        if (Mix_PlayMusic(playing_.get(), -1) != 0) return false;
+        music_.moveTo(mixerGain(volume_), rampFrames(kRampSeconds));
+        return true;
     }
 
     void fadeOutMusic() {
         next_.reset();
         if (!playing_) return;
-        if (Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT) {
-            Mix_FadeOutMusic(Audio::kMusicFadeMilliseconds);
-        }
+        music_.moveTo(0, rampFrames(Audio::kMusicFadeMilliseconds / 1000.f));
         // The mixer reads the piece until its fade is over.
         leaving_ = std::move(playing_);
     }
 
-    /// A fade scales the music's volume as it goes, so a new volume waits for the next piece.
+    /// A fade takes the music's volume down as it goes, so a new volume waits for the next piece.
     void setMusicVolume(float volume) {
         volume_ = volume;
-        if (!leaving_) Mix_VolumeMusic(toMixerVolume(volume));
+        if (!leaving_) music_.moveTo(mixerGain(volume), rampFrames(kRampSeconds));
+    }
+
+    /// Waits for the sound to fall silent, so that the background does not cut it mid-wave.
+    void pause() {
+        output_.moveTo(0, rampFrames(kRampSeconds));
+        const auto end = std::chrono::steady_clock::now() + kLongestPause;
+        while (!output_.hasReached(0) && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        paused_.store(true, std::memory_order_release);
+        Mix_PauseMusic();
+    }
+
+    void resume() {
+        Mix_ResumeMusic();
+        paused_.store(false, std::memory_order_release);
+        output_.moveTo(1, rampFrames(kRampSeconds));
     }
 
 private:
@@ -134,6 +168,12 @@ private:
         int channels = 0;
     };
 
+    /// Long enough for a level to change without a click, and short enough to seem at once.
+    static constexpr float kRampSeconds = 0.005f;
+
+    /// Longer than the mixer takes for a buffer or two, in case the device has stopped asking.
+    static constexpr auto kLongestPause = std::chrono::milliseconds(100);
+
     static Output output() {
         Output output;
         Uint16 format = 0;
@@ -141,16 +181,34 @@ private:
         return output;
     }
 
-    /// On the audio thread, with everything mixed.
+    static int rampFrames(float seconds) {
+        return static_cast<int>(seconds * static_cast<float>(output().rate));
+    }
+
+    /// In the mixer's steps of volume, as a sound card's volume control goes.
+    static float mixerGain(float volume) {
+        return static_cast<float>(toMixerVolume(volume)) / MIX_MAX_VOLUME;
+    }
+
+    /// On the audio thread, with the music in the stream.
     static void SDLCALL finishMix(void* device, Uint8* stream, int bytes) {
         auto& self = *static_cast<Device*>(device);
         auto* samples = reinterpret_cast<float*>(stream);
         const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
+        const int channels = self.limiter_.channels();
+        const std::size_t frames = count / static_cast<std::size_t>(channels);
+        self.music_.apply(samples, frames, channels);
+        if (!self.paused_.load(std::memory_order_acquire)) self.voices_.mixInto(samples, count);
         self.limiter_.process(samples, count);
+        self.output_.apply(samples, frames, channels);
         if (self.recording_) self.recording_->write(samples, count);
     }
 
     Limiter limiter_;
+    Voices voices_;
+    Ramp music_{0};
+    Ramp output_{1};  ///< Down while the game is in the background.
+    std::atomic<bool> paused_ = false;
     std::unique_ptr<Recording> recording_;
 
     std::map<std::filesystem::path, Mix_Chunk*> effects_;
@@ -175,6 +233,14 @@ bool Audio::record(const std::filesystem::path& file, std::string& error) {
         return false;
     }
     return device_->record(file, error);
+}
+
+std::string Audio::recordingError() const {
+    return device_ ? device_->recordingError() : "";
+}
+
+bool Audio::stopRecording(std::string& error) {
+    return !device_ || device_->stopRecording(error);
 }
 
 bool Audio::announce(const std::string& path, float volume) {
@@ -231,15 +297,11 @@ void Audio::stop(MusicId id) {
 }
 
 void Audio::pauseAll() {
-    if (!device_) return;
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    if (device_) device_->pause();
 }
 
 void Audio::resumeAll() {
-    if (!device_) return;
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
+    if (device_) device_->resume();
 }
 
 }  // namespace engine

@@ -33,6 +33,8 @@ public:
     void setVolume(MusicId id, float volume);
     void stop(MusicId id);
 
+    /// Waits the few milliseconds that the sound takes to fall silent, so that the background never cuts
+    /// it mid-wave; the return rises out of the silence.
     void pauseAll();
     void resumeAll();
 
@@ -47,6 +49,13 @@ public:
     /// mixer's rate, until this ends. The mixer opens at once, on SDL's silent driver unless a device is
     /// wanted. False, with the reason in `error`, when the mixer or the file cannot be opened.
     bool record(const std::filesystem::path& file, std::string& error);
+
+    /// Why the recording is not whole, as soon as a write fails; empty while it is, or when there is none.
+    std::string recordingError() const;
+
+    /// Ends the recording. False, with the reason in `error`, when the file is not whole; then its header
+    /// counts only the frames that reached it.
+    bool stopRecording(std::string& error);
 
     /// Hears of every sound as it starts, device or no device, with the volume that it starts at.
     void setObserver(std::function<void(const std::string& path, float volume)> observer);

@@ -178,8 +178,8 @@ class Table:
                 return
         raise AssertionError(f"{scene} does not show")
 
-    def sit(self):
-        """Goes from the launch to a seat at a classic table, as quickly as the frames run."""
+    def enter_lobby(self):
+        """Goes from the launch past the tutorial, as quickly as the frames run."""
         self.reach("LobbyScene", "step 0.5")
         for _ in range(10):
             button = self.image("tutorial_btn_play_now") or self.image("tutorial_btn_next")
@@ -187,9 +187,17 @@ class Table:
                 break
             self.tap(button)
             self.ask("step 1")
+
+    def enter_table(self):
+        """Goes from the lobby to a seat at a classic table."""
         self.tap(self.image("lobby_btn_go_classic"))
         self.ask("step 1", "tap 320 740")
         self.reach("GameScene", f"step {self.ONE_FRAME}")
+
+    def sit(self):
+        """Goes from the launch to a seat at a classic table, with a chip in hand, as quickly as the frames run."""
+        self.enter_lobby()
+        self.enter_table()
         self.ask("effects", f"tap {self.CHIP}")
 
     def play(self, seconds):
@@ -238,11 +246,44 @@ def rendered(started, seconds, effects, music, phase):
 def recorded(path):
     with wave.open(str(path), "rb") as recording:
         pcm = np.frombuffer(recording.readframes(recording.getnframes()), "<i2")
-        return recording.getframerate(), pcm.reshape(-1, recording.getnchannels()).T / 32768
+        return (recording.getframerate(), pcm.reshape(-1, recording.getnchannels()).T / 32768)
+
+
+def record(seed, play):
+    """What `play` gives for a table that the driver plays from its launch, and the recording of what was heard."""
+    with tempfile.TemporaryDirectory() as folder:
+        recording = Path(folder) / "sound.wav"
+        table = Table(seed, recording)
+        try:
+            played = play(table)
+        finally:
+            table.close()
+        return played, recorded(recording)
 
 
 def sample_peak(signal):
     return 20 * np.log10(np.max(np.abs(signal)))
+
+
+# A sample of 128 (of 32,768) that falls straight into silence, or rises straight out of it, is a click.
+CLICK = 128 / 32768
+# Longer than the ramps take to reach silence and to leave it.
+SILENCE_FRAMES = 64
+
+
+def silences(signal):
+    """For every silence: the last sample before it and the first after it, on the louder side."""
+    silent = np.concatenate(([False], np.all(signal == 0, axis=0), [False]))
+    edges = np.diff(silent.astype(int))
+    starts, ends = np.flatnonzero(edges == 1), np.flatnonzero(edges == -1)
+    return [
+        (
+            np.max(np.abs(signal[:, start - 1])) if start else 0,
+            np.max(np.abs(signal[:, end])) if end < signal.shape[1] else 0,
+        )
+        for start, end in zip(starts, ends)
+        if end - start >= SILENCE_FRAMES
+    ]
 
 
 class BusyTable(unittest.TestCase):
@@ -251,22 +292,20 @@ class BusyTable(unittest.TestCase):
     SECONDS = 20
 
     def test_the_mix_peaks_under_the_ceiling_as_loud_as_its_sounds(self):
-        with tempfile.TemporaryDirectory() as folder:
-            recording = Path(folder) / "table.wav"
-            table = Table(4, recording)
-            try:
-                table.sit()
-                took, started = table.play(self.SECONDS)
-            finally:
-                table.close()
-            rate, heard = recorded(recording)
+        def play(table):
+            table.sit()
+            return table.play(self.SECONDS)
+
+        (took, started), (rate, heard) = record(4, play)
 
         self.assertEqual(rate, loudness.RATE)
         sounds = [path for _, answer in started for path in answer["sounds"]]
         self.assertGreater(sounds.count("sound/effect_chip_bet.mp3"), self.SECONDS, "The table is busy")
 
-        # Getting to the table runs its frames in a moment of the recording, so their sounds pile up there.
+        # Getting to the table runs its frames in a moment of the recording, so their sounds pile up there. The
+        # ceiling holds between the samples too, where a phone's resampler rebuilds the wave.
         self.assertLessEqual(sample_peak(heard), CEILING)
+        self.assertLessEqual(loudness.measure(heard).true_peak, CEILING)
 
         # The table's real time ends the recording. The sound card's clock and the wall clock drift apart by a
         # fraction of a percent, so the measure leaves out the table's first second and its last half.
@@ -276,6 +315,36 @@ class BusyTable(unittest.TestCase):
         phase = music_phase(heard, AMBIENCE) - first
         played = rendered(started, took, EFFECTS, AMBIENCE, phase)[:, first:last]
         self.assertAlmostEqual(loudness.measure(heard).integrated, loudness.measure(played).integrated, delta=0.5)
+
+
+class Silences(unittest.TestCase):
+    """Records the sound switched off and on in the options, and trips to the background from a table."""
+
+    TOGGLES = 6
+    TRIPS = 8
+
+    def test_the_sound_falls_into_silence_and_rises_out_of_it_without_a_click(self):
+        def play(table):
+            table.enter_lobby()
+            table.ask("wait 0.5")
+            table.tap(table.image("lobby_btn_option"))
+            table.ask("wait 0.5")
+            for _ in range(2 * self.TOGGLES):
+                table.tap(table.image("option_btn_sound_"))
+                table.ask("wait 0.3")
+            table.ask("back", "wait 0.2")
+            table.enter_table()
+            table.ask("wait 0.5")
+            for _ in range(self.TRIPS):
+                table.ask("away 1", "wait 0.2")
+
+        _, (_, heard) = record(5, play)
+
+        edges = silences(heard)
+        # The music stops for every toggle and every trip, and starts in the lobby and at the table.
+        self.assertGreaterEqual(len(edges), self.TOGGLES + self.TRIPS, edges)
+        self.assertLessEqual(max(before for before, _ in edges), CLICK, "A fall into silence")
+        self.assertLessEqual(max(after for _, after in edges), CLICK, "A rise out of silence")
 
 
 if __name__ == "__main__":

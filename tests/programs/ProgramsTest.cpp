@@ -1,6 +1,8 @@
 // The programs as they are shipped: separate processes, real sockets, real time and a real window.
 #include <cmath>
 #include <csignal>
+#include <cstring>
+#include <fstream>
 #include <memory>
 
 #include <fmt/core.h>
@@ -155,11 +157,37 @@ TEST_F(Programs, APortInUseIsOneLineOfError) {
     expectOneLineOfError("is in use");
 }
 
-TEST_F(Programs, ARecordingThatCannotBeWrittenIsOneLineOfError) {
-    const std::string file = folder_.path() / "missing" / "sound.wav";
-    Process driver({program("baccarat-drive"), "--record-sound", file});
-    EXPECT_EQ(driver.finish(), EXIT_FAILURE);
-    EXPECT_EQ(driver.output(), "baccarat-drive: cannot write " + file + "\n");
+TEST_F(Programs, ARecordingThatCannotBeWrittenWholeIsOneLineOfErrorAndCountsOnlyWhatWasWritten) {
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string error;
+        bool filling = false;
+    };
+    const std::string missing = folder_.path() / "missing" / "sound.wav";
+    const std::string limited = folder_.path() / "limited.wav";
+    const Case cases[] = {
+        {"no folder", missing, "cannot write " + missing + ": No such file or directory"},
+        {"a full disk", "/dev/full", "cannot write /dev/full: No space left on device"},
+        {"no name", "", "no file named to record into"},
+        {"a disk that fills as it plays", limited, "cannot write " + limited + ": File too large", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A limit on the size of a file stands for a disk that fills up, once the header is written.
+        Process driver({"sh", "-c", R"(trap '' XFSZ; ulimit -f 64; exec "$0" --record-sound "$1")",
+                        program("baccarat-drive"), c.file});
+        // More than the recording keeps before it first writes.
+        if (c.filling) driver.writeLine("wait 7");
+        EXPECT_EQ(driver.finish(), EXIT_FAILURE);
+        EXPECT_EQ(driver.output(), "baccarat-drive: " + c.error + "\n");
+    }
+    std::ifstream file(limited, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(written.size(), 44U);
+    std::uint32_t dataBytes = 0;
+    std::memcpy(&dataBytes, written.data() + 40, sizeof dataBytes);
+    EXPECT_EQ(dataBytes, written.size() - 44) << "The header counts what reached the file";
 }
 
 TEST_F(Programs, TwoGamesOnOneServerSeeEachOthersBets) {

@@ -107,7 +107,7 @@ bool Driver::startServer(std::string& error) {
 bool Driver::startGame(std::string& error) {
     game_ = std::make_unique<Game>(options_, static_cast<Platform&>(*this));
     Audio& audio = game_->engine.audio();
-    if (!options_.soundRecording.empty() && !audio.record(options_.soundRecording, error)) return false;
+    if (options_.soundRecording && !audio.record(*options_.soundRecording, error)) return false;
     audio.setObserver([this](const std::string& path, float volume) {
         effects_.sounds.push_back(path);
         effects_.volumes.push_back(volume);
@@ -226,6 +226,14 @@ Stats Driver::stats() const {
 
 bool Driver::hasQuit() const {
     return game_->engine.isQuitting();
+}
+
+std::string Driver::soundRecordingError() const {
+    return game_->engine.audio().recordingError();
+}
+
+bool Driver::stopRecordingSound(std::string& error) {
+    return game_->engine.audio().stopRecording(error);
 }
 
 }  // namespace baccarat

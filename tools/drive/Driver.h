@@ -56,8 +56,9 @@ public:
         std::filesystem::path dataDir;  ///< Empty: a fresh installation that leaves nothing behind.
         std::string language = "en_US";
         std::optional<std::uint32_t> seed;
-        bool sound = false;                    ///< Whether to open a sound device.
-        std::filesystem::path soundRecording;  ///< A WAV file of all that the mixer puts out. Empty: none.
+        bool sound = false;  ///< Whether to open a sound device.
+        /// A WAV file of all that the mixer puts out. An empty path is refused.
+        std::optional<std::filesystem::path> soundRecording;
     };
 
     /// Launches the game. Null, with the reason in `error`, when the local server cannot start or the
@@ -103,6 +104,12 @@ public:
     Effects takeEffects();
     Stats stats() const;
     bool hasQuit() const;
+
+    /// Why the sound's recording is not whole, as soon as a write fails; empty while it is.
+    std::string soundRecordingError() const;
+
+    /// Ends the sound's recording. False, with the reason in `error`, when it is not whole.
+    bool stopRecordingSound(std::string& error);
 
     // Only with the server in this process.
     server::GameServer& server() { return *server_; }

@@ -26,7 +26,7 @@ constexpr char kCommandHelp[] =
 --record-sound writes all that the mixer puts out, after its limiter, from launch until the driver ends. The mixer
 plays to no device, in real time, so the recording keeps step with `wait`, but for the moment that each command
 takes beyond its frames. The frames of `step`, and of every other command, pass in a moment of the recording, and
-the sounds that they start pile up there.)";
+the sounds that they start pile up there. A recording that cannot be written whole ends the driver with an error.)";
 
 }  // namespace
 
@@ -41,12 +41,13 @@ int main(int argc, char** argv) {
     command.add_option("--language", options.language, "The device's language, such as zh_TW")
         ->type_name("CODE");
     command.add_option("--seed", options.seed, "Make the run repeat exactly")->type_name("N");
-    command.add_option("--record-sound", recording, "Record what the player hears into a WAV file")
-        ->type_name("FILE");
+    const CLI::Option* recordSound =
+        command.add_option("--record-sound", recording, "Record what the player hears into a WAV file")
+            ->type_name("FILE");
     command.footer(kCommandHelp);
     CLI11_PARSE(command, argc, argv);
     options.dataDir = dataDir;
-    options.soundRecording = recording;
+    if (recordSound->count() > 0) options.soundRecording = recording;
 
     std::string error;
     const auto driver = baccarat::Driver::launch(options, error);
@@ -54,8 +55,15 @@ int main(int argc, char** argv) {
         std::cerr << "baccarat-drive: " << error << '\n';
         return EXIT_FAILURE;
     }
+    // A recording that fails ends the run, so that nobody takes what it missed for what the game played.
     for (std::string line; !driver->hasQuit() && std::getline(std::cin, line);) {
-        std::cout << baccarat::runCommand(*driver, line) << '\n' << std::flush;
+        const std::string answer = baccarat::runCommand(*driver, line);
+        if (!driver->soundRecordingError().empty()) break;
+        std::cout << answer << '\n' << std::flush;
+    }
+    if (!driver->stopRecordingSound(error)) {
+        std::cerr << "baccarat-drive: " << error << '\n';
+        return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }

@@ -1,0 +1,52 @@
+#include "engine/audio/Ramp.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace engine {
+
+Ramp::Ramp(float gain)
+    : asked_(command(gain, 1)),
+      reached_(command(gain, 1)),
+      heard_(command(gain, 1)),
+      gain_(gain),
+      target_(gain) {}
+
+std::uint64_t Ramp::command(float target, int frames) {
+    return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(target)) << 32 |
+           static_cast<std::uint32_t>(std::max(frames, 1));
+}
+
+void Ramp::moveTo(float target, int frames) {
+    asked_.store(command(target, frames), std::memory_order_release);
+}
+
+bool Ramp::hasReached(float target) const {
+    const std::uint64_t asked = asked_.load(std::memory_order_acquire);
+    return reached_.load(std::memory_order_acquire) == asked &&
+           std::bit_cast<float>(static_cast<std::uint32_t>(asked >> 32)) == target;
+}
+
+void Ramp::apply(float* samples, std::size_t frames, int channels) {
+    const std::uint64_t asked = asked_.load(std::memory_order_acquire);
+    if (asked != heard_) {
+        heard_ = asked;
+        target_ = std::bit_cast<float>(static_cast<std::uint32_t>(asked >> 32));
+        framesLeft_ = static_cast<std::uint32_t>(asked);
+        step_ = (target_ - gain_) / static_cast<float>(framesLeft_);
+    }
+    float* const end = samples + frames * static_cast<std::size_t>(channels);
+    // Counted from the target, so that the last step lands on it.
+    for (; samples < end && framesLeft_ > 0; samples += channels) {
+        gain_ = --framesLeft_ == 0 ? target_ : target_ - step_ * static_cast<float>(framesLeft_);
+        for (int c = 0; c < channels; ++c) samples[c] *= gain_;
+    }
+    if (gain_ == 0) {
+        std::fill(samples, end, 0.f);
+    } else if (gain_ != 1) {
+        for (; samples < end; ++samples) *samples *= gain_;
+    }
+    reached_.store(framesLeft_ == 0 ? heard_ : 0, std::memory_order_release);
+}
+
+}  // namespace engine

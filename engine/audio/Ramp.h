@@ -1,0 +1,43 @@
+// A gain that reaches each new level in a straight line over a few milliseconds, never in a step, so that
+// no sound starts, stops or changes its volume mid-wave, which the ear hears as a click.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+class Ramp {
+public:
+    explicit Ramp(float gain);
+
+    /// From any thread: the gain leaves wherever it stands for `target`, and reaches it `frames` frames
+    /// after the audio thread next applies it.
+    void moveTo(float target, int frames);
+
+    /// On the audio thread: scales interleaved samples, a whole number of frames of them. It allocates
+    /// nothing and takes no lock.
+    void apply(float* samples, std::size_t frames, int channels);
+
+    /// From any thread: whether the audio thread has taken the gain all the way to the last target asked
+    /// for, and that is `target`.
+    bool hasReached(float target) const;
+
+private:
+    /// The target's bits and the frames to it, in one word, so that the audio thread never reads half of a
+    /// change.
+    static std::uint64_t command(float target, int frames);
+
+    std::atomic<std::uint64_t> asked_;
+    std::atomic<std::uint64_t> reached_;  ///< The command that the gain has carried out, or 0.
+
+    // The audio thread's own.
+    std::uint64_t heard_;
+    float gain_;
+    float target_;
+    float step_ = 0;
+    std::uint32_t framesLeft_ = 0;
+};
+
+}  // namespace engine
