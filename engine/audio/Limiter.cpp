@@ -11,7 +11,8 @@ namespace engine {
 
 Limiter::Limiter(int rate, int channels)
     : channels_(std::clamp(channels, 1, kMostChannels)),
-      releaseKeep_(std::exp(-1 / (kReleaseSeconds * static_cast<float>(rate)))) {
+      releaseKeep_(std::exp(-1 / (kReleaseSeconds * static_cast<float>(rate)))),
+      holdFrames_(static_cast<int>(kHoldSeconds * static_cast<float>(rate))) {
     held_.fill(1);
     // A windowed sinc for each phase, whose gain at no frequency is 1.
     for (int phase = 0; phase < kPhases; ++phase) {
@@ -148,10 +149,20 @@ void Limiter::process(float* samples, std::size_t count) {
         // Both sides turn down together, so that a peak on one does not move the sound towards the other.
         const float peak = truePeak(frame);
         const float needed = peak > kCeiling ? 1 - kCeiling / peak : 0;
-        // The gain releases as its distance from unity shrinks, which a float holds finely all the way down.
-        reduction_ *= releaseKeep_;
-        if (reduction_ < kInaudible) reduction_ = 0;
-        reduction_ = std::max(needed, reduction_);
+        if (needed > 0 && 1 - needed <= (1 - reduction_) * kHoldAgain) {
+            // A peak as high as the one held, or nearly so, holds the gain down afresh: a low tone's cycles
+            // peak a little apart where the samples fall.
+            reduction_ = std::max(needed, reduction_);
+            holdLeft_ = holdFrames_;
+        } else if (holdLeft_ > 0) {
+            --holdLeft_;
+        } else {
+            // The gain releases as its distance from unity shrinks, which a float holds finely all the way
+            // down.
+            reduction_ *= releaseKeep_;
+            if (reduction_ < kInaudible) reduction_ = 0;
+            reduction_ = std::max(needed, reduction_);
+        }
 
         // The frame that comes out now is kDelayFrames old, and kLookaheadFrames older than the frame under
         // detection. Each held gain in the window held over it, so none is above what it needs, and neither

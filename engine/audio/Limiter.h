@@ -1,6 +1,6 @@
 // Holds the whole mix under a ceiling, so that sounds that overlap never clip: below the ceiling it passes
-// the mix untouched, and it turns a peak down before the peak comes out, rising back over a tenth of a
-// second. Peaks count between the samples too, where a sound card's or a phone's resampler rebuilds the wave.
+// the mix untouched, and it turns a peak down before the peak comes out, rising back soon after it. Peaks
+// count between the samples too, where a sound card's or a phone's resampler rebuilds the wave.
 #pragma once
 
 #include <array>
@@ -27,8 +27,13 @@ public:
     /// How late the mix comes out: 0.9 ms at 44.1 kHz.
     static constexpr int kDelayFrames = kLookaheadFrames + kDetectionFrames;
 
-    /// How long the gain takes to rise back two thirds of the way to unity after a peak.
-    static constexpr float kReleaseSeconds = 0.1f;
+    /// How long the gain stays down after a peak before it rises: longer than half a cycle of the lowest
+    /// tones, which peak twice a cycle, so that the gain holds through them rather than rising and falling
+    /// within each cycle, which would distort them.
+    static constexpr float kHoldSeconds = 0.015f;
+
+    /// How long the gain then takes to rise back two thirds of the way to unity.
+    static constexpr float kReleaseSeconds = 0.04f;
 
     static constexpr int kMostChannels = 8;
 
@@ -50,6 +55,9 @@ private:
 
     /// A reduction too small to move a 16-bit sample, which the gain leaves at once for unity.
     static constexpr float kInaudible = 1e-5f;
+
+    /// A peak that asks for a gain this much above the held one, 0.09 dB, or less, holds it afresh.
+    static constexpr float kHoldAgain = 1.01f;
 
     /// The highest peak of a frame, between samples too, kDetectionFrames after it went in.
     float truePeak(const float* frame);
@@ -86,6 +94,8 @@ private:
     float releaseKeep_;  ///< The part of the gain's distance from unity that is left after a frame.
     /// What the latest frame asked the gain to come down by, released towards none.
     float reduction_ = 0;
+    int holdFrames_;
+    int holdLeft_ = 0;  ///< Frames that the reduction is still held for.
     /// 64 bits, so that it never wraps: 32 would after 13.5 hours at 44.1 kHz.
     std::int64_t frame_ = 0;
 

@@ -76,7 +76,7 @@ std::vector<float> gainsOver(const Signal& signal, int side) {
     return gains;
 }
 
-TEST(Limiter, TurnsAPeakDownToTheCeilingSmoothlyAndRisesBackInATenthOfASecond) {
+TEST(Limiter, TurnsAPeakDownToTheCeilingSmoothlyHoldsItAndRisesBack) {
     struct Case {
         const char* what;
         float left;
@@ -122,8 +122,10 @@ TEST(Limiter, TurnsAPeakDownToTheCeilingSmoothlyAndRisesBackInATenthOfASecond) {
             EXPECT_LE(steepest, (1 - needed) / Limiter::kLookaheadFrames + kGrain)
                 << "The gain turns over the look-ahead";
 
-            // A peak that comes alone is let go at once.
-            const int released = kPeakAt + kLoudFrames + kEdgeFrames / 2 + Limiter::kLookaheadFrames;
+            // A peak that comes alone is held for a moment, then let go.
+            const int released = kPeakAt + kLoudFrames + kEdgeFrames / 2 + Limiter::kLookaheadFrames +
+                                 static_cast<int>(Limiter::kHoldSeconds * kRate);
+            EXPECT_NEAR(gains[released - kEdgeFrames], needed, kGrain) << "Held";
             const float left = (1 - gains[released + static_cast<int>(Limiter::kReleaseSeconds * kRate)]);
             EXPECT_NEAR(left / (1 - needed), std::exp(-1.f), 0.02f);
             EXPECT_EQ(gains.back(), 1);
@@ -175,6 +177,18 @@ TEST(Limiter, HoldsThePeaksBetweenSamplesUnderTheCeiling) {
         // Four times as many points as samples find a peak to within 0.2 dB, as a loudness meter's do.
         EXPECT_LE(most * c.peak, Limiter::kCeiling * 1.01f);
         EXPECT_GE(least * c.peak, Limiter::kCeiling * 0.98f) << "No more than needed";
+    }
+}
+
+TEST(Limiter, HoldsTheGainThroughTheCyclesOfALowTone) {
+    // A gain that rose between the peaks of a tone and fell again at each would distort it.
+    for (const double hertz : {35.0, 40.0, 50.0, 100.0}) {
+        SCOPED_TRACE(hertz);
+        const Signal signal = tone(1, hertz, 1.5f, 0);
+        const std::vector<float> gains = gainsOver(signal, 0);
+        const auto steady = std::ranges::minmax(std::vector(gains.begin() + kRate / 5, gains.end()));
+        EXPECT_NEAR(steady.min, Limiter::kCeiling / 1.5f, 1e-3f);
+        EXPECT_LT(steady.max - steady.min, 1e-3f);
     }
 }
 
