@@ -59,7 +59,7 @@ void GameScene::onItemPressed(ItemButton& slot, ItemButton& other) {
 }
 
 void GameScene::buyItem(ItemButton& slot) {
-    const auto onBought = whileRunning(this, [this, &slot] {
+    const auto onBought = whileRunning(&slot, [this, &slot] {
         updateItemsHeld();
         // What the player bought is offered at once, whatever chips are left at the table.
         if (!slot.getIsSelected() && slot.getItemUseStatus() == ItemUseStatus::Held)

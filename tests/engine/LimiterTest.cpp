@@ -182,13 +182,16 @@ TEST(Limiter, HoldsThePeaksBetweenSamplesUnderTheCeiling) {
 
 TEST(Limiter, HoldsTheGainThroughTheCyclesOfALowTone) {
     // A gain that rose between the peaks of a tone and fell again at each would distort it.
+    constexpr float kPeak = 1.5f;
+    constexpr float kGrain = 1e-3f;
     for (const double hertz : {35.0, 40.0, 50.0, 100.0}) {
         SCOPED_TRACE(hertz);
-        const Signal signal = tone(1, hertz, 1.5f, 0);
+        const Signal signal = tone(1, hertz, kPeak, 0);
         const std::vector<float> gains = gainsOver(signal, 0);
+        // Once the tone has swelled in; it starts from nothing, which gives no gain.
         const auto steady = std::ranges::minmax(std::vector(gains.begin() + kRate / 5, gains.end()));
-        EXPECT_NEAR(steady.min, Limiter::kCeiling / 1.5f, 1e-3f);
-        EXPECT_LT(steady.max - steady.min, 1e-3f);
+        EXPECT_NEAR(steady.min, Limiter::kCeiling / kPeak, kGrain);
+        EXPECT_LT(steady.max - steady.min, kGrain);
     }
 }
 

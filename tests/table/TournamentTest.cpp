@@ -217,18 +217,22 @@ TEST_F(Tournament, ASpentItemStaysSpentWhenItsPurchaseIsAnsweredLate) {
 }
 
 TEST_F(Tournament, ABoughtItemIsOfferedWhateverChipsAreLeft) {
-    startFirstRoundWithoutInsurance(0);
-    tap(kInsuranceItem);
-    // The player loses every chip before the answer comes.
-    table_->updateUserBuyIn("me", 0, true);
-    startRound(kPlayerNatural, 2);
-    EXPECT_EQ(animationOf("animation_item_2"), "disable");
+    for (const bool balanceFirst : {true, false}) {
+        SCOPED_TRACE(balanceFirst ? "balance first" : "answer first");
+        startFirstRoundWithoutInsurance(0);
+        tap(kInsuranceItem);
+        // The player loses every chip before the answer comes.
+        table_->updateUserBuyIn("me", 0, true);
+        startRound(kPlayerNatural, 2);
+        EXPECT_EQ(animationOf("animation_item_2"), "disable");
 
-    receive("userbalance", purse(76, 0, 1));
-    EXPECT_EQ(animationOf("animation_item_2"), "disable");
-    transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_return75"})");
-    EXPECT_EQ(animationOf("animation_item_2"), "enable");
-    EXPECT_EQ(animationOf("animation_item_1"), "disable");
+        if (balanceFirst) receive("userbalance", purse(76, 0, 1));
+        transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_return75"})");
+        if (!balanceFirst) receive("userbalance", purse(76, 0, 1));
+        EXPECT_EQ(animationOf("animation_item_2"), "enable");
+        EXPECT_EQ(animationOf("animation_item_1"), "disable");
+        step(3);
+    }
 }
 
 TEST_F(Tournament, BuyingOneItemCompletesOnlyItsOwnSlot) {
