@@ -144,6 +144,28 @@ TEST(Program, AnOlderServerAndThisOneRefuseToShareAFolder) {
     EXPECT_EQ(server.stop(SIGTERM), 0);
 }
 
+TEST(Program, AnOlderServerAndThisOneRefuseToShareALinkedAccountsFile) {
+    namespace fs = std::filesystem;
+    const test::TempDir folder;
+    ServerProgram(folder.path()).stop(SIGTERM);
+    const test::TempDir linked;
+    fs::create_symlink(folder.path() / kDatabaseFileName, linked.path() / kDatabaseFileName);
+    {
+        const OlderServersLock older(folder.path());
+        ASSERT_TRUE(older.take());
+        expectSecondServerRefused(linked.path());
+    }
+    {
+        ServerProgram server(linked.path());
+        EXPECT_FALSE(OlderServersLock(folder.path()).take()) << "An older server would start beside this one";
+        EXPECT_EQ(server.stop(SIGTERM), 0);
+    }
+    // Through a linked folder, the names beside the link and beside the file are one file.
+    fs::create_directory_symlink(folder.path(), linked.path() / "folder");
+    ServerProgram throughFolder(linked.path() / "folder");
+    EXPECT_EQ(throughFolder.stop(SIGTERM), 0);
+}
+
 TEST(Program, WhileAnOlderFolderIsUpgradedTheServerRefusesConnectionsAtOnce) {
     const test::TempDir folder;
     ServerProgram(folder.path()).stop(SIGTERM);
