@@ -14,6 +14,7 @@
 #include "engine/base/UrlText.h"
 #include "server/Connections.h"
 #include "server/accounts/AccountApi.h"
+#include "server/accounts/InputChecks.h"
 #include "server/transport/Handshake.h"
 
 namespace baccarat::server {
@@ -144,6 +145,10 @@ struct GameServer::Parts {
 };
 
 std::unique_ptr<GameServer> GameServer::create(Options options, std::string& error) {
+    if (auto failure = nicknamesUnjudgedBecause()) {
+        error = std::move(*failure);
+        return nullptr;
+    }
     if (!options.clock) options.clock = systemTime;
     auto lock = AccountsLock::take(options.database, error);
     if (!lock) return nullptr;

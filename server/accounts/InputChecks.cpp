@@ -261,6 +261,15 @@ bool isNickname(std::string_view nickname) {
     return length > 0 && length <= kLongestNickname && ends && !posesAsStaff(nickname);
 }
 
+std::optional<std::string> nicknamesUnjudgedBecause() {
+    const auto& failure = staffWords().failure();
+    if (!failure) return std::nullopt;
+    return fmt::format(
+        "Cannot judge nicknames: the Unicode library's normalizer or confusables could not be "
+        "opened ({}).",
+        *failure);
+}
+
 std::optional<std::string> sandboxOrderId(std::string_view productId, std::string_view data,
                                           std::string_view signature) {
     constexpr std::string_view kOpening = R"({"orderId":")";

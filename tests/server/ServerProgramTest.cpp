@@ -47,7 +47,7 @@ void expectRefusal(const std::vector<std::string>& command, const std::string& o
     const std::string said = second.waitFor("").value_or("");
     if (said.starts_with("Listening")) {
         second.stop(SIGTERM);
-        ADD_FAILURE() << "Both servers run";
+        ADD_FAILURE() << "It runs";
         return;
     }
     EXPECT_THAT(said, testing::StartsWith(opening));
@@ -170,6 +170,15 @@ TEST(Program, AnOlderServerAndThisOneRefuseToShareALinkedAccountsFile) {
     fs::create_directory_symlink(folder.path(), linked.path() / "folder");
     ServerProgram throughFolder(linked.path() / "folder");
     EXPECT_EQ(throughFolder.stop(SIGTERM), 0);
+}
+
+TEST(Program, WithoutTheUnicodeLibrarysDataTheServerSaysSoAndDoesNotStart) {
+    const test::TempDir folder;
+    // Sanitizers ask to be loaded first; the stand-in does not touch what they watch.
+    std::vector<std::string> command{"env", fmt::format("LD_PRELOAD={}", NO_CONFUSABLES),
+                                     "ASAN_OPTIONS=intercept_tls_get_addr=0:verify_asan_link_order=0"};
+    for (auto& word : serverCommand(folder.path(), 0)) command.push_back(std::move(word));
+    expectRefusal(command, "Cannot judge nicknames: ");
 }
 
 /// Leaves the folder as an older server left it: receipts without the index of their order ids.
