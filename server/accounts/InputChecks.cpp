@@ -228,7 +228,7 @@ bool isNickname(std::string_view nickname) {
         // character, its selector or one another, as on a keycap, and the vowel separator stands between two
         // Mongolian letters.
         const Shape shape = shapeOf(character);
-        bool fits = before != Shape::VowelSeparator || shape == Shape::Visible;
+        bool fits = true;
         switch (shape) {
             case Shape::None:
             case Shape::Hidden: return false;
@@ -244,15 +244,14 @@ bool isNickname(std::string_view nickname) {
             case Shape::Selector: fits = before == Shape::Visible; break;
             case Shape::Tag: fits = before == Shape::Tag || last == kBlackFlag; break;
             case Shape::Mark:
-                fits = fits &&
-                       (before == Shape::Visible || before == Shape::Selector || before == Shape::Mark) &&
+                fits = (before == Shape::Visible || before == Shape::Selector || before == Shape::Mark) &&
                        ++marks <= (scriptOf(carrier) == USCRIPT_MYANMAR ? kMostBurmeseMarks : kMostMarks);
                 break;
             case Shape::VowelSeparator:
                 fits = before == Shape::Visible && scriptOf(last) == USCRIPT_MONGOLIAN;
                 break;
         }
-        if (!fits) return false;
+        if (!fits || (before == Shape::VowelSeparator && shape != Shape::Visible)) return false;
         before = shape;
         last = character;
     }

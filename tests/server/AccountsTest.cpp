@@ -147,6 +147,7 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a joiner after a virama of accents", "a\u0301\u200d"},
         {"a vowel separator at the end", "\u1830\u1820\u180e"},
         {"a vowel separator between Latin letters", "a\u180eb"},
+        {"a vowel separator before a joiner", "\u1830\u180e\u200d\u1820"},
         {"joiners in a row", "a\u200d\u200d\u200d"},
         {"a joiner at the end", "a\u200d"},
         {"a joiner at the start", "\u200da"},
