@@ -77,29 +77,31 @@ bool isVirama(char32_t character) {
     return u_getCombiningClass(static_cast<UChar32>(character)) == kViramaClass;
 }
 
-/// Whether some choice of `choices`, one string for each character in a row, spells out `word`, which may
-/// also begin and end within a character's string.
-bool spells(const std::vector<std::vector<icu::UnicodeString>>& choices, const icu::UnicodeString& word) {
+/// Whether some choice of `looks`, one string for each character in a row, spells `word`, which may begin and
+/// end within a character's string.
+bool spells(const std::vector<std::vector<icu::UnicodeString>>& looks, const icu::UnicodeString& word) {
     const int length = word.length();
-    std::vector<bool> reached(static_cast<std::size_t>(length), false);
-    for (const auto& strings : choices) {
-        std::vector<bool> next(reached.size(), false);
+    // How much of the word the characters so far can spell, up to the end of the last one's string.
+    std::vector<int> spelt;
+    for (const auto& strings : looks) {
+        std::vector<int> further;
         for (const icu::UnicodeString& string : strings) {
-            for (int from = 0; from < length; ++from) {
-                // Each character may begin the word anywhere within its string, or go on with it.
-                const bool begins = from == 0;
-                for (int start = 0; start < (begins ? std::max(string.length(), 1) : 1); ++start) {
-                    if (!begins && !reached[static_cast<std::size_t>(from)]) continue;
-                    const int piece = string.length() - start;
-                    if (piece >= length - from) {
-                        if (string.compare(start, length - from, word, from, length - from) == 0) return true;
-                    } else if (word.compare(from, piece, string, start, piece) == 0) {
-                        next[static_cast<std::size_t>(from + piece)] = true;
-                    }
-                }
+            // Whether the string, from `start`, ends the word, which has `done` letters before it.
+            const auto ends = [&](int done, int start) {
+                const int piece = string.length() - start;
+                const int rest = length - done;
+                if (piece >= rest) return string.compare(start, rest, word, done, rest) == 0;
+                if (word.compare(done, piece, string, start, piece) == 0) further.push_back(done + piece);
+                return false;
+            };
+            for (int start = 0; start < std::max(string.length(), 1); ++start) {
+                if (ends(0, start)) return true;
             }
+            if (std::ranges::any_of(spelt, [&](int done) { return ends(done, 0); })) return true;
         }
-        reached = std::move(next);
+        std::sort(further.begin(), further.end());
+        further.erase(std::unique(further.begin(), further.end()), further.end());
+        spelt = std::move(further);
     }
     return false;
 }
@@ -127,9 +129,8 @@ public:
                 }
                 spellings = std::move(longer);
             }
-            std::ranges::sort(spellings);
-            const auto [end, last] = std::ranges::unique(spellings);
-            spellings.erase(end, last);
+            std::sort(spellings.begin(), spellings.end());
+            spellings.erase(std::unique(spellings.begin(), spellings.end()), spellings.end());
             spellings_.insert(spellings_.end(), spellings.begin(), spellings.end());
         }
     }
