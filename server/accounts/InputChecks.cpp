@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
@@ -77,27 +78,29 @@ bool isVirama(char32_t character) {
     return u_getCombiningClass(static_cast<UChar32>(character)) == kViramaClass;
 }
 
+/// A skeleton, in UTF-16 as the library gives it.
+using Look = std::u16string;
+
 /// Whether some choice of `looks`, one string for each character in a row, spells `word`, which may begin and
 /// end within a character's string.
-bool spells(const std::vector<std::vector<icu::UnicodeString>>& looks, const icu::UnicodeString& word) {
-    const int length = word.length();
+bool spells(const std::vector<std::vector<Look>>& looks, std::u16string_view word) {
     // How much of the word the characters so far can spell, up to the end of the last one's string.
-    std::vector<int> spelt;
+    std::vector<std::size_t> spelt;
     for (const auto& strings : looks) {
-        std::vector<int> further;
-        for (const icu::UnicodeString& string : strings) {
+        std::vector<std::size_t> further;
+        for (const std::u16string_view string : strings) {
             // Whether the string, from `start`, ends the word, which has `done` letters before it.
-            const auto ends = [&](int done, int start) {
-                const int piece = string.length() - start;
-                const int rest = length - done;
-                if (piece >= rest) return string.compare(start, rest, word, done, rest) == 0;
-                if (word.compare(done, piece, string, start, piece) == 0) further.push_back(done + piece);
+            const auto ends = [&](std::size_t done, std::size_t start) {
+                const std::u16string_view piece = string.substr(start);
+                const std::u16string_view rest = word.substr(done);
+                if (piece.size() >= rest.size()) return piece.starts_with(rest);
+                if (rest.starts_with(piece)) further.push_back(done + piece.size());
                 return false;
             };
-            for (int start = 0; start < std::max(string.length(), 1); ++start) {
+            for (std::size_t start = 0; start < std::max<std::size_t>(string.size(), 1); ++start) {
                 if (ends(0, start)) return true;
             }
-            if (std::ranges::any_of(spelt, [&](int done) { return ends(done, 0); })) return true;
+            if (std::ranges::any_of(spelt, [&](std::size_t done) { return ends(done, 0); })) return true;
         }
         std::sort(further.begin(), further.end());
         further.erase(std::unique(further.begin(), further.end()), further.end());
@@ -120,12 +123,12 @@ public:
             return;
         }
         for (const std::string_view word : {"admin", "dealer"}) {
-            std::vector<icu::UnicodeString> spellings{""};
+            std::vector<Look> spellings{Look()};
             for (const char letter : word) {
-                const std::vector<icu::UnicodeString> looks = looksOf(static_cast<UChar32>(letter));
-                std::vector<icu::UnicodeString> longer;
+                const std::vector<Look> looks = looksOf(static_cast<UChar32>(letter));
+                std::vector<Look> longer;
                 for (const auto& start : spellings) {
-                    for (const auto& look : looks) longer.push_back(icu::UnicodeString(start).append(look));
+                    for (const auto& look : looks) longer.push_back(start + look);
                 }
                 spellings = std::move(longer);
             }
@@ -141,7 +144,7 @@ public:
     bool appearIn(std::string_view text) const {
         if (failure_) return true;
         const icu::UnicodeString name = icu::UnicodeString::fromUTF8(text);
-        std::vector<std::vector<icu::UnicodeString>> choices;
+        std::vector<std::vector<Look>> choices;
         for (int at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
             const UChar32 character = name.char32At(at);
             if (!u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
@@ -154,15 +157,15 @@ public:
 private:
     /// The skeletons of the character, its capital and its small letter, each also in its compatibility
     /// form, as full width or a numeral that spells a letter.
-    std::vector<icu::UnicodeString> looksOf(UChar32 character) const {
-        std::vector<icu::UnicodeString> looks;
+    std::vector<Look> looksOf(UChar32 character) const {
+        std::vector<Look> looks;
         const auto look = [&](const icu::UnicodeString& form) {
             UErrorCode status = U_ZERO_ERROR;
             icu::UnicodeString skeleton;
             uspoof_getSkeletonUnicodeString(checker_.getAlias(), 0, form, skeleton, &status);
-            if (U_SUCCESS(status) && std::ranges::find(looks, skeleton) == looks.end()) {
-                looks.push_back(std::move(skeleton));
-            }
+            if (U_FAILURE(status)) return;
+            Look text(skeleton.getBuffer(), static_cast<std::size_t>(skeleton.length()));
+            if (std::ranges::find(looks, text) == looks.end()) looks.push_back(std::move(text));
         };
         for (const UChar32 form :
              {character, u_toupper(character), u_tolower(character), capitalOf(character)}) {
@@ -197,7 +200,7 @@ private:
     icu::LocalUSpoofCheckerPointer checker_;
     std::optional<std::string> failure_;
     /// Each word in every mix of its letters' skeletons, such as "adrnin" and "AD" "M" "l" "N".
-    std::vector<icu::UnicodeString> spellings_;
+    std::vector<Look> spellings_;
 };
 
 const StaffWords& staffWords() {
