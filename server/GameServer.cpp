@@ -8,11 +8,13 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/UrlText.h"
 #include "server/Connections.h"
 #include "server/accounts/AccountApi.h"
+#include "server/accounts/InputChecks.h"
 #include "server/transport/Handshake.h"
 
 namespace baccarat::server {
@@ -38,33 +40,30 @@ std::uint64_t systemSeed() {
 /// Held for as long as a server uses the accounts, so that a second server cannot pay from the same purses.
 /// It is the accounts' file itself that is locked, however a folder reaches it: by a symbolic or a hard link.
 /// Servers before that locked a file of its name and ".lock" beside it, so that one is held too, and a server
-/// of either kind refuses to start beside the other. The system lets go of both however the process ends.
+/// of either kind refuses to start beside the other. An older server in the folder that a link leads to takes
+/// its name beside the real file, so that name is held as well. The system lets go of them all however the
+/// process ends.
 class AccountsLock {
 public:
     static std::optional<AccountsLock> take(const std::filesystem::path& database, std::string& error) {
         if (database.empty()) return AccountsLock();
         std::error_code ignored;
         if (database.has_parent_path()) std::filesystem::create_directories(database.parent_path(), ignored);
-        std::filesystem::path olderName = database;
-        olderName += ".lock";
         AccountsLock lock;
-        for (const auto& file : {database, olderName}) {
-            // The database's own locks are of another kind, which this one does not disturb.
-            const int descriptor = ::open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
-            if (descriptor >= 0) lock.descriptors_.push_back(descriptor);
-            if (descriptor < 0 || ::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-                error =
-                    descriptor < 0
-                        ? fmt::format("Cannot use the accounts in {}: choose another folder with --data-dir.",
-                                      database.string())
-                        : fmt::format(
-                              "Another server uses the accounts in {}: stop it, or choose another "
-                              "folder with --data-dir.",
-                              database.string());
-                return std::nullopt;
-            }
+        Outcome outcome = lock.hold(database);
+        // Once the file is made, its real path can be told.
+        for (const auto& file : {olderNameOf(database), olderNameOf(realPathOf(database))}) {
+            if (outcome == Outcome::Held) outcome = lock.hold(file);
         }
-        return lock;
+        if (outcome == Outcome::Held) return lock;
+        error = outcome == Outcome::Busy
+                    ? fmt::format(
+                          "Another server uses the accounts in {}: stop it, or choose another folder "
+                          "with --data-dir.",
+                          database.string())
+                    : fmt::format("Cannot use the accounts in {}: choose another folder with --data-dir.",
+                                  database.string());
+        return std::nullopt;
     }
 
     AccountsLock(AccountsLock&& other) noexcept : descriptors_(std::exchange(other.descriptors_, {})) {}
@@ -77,6 +76,41 @@ public:
 
 private:
     AccountsLock() = default;
+
+    enum class Outcome { Held, Busy, Unusable };
+
+    Outcome hold(const std::filesystem::path& file) {
+        // The database's own locks are of another kind, which this one does not disturb.
+        const int descriptor = ::open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor < 0) return Outcome::Unusable;
+        // Two names of one file, as through a linked folder: the system would count a second lock of it
+        // against the first.
+        if (holds(descriptor)) {
+            ::close(descriptor);
+            return Outcome::Held;
+        }
+        descriptors_.push_back(descriptor);
+        return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 ? Outcome::Held : Outcome::Busy;
+    }
+
+    static std::filesystem::path olderNameOf(std::filesystem::path database) { return database += ".lock"; }
+
+    /// Made by the time it is asked, the file has a real path; the name given stands in if that cannot be
+    /// told.
+    static std::filesystem::path realPathOf(const std::filesystem::path& database) {
+        std::error_code failure;
+        auto real = std::filesystem::canonical(database, failure);
+        return failure ? database : real;
+    }
+
+    bool holds(int descriptor) const {
+        struct stat file {};
+        if (::fstat(descriptor, &file) != 0) return false;
+        return std::ranges::any_of(descriptors_, [&](int held) {
+            struct stat other {};
+            return ::fstat(held, &other) == 0 && other.st_dev == file.st_dev && other.st_ino == file.st_ino;
+        });
+    }
 
     std::vector<int> descriptors_;
 };
@@ -111,6 +145,10 @@ struct GameServer::Parts {
 };
 
 std::unique_ptr<GameServer> GameServer::create(Options options, std::string& error) {
+    if (auto failure = nicknamesUnjudgedBecause()) {
+        error = std::move(*failure);
+        return nullptr;
+    }
     if (!options.clock) options.clock = systemTime;
     auto lock = AccountsLock::take(options.database, error);
     if (!lock) return nullptr;

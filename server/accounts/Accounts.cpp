@@ -41,7 +41,7 @@ constexpr Purse kStartingPurse{
 constexpr Amount kWelcomeChips = 10'000;
 
 /// Servers before it had no index of order ids in small letters, which takes seconds to make among
-/// millions of receipts. The log says why the server is not yet listening.
+/// millions of receipts. The log says why the server does not yet serve.
 bool indexReceipts(Database& database, const std::filesystem::path& path) {
     if (!database.query("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'receipts_by_order'", {})
              .empty()) {
@@ -49,7 +49,7 @@ bool indexReceipts(Database& database, const std::filesystem::path& path) {
     }
     if (!database.query("SELECT 1 FROM receipts LIMIT 1", {}).empty()) {
         engine::log::info(
-            "Indexing the receipts in {}, which an older server left; the port opens after that.",
+            "Indexing the receipts in {}, which an older server left; requests are refused until then.",
             path.string());
     }
     return database.execute("CREATE INDEX receipts_by_order ON receipts (lower(order_id))");

@@ -125,12 +125,16 @@ private:
     std::optional<SocketIoSession> session_;
 };
 
+/// How soon a client may ask again while the accounts are being opened.
+constexpr auto kStartingRetrySeconds = "1";
+
 /// One request and its answer, or the upgrade to a WebSocket. The parser refuses a body and a header of over
-/// 8 KB; a header that is too long is told so, and other garbage has the connection closed.
+/// 8 KB; a header that is too long is told so, and other garbage has the connection closed. Without a server,
+/// which is not ready yet, every request is told to come back soon.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(tcp::socket socket, const asio::io_context& context, GameServer& server,
-                   Doorway::Pass pass)
+    HttpConnection(tcp::socket socket, const asio::io_context& context,
+                   const std::unique_ptr<GameServer>& server, Doorway::Pass pass)
         : stream_(std::move(socket)), context_(context), server_(server), pass_(std::move(pass)) {}
 
     void read() {
@@ -150,13 +154,19 @@ public:
 private:
     void respond() {
         const std::string_view target = request_.target();
+        if (!server_) {
+            response_.set(http::field::retry_after, kStartingRetrySeconds);
+            response_.set(http::field::content_type, "text/plain");
+            response_.body() = "The server is opening its accounts.";
+            return answer(http::status::service_unavailable);
+        }
         if (beast::websocket::is_upgrade(request_) && target.starts_with(kSocketIoPath)) {
             std::make_shared<WebSocketConnection>(stream_.release_socket(), context_, std::move(pass_))
-                ->accept(request_, server_);
+                ->accept(request_, *server_);
             return;
         }
         if (request_.method() == http::verb::get) {
-            HttpAnswer answer = server_.get(target);
+            HttpAnswer answer = server_->get(target);
             response_.result(answer.status);
             response_.body() = std::move(answer.body);
         } else {
@@ -194,7 +204,7 @@ private:
 
     beast::tcp_stream stream_;
     const asio::io_context& context_;
-    GameServer& server_;
+    const std::unique_ptr<GameServer>& server_;
     beast::flat_buffer buffer_;
     Request request_;
     http::response<http::string_body> response_;
@@ -223,16 +233,10 @@ public:
     }
 
     bool start(Options options, std::string& error) {
-        // Bound, the port is the server's and known, yet a connection is refused at once. Only once the
-        // accounts are open, and an older folder's upgraded, does it listen, so whoever connects is answered.
-        error_code failure = bind(options);
-        if (!failure) {
-            options.game.socketPort = port_;
-            server_ = GameServer::create(std::move(options.game), error);
-            if (!server_) return false;
-            acceptor_.listen(tcp::acceptor::max_listen_connections, failure);
-        }
-        if (failure) {
+        // Listening at once holds the port against any other program. Until the accounts are open, and an
+        // older folder's upgraded, which can take seconds, each request is answered at once with a refusal
+        // that says to come back.
+        if (const error_code failure = listen(options)) {
             error = listenFailure(options, failure);
             return false;
         }
@@ -241,6 +245,16 @@ public:
         accept();
         tick();
         thread_ = std::thread([this] { context_.run(); });
+
+        options.game.socketPort = port_;
+        auto server = GameServer::create(std::move(options.game), error);
+        if (!server) return false;
+        std::promise<void> ready;
+        asio::post(context_, [this, &server, &ready] {
+            server_ = std::move(server);
+            ready.set_value();
+        });
+        ready.get_future().get();
         return true;
     }
 
@@ -254,13 +268,15 @@ public:
     }
 
 private:
-    error_code bind(const Options& options) {
+    error_code listen(const Options& options) {
         error_code error;
         const tcp::endpoint endpoint(asio::ip::make_address(options.address, error), options.port);
         if (!error) acceptor_.open(endpoint.protocol(), error);
-        // Without it a restart would have to wait for the last run's connections to time out.
+        // Without it a restart would have to wait for the last run's connections to time out. A port that
+        // another socket listens on stays refused.
         if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor_.bind(endpoint, error);
+        if (!error) acceptor_.listen(tcp::acceptor::max_listen_connections, error);
         if (!error) port_ = acceptor_.local_endpoint(error).port();
         return error;
     }
@@ -274,7 +290,7 @@ private:
             auto pass = error ? std::nullopt : doorway_->admit(peer.address().to_string());
             if (pass) {
                 socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<HttpConnection>(std::move(socket), context_, *server_, std::move(*pass))
+                std::make_shared<HttpConnection>(std::move(socket), context_, server_, std::move(*pass))
                     ->read();
             }
             accept();
@@ -284,7 +300,7 @@ private:
     void tick() {
         timer_.expires_after(kTick);
         timer_.async_wait([this](error_code) {
-            server_->advance();
+            if (server_) server_->advance();
             if (std::exchange(acceptPaused_, false)) accept();
             tick();
         });

@@ -19,9 +19,9 @@ public:
         GameServer::Options game;              ///< The host fills in `socketPort`.
     };
 
-    /// Opens the accounts, and upgrades an older folder, before it listens, so that whoever gets a connection
-    /// gets an answer. Listening by the time it returns. Null, with one line in `error` that says what to do,
-    /// when the port or the database cannot be used.
+    /// Listens at once, so that the port is held, then opens the accounts and upgrades an older folder. Until
+    /// then each request is answered at once with 503 and a Retry-After, and once it returns they are served.
+    /// Null, with one line in `error` that says what to do, when the port or the database cannot be used.
     static std::unique_ptr<SocketHost> start(Options options, std::string& error);
 
     /// Drops every connection and stops at once.

@@ -1,7 +1,14 @@
 #include <fstream>
+#include <map>
 
 #include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <unicode/localpointer.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
 
+#include "engine/base/Utf8.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Database.h"
 #include "server/accounts/InputChecks.h"
@@ -109,6 +116,12 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"Arabic with harakat", "\u0645\u064f\u062d\u064e\u0645\u0651\u064e\u062f"},
         {"Hebrew with points", "\u05e9\u05bc\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd"},
         {"Burmese, four marks on a letter", "\u1000\u103b\u103d\u1031\u1038"},
+        {"Burmese, five marks on a letter", "\u101c\u103b\u103e\u1031\u102c\u1037"},
+        {"Burmese, five marks and an asat", "\u1019\u103b\u103e\u1031\u102c\u103a\u101c\u1004\u1037\u103a"},
+        {"Malayalam, final consonants as a virama and a joiner",
+         "\u0d2e\u0d4b\u0d39\u0d28\u0d4d\u200d\u0d32\u0d3e\u0d32\u0d4d\u200d"},
+        {"Malayalam, a joiner at the end", "\u0d15\u0d43\u0d37\u0d4d\u0d23\u0d28\u0d4d\u200d"},
+        {"Mongolian with the vowel separator", "\u1830\u1820\u1837\u180e\u1820"},
         {"an emoji and its selector", "\u2764\ufe0f"},
         {"a keycap", "1\ufe0f\u20e3"},
         {"a flag", "\U0001f1ef\U0001f1f5"},
@@ -128,6 +141,13 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a kana voicing mark alone", "\u3099"},
         {"five accents on a letter", "a\u0301\u0301\u0301\u0301\u0301"},
         {"eleven accents on a letter", "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301"},
+        {"eleven Thai marks on a letter",
+         "\u0e01\u0e31\u0e49\u0e31\u0e49\u0e31\u0e49\u0e31\u0e49\u0e31\u0e49\u0e31"},
+        {"seven Burmese marks on a letter", "\u1000\u103b\u103d\u103e\u1031\u102c\u1037\u103a"},
+        {"a joiner after a virama of accents", "a\u0301\u200d"},
+        {"a vowel separator at the end", "\u1830\u1820\u180e"},
+        {"a vowel separator between Latin letters", "a\u180eb"},
+        {"a vowel separator before a joiner", "\u1830\u180e\u200d\u1820"},
         {"joiners in a row", "a\u200d\u200d\u200d"},
         {"a joiner at the end", "a\u200d"},
         {"a joiner at the start", "\u200da"},
@@ -144,9 +164,58 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a staff word with a Cyrillic letter", "\u0430dmin"},
         {"a staff word in full width", "\uff41\uff44\uff4d\uff49\uff4e"},
         {"a staff word of lookalike letters", "Adrnin"},
+        {"a staff word in Greek capitals", "\u0391D\u039c\u0399\u039d"},
+        {"a staff word in Cyrillic capitals", "\u0410D\u041cIN"},
+        {"a staff word in mixed case with a Greek capital", "Ad\u039ciN"},
+        {"a staff word with a capital I for its l", "deaIer"},
+        {"a staff word in capitals with a Greek one", "D\u0395ALER"},
+        {"a staff word with a full-width capital", "dea\uff29er"},
+        {"a staff word with a Roman numeral", "dea\u2160er"},
+        {"a staff word with a Cherokee letter", "\u13aadmin"},
+        {"a staff word in small capitals", "\u1d00\u1d05\u1d0d\u026a\u0274"},
+        {"a staff word in capitals with a dotted I", "ADM\u0130N"},
+        {"a staff word of lookalike capitals and letters", "ADrnIN"},
     };
     for (const auto& [what, name] : names) EXPECT_TRUE(isNickname(name)) << what;
     for (const auto& [what, name] : refusals) EXPECT_FALSE(isNickname(name)) << what;
+}
+
+TEST(Nicknames, PoseAsNoStaffWordWhateverLetterALookalikeTakes) {
+    // In each place of each word, every character that the confusables give the skeleton of its letter.
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUSpoofCheckerPointer checker(uspoof_open(&status));
+    ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    const auto skeletonOf = [&](UChar32 character) {
+        icu::UnicodeString skeleton;
+        uspoof_getSkeletonUnicodeString(checker.getAlias(), 0, icu::UnicodeString(character), skeleton,
+                                        &status);
+        return skeleton;
+    };
+    std::map<char, icu::UnicodeString> letters;
+    for (const char letter : std::string_view("adeilmnrADEILMNR")) letters[letter] = skeletonOf(letter);
+    std::map<char, std::vector<UChar32>> lookalikes;
+    for (UChar32 character = 0; character <= UCHAR_MAX_VALUE; ++character) {
+        if (U_IS_SURROGATE(character)) continue;
+        const icu::UnicodeString skeleton = skeletonOf(character);
+        for (const auto& [letter, itsSkeleton] : letters) {
+            if (character != letter && skeleton == itsSkeleton) lookalikes[letter].push_back(character);
+        }
+    }
+    int tried = 0;
+    std::vector<std::string> passed;
+    for (const std::string word : {"admin", "Admin", "ADMIN", "dealer", "Dealer", "DEALER"}) {
+        for (std::size_t place = 0; place < word.size(); ++place) {
+            for (const UChar32 lookalike : lookalikes[word[place]]) {
+                std::string name = word.substr(0, place);
+                engine::utf8::append(name, static_cast<char32_t>(lookalike));
+                name += word.substr(place + 1);
+                ++tried;
+                if (isNickname(name)) passed.push_back(name);
+            }
+        }
+    }
+    EXPECT_GT(tried, 800);
+    EXPECT_THAT(passed, testing::IsEmpty());
 }
 
 TEST_F(AccountRequests, APresentIsPaidOnceToItsOwnerAtTheServersAmount) {

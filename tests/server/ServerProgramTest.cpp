@@ -41,17 +41,23 @@ public:
     std::uint16_t port = 0;
 };
 
-/// Starts a server on the folder, and fails the test unless it refuses to start beside another.
-void expectSecondServerRefused(const std::filesystem::path& dataDir) {
-    test::Process second(serverCommand(dataDir, 0));
+/// Starts a server, and fails the test unless it refuses to start in one line that opens with `opening`.
+void expectRefusal(const std::vector<std::string>& command, const std::string& opening) {
+    test::Process second(command);
     const std::string said = second.waitFor("").value_or("");
     if (said.starts_with("Listening")) {
         second.stop(SIGTERM);
-        ADD_FAILURE() << "Both servers run";
+        ADD_FAILURE() << "It runs";
         return;
     }
-    EXPECT_THAT(said, testing::StartsWith("Another server uses the accounts in "));
+    EXPECT_THAT(said, testing::StartsWith(opening));
     EXPECT_EQ(second.finish(), EXIT_FAILURE);
+    EXPECT_EQ(second.output(), said + "\n");
+}
+
+/// Starts a server on the folder, and fails the test unless it refuses to start beside another.
+void expectSecondServerRefused(const std::filesystem::path& dataDir) {
+    expectRefusal(serverCommand(dataDir, 0), "Another server uses the accounts in ");
 }
 
 /// A lock of the file as servers took it before they locked the accounts' file itself.
@@ -144,37 +150,88 @@ TEST(Program, AnOlderServerAndThisOneRefuseToShareAFolder) {
     EXPECT_EQ(server.stop(SIGTERM), 0);
 }
 
-TEST(Program, WhileAnOlderFolderIsUpgradedTheServerRefusesConnectionsAtOnce) {
+TEST(Program, AnOlderServerAndThisOneRefuseToShareALinkedAccountsFile) {
+    namespace fs = std::filesystem;
     const test::TempDir folder;
     ServerProgram(folder.path()).stop(SIGTERM);
-    const auto accounts = folder.path() / kDatabaseFileName;
+    const test::TempDir linked;
+    fs::create_symlink(folder.path() / kDatabaseFileName, linked.path() / kDatabaseFileName);
+    {
+        const OlderServersLock older(folder.path());
+        ASSERT_TRUE(older.take());
+        expectSecondServerRefused(linked.path());
+    }
+    {
+        ServerProgram server(linked.path());
+        EXPECT_FALSE(OlderServersLock(folder.path()).take()) << "An older server would start beside this one";
+        EXPECT_EQ(server.stop(SIGTERM), 0);
+    }
+    // Through a linked folder, the names beside the link and beside the file are one file.
+    fs::create_directory_symlink(folder.path(), linked.path() / "folder");
+    ServerProgram throughFolder(linked.path() / "folder");
+    EXPECT_EQ(throughFolder.stop(SIGTERM), 0);
+}
+
+TEST(Program, WithoutTheUnicodeLibrarysDataTheServerSaysSoAndDoesNotStart) {
+    const test::TempDir folder;
+    // Sanitizers ask to be loaded first; the stand-in does not touch what they watch.
+    std::vector<std::string> command{"env", fmt::format("LD_PRELOAD={}", NO_CONFUSABLES),
+                                     "ASAN_OPTIONS=intercept_tls_get_addr=0:verify_asan_link_order=0"};
+    for (auto& word : serverCommand(folder.path(), 0)) command.push_back(std::move(word));
+    expectRefusal(command, "Cannot judge nicknames: ");
+}
+
+/// Leaves the folder as an older server left it: receipts without the index of their order ids.
+std::unique_ptr<Database> olderFolder(const std::filesystem::path& dataDir) {
+    ServerProgram(dataDir).stop(SIGTERM);
     std::string error;
-    // As an older server left it: receipts without the index of their order ids.
-    const auto database =
-        Database::open(accounts,
-                       "DROP INDEX receipts_by_order;"
-                       "INSERT INTO receipts VALUES ('sandbox-0123456789ABCDEF0123456789ABCDEF', 1);",
-                       error);
-    ASSERT_NE(database, nullptr) << error;
+    auto database = Database::open(
+        dataDir / kDatabaseFileName,
+        "DROP INDEX IF EXISTS receipts_by_order;"
+        "INSERT OR IGNORE INTO receipts VALUES ('sandbox-0123456789ABCDEF0123456789ABCDEF', 1);",
+        error);
+    EXPECT_NE(database, nullptr) << error;
+    return database;
+}
+
+/// What a login gets while the server is not yet ready: to come back soon.
+void expectToComeBack(std::uint16_t port) {
+    const std::string reply = replyTo(port, "GET /login?userid=ann HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_THAT(reply, testing::HasSubstr("\r\nRetry-After: 1\r\n"));
+}
+
+TEST(Program, WhileAnOlderFolderIsUpgradedTheServerHoldsThePortAndAsksRequestsToComeBack) {
+    const test::TempDir folder;
+    const auto database = olderFolder(folder.path());
+    ASSERT_NE(database, nullptr);
+    constexpr std::uint16_t kPort = wire::kHttpPort;
 
     // The index cannot be made while this holds the accounts, so the upgrade lasts until the server gives up.
-    constexpr std::uint16_t kPort = wire::kHttpPort;
     database->transaction([&] {
         test::Process upgrading(serverCommand(folder.path(), 0, kPort));
         EXPECT_TRUE(upgrading.waitFor("Indexing the receipts in ")) << upgrading.output();
-        boost::asio::io_context context;
-        tcp::socket socket(context);
-        boost::system::error_code refusal;
-        socket.connect({boost::asio::ip::make_address(ownAddress()), kPort}, refusal);
-        EXPECT_EQ(refusal, boost::asio::error::connection_refused);
+        const test::TempDir otherFolder;
+        expectRefusal(serverCommand(otherFolder.path(), 0, kPort), fmt::format("Port {} on ", kPort));
+        expectToComeBack(kPort);
         EXPECT_TRUE(upgrading.waitFor("Cannot index the receipts in ")) << upgrading.output();
         EXPECT_EQ(upgrading.finish(), EXIT_FAILURE);
         return false;
     });
 
-    ServerProgram upgraded(folder.path());
-    EXPECT_TRUE(Json(httpGet(upgraded.port, "/login?userid=ann")).isOk());
-    EXPECT_EQ(upgraded.stop(SIGTERM), 0);
+    // Held only for a moment, the accounts let the upgrade go on, and a player who came early is served.
+    std::optional<test::Process> upgrading;
+    database->transaction([&] {
+        upgrading.emplace(serverCommand(folder.path(), 0, kPort));
+        EXPECT_TRUE(upgrading->waitFor("Indexing the receipts in ")) << upgrading->output();
+        expectToComeBack(kPort);
+        return false;
+    });
+    EXPECT_TRUE(upgrading->waitFor("Listening on ")) << upgrading->output();
+    WireClient ann(kPort, "ann");
+    ann.emit("userbalance", R"("x":0)");
+    EXPECT_EQ(ann.waitFor("userbalance")["balance"].number(), kStartingChips);
+    EXPECT_EQ(upgrading->stop(SIGTERM), 0);
 }
 
 }  // namespace
