@@ -206,7 +206,8 @@ private:
     Voices voices_;
     Ramp music_{0};
     Ramp output_{1};  ///< Down while the game is in the background.
-    std::atomic<Recording*> recording_ = nullptr;  ///< Owned.
+    /// Owned, and handed over whole, so that the audio thread can take it without a lock.
+    std::atomic<Recording*> recording_ = nullptr;
 
     std::map<std::filesystem::path, Mix_Chunk*> effects_;
     Music playing_{nullptr, Mix_FreeMusic};

@@ -20,8 +20,7 @@ Ramp::Ramp(float gain)
 
 std::uint64_t Ramp::command(float target, int frames, Start start) {
     return static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(target)) << 32 |
-           (start == Start::OnSound ? kOnSound : 0) |
-           static_cast<std::uint32_t>(std::max(frames, 1));
+           (start == Start::OnSound ? kOnSound : 0) | static_cast<std::uint32_t>(std::max(frames, 1));
 }
 
 void Ramp::moveTo(float target, int frames, Start start) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -189,8 +190,8 @@ TEST(Ramp, AMoveThatWaitsForSoundSetsOffWithTheFirstSampleThatIsNotSilent) {
         ramp.moveTo(0.5f, kFrames, Ramp::Start::OnSound);
         std::vector<float> heard;
         for (int start = 0; start < c.silentFrames + 2 * kFrames; start += 100) {
-            std::vector<float> block;
-            for (int frame = start; frame < start + 100; ++frame) block.push_back(frame < c.silentFrames ? 0 : 1);
+            std::vector<float> block(100, 1);
+            std::fill_n(block.begin(), std::clamp(c.silentFrames - start, 0, 100), 0.f);
             ramp.apply(block.data(), block.size(), 1);
             heard.insert(heard.end(), block.begin(), block.end());
             if (start + 100 <= c.silentFrames) {
@@ -222,6 +223,13 @@ std::vector<int> leftOf(const std::vector<std::int16_t>& samples) {
     std::vector<int> left;
     for (std::size_t i = 0; i < samples.size(); i += 2) left.push_back(samples[i]);
     return left;
+}
+
+/// The largest size among `count` samples.
+int peakOf(std::vector<int>::const_iterator from, int count) {
+    int peak = 0;
+    for (auto sample = from; sample < from + count; ++sample) peak = std::max(peak, std::abs(*sample));
+    return peak;
 }
 
 std::string fileContent(const std::filesystem::path& file) {
@@ -270,10 +278,9 @@ TEST_F(Heard, MusicWhoseFileOpensLateRisesFromItsFirstSamples) {
         const auto sound = std::ranges::find_if(heard, [](int sample) { return sample != 0; });
         ASSERT_GT(heard.end() - sound, 441);
         // The ramp takes 5 ms, so the level 5 to 10 ms later is the music's own.
-        const auto size = [](int sample) { return std::abs(sample); };
-        const int first = std::ranges::max(std::ranges::subrange(sound, sound + 4), {}, size);
-        const int later = std::ranges::max(std::ranges::subrange(sound + 220, sound + 441), {}, size);
-        EXPECT_LT(std::abs(first), std::abs(later) / 20) << first << " against " << later;
+        const int first = peakOf(sound, 4);
+        const int later = peakOf(sound + 220, 221);
+        EXPECT_LT(first, later / 20) << first << " against " << later;
     }
 }
 
@@ -306,8 +313,10 @@ TEST_F(Heard, ARecordingSwappedInWhileTheMixPlaysTakesOverFromTheNextBuffer) {
     // Music that counts its frames, so that a buffer that went by unrecorded shows as a jump in the count.
     constexpr int kPeriod = 1000;
     constexpr int kStep = 16;
-    std::vector<std::int16_t> counting;
-    for (int frame = 0; frame < 100 * kPeriod; ++frame) counting.push_back(static_cast<std::int16_t>(frame % kPeriod * kStep));
+    std::vector<std::int16_t> counting(100 * kPeriod);
+    for (std::size_t frame = 0; frame < counting.size(); ++frame) {
+        counting[frame] = static_cast<std::int16_t>(frame % kPeriod * kStep);
+    }
 
     // The first recording goes to storage so slow that its end takes a while to write: a pipe that the test
     // reads only later.
@@ -324,8 +333,10 @@ TEST_F(Heard, ARecordingSwappedInWhileTheMixPlaysTakesOverFromTheNextBuffer) {
     std::string first;
     std::thread reading([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        char buffer[4096];
-        for (ssize_t got = 0; (got = ::read(reader, buffer, sizeof buffer)) > 0;) first.append(buffer, static_cast<std::size_t>(got));
+        std::array<char, 4096> buffer{};
+        for (ssize_t got = 0; (got = ::read(reader, buffer.data(), buffer.size())) > 0;) {
+            first.append(buffer.data(), static_cast<std::size_t>(got));
+        }
     });
     ASSERT_NO_FATAL_FAILURE(record(recording_));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

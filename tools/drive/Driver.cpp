@@ -30,8 +30,8 @@ using namespace engine;
 /// When a run begins that must repeat exactly: noon on a day in the middle of a season.
 constexpr double kRepeatableStart = 1'767'787'200;
 
-/// How long a trip to the background lasts in real time, whatever the game's clock gains: a few of the mixer's
-/// buffers, so that the sound meets a real return.
+/// How long a trip to the background lasts in real time, whatever the game's clock gains: a few of the
+/// mixer's buffers, so that the sound meets a real return.
 constexpr auto kRealStay = std::chrono::milliseconds(100);
 
 Stage& stage() {
