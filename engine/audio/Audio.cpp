@@ -67,7 +67,9 @@ public:
         playing_.reset();
         for (const auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
-        const std::unique_ptr<Recording> recording(recording_.exchange(nullptr));
+        // With the mixer closed no buffer writes the recording any longer, so it can be finished.
+        std::unique_ptr<Recording> recording(recording_.exchange(nullptr));
+        recording.reset();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -131,7 +133,7 @@ public:
         leaving_ = std::move(playing_);
     }
 
-    /// A piece that has yet to play, or to fade out, takes the new volume when it starts.
+    /// While none plays, or one fades out, the new volume waits for the next piece to start.
     void setMusicVolume(float volume) {
         volume_ = volume;
         if (playing_) riseToVolume();

@@ -214,7 +214,7 @@ std::atomic<int> musicOpensLate = 0;
 std::vector<std::int16_t> samplesOf(const std::string& wav) {
     constexpr std::size_t kHeader = 44;
     std::vector<std::int16_t> samples(wav.size() > kHeader ? (wav.size() - kHeader) / 2 : 0);
-    std::memcpy(samples.data(), wav.data() + std::min(kHeader, wav.size()), samples.size() * 2);
+    if (!samples.empty()) std::memcpy(samples.data(), wav.data() + kHeader, samples.size() * 2);
     return samples;
 }
 
