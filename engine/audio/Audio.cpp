@@ -186,9 +186,10 @@ private:
         return last;
     }
 
-    /// On the audio thread, with the music in the stream. The background's ramp comes before the limiter,
-    /// whose delay would otherwise let a return rise over the silence that it holds, and the sound come in
-    /// part of the way up.
+    /// On the audio thread, with the music in the stream. The background's ramp comes before the limiter, so
+    /// that the whole of it reaches the player whatever the limiter's delay holds: after it, a return would
+    /// rise over that delay first, and a sound that the delay had not yet taken in would come in part of
+    /// the way up.
     static void SDLCALL finishMix(void* device, Uint8* stream, int bytes) {
         auto& self = *static_cast<Device*>(device);
         auto* samples = reinterpret_cast<float*>(stream);
