@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <map>
-#include <thread>
 #include <utility>
 
 #include <SDL.h>
@@ -69,30 +67,29 @@ public:
         playing_.reset();
         for (const auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
         Mix_CloseAudio();
-        recording_.reset();
+        // With the mixer closed no buffer writes the recording any longer, so it can be finished.
+        std::unique_ptr<Recording> recording(recording_.exchange(nullptr));
+        recording.reset();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
+    /// A recording that was running ends, as though stopped, and logs a failure.
     bool record(const std::filesystem::path& file, std::string& error) {
         auto recording = Recording::create(file, output().rate, output().channels, error);
         if (!recording) return false;
-        // Setting the callback waits for the one that is running, if any.
-        Mix_SetPostMix(nullptr, nullptr);
-        recording_ = std::move(recording);
-        Mix_SetPostMix(&Device::finishMix, this);
+        swapRecording(std::move(recording));
         return true;
     }
 
-    std::string recordingError() const { return recording_ ? recording_->error() : ""; }
+    std::string recordingError() const {
+        const Recording* recording = recording_.load(std::memory_order_acquire);
+        return recording ? recording->error() : "";
+    }
 
     bool stopRecording(std::string& error) {
-        if (!recording_) return true;
-        Mix_SetPostMix(nullptr, nullptr);
-        const bool whole = recording_->finish(error);
-        recording_.reset();
-        Mix_SetPostMix(&Device::finishMix, this);
-        return whole;
+        const std::unique_ptr<Recording> last = swapRecording(nullptr);
+        return !last || last->finish(error);
     }
 
     bool playEffect(const std::filesystem::path& file, float volume) {
@@ -123,9 +120,9 @@ public:
         }
         if (!next_) return true;
         playing_ = std::move(next_);
-        if (Mix_PlayMusic(playing_.get(), -1) != 0) return false;
-        music_.moveTo(mixerGain(volume_), rampFrames(kRampSeconds));
-        return true;
+        // Set before the piece plays, and off with its first samples, in whichever buffer they come.
+        riseToVolume();
+        return Mix_PlayMusic(playing_.get(), -1) == 0;
     }
 
     void fadeOutMusic() {
@@ -136,28 +133,17 @@ public:
         leaving_ = std::move(playing_);
     }
 
-    /// A fade takes the music's volume down as it goes, so a new volume waits for the next piece.
+    /// While none plays, or one fades out, the new volume waits for the next piece to start.
     void setMusicVolume(float volume) {
         volume_ = volume;
-        if (!leaving_) music_.moveTo(mixerGain(volume), rampFrames(kRampSeconds));
+        if (playing_) riseToVolume();
     }
 
-    /// Waits for the sound to fall silent, so that the background does not cut it mid-wave.
-    void pause() {
-        output_.moveTo(0, rampFrames(kRampSeconds));
-        const auto end = std::chrono::steady_clock::now() + kLongestPause;
-        while (!output_.hasReached(0) && std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        paused_.store(true, std::memory_order_release);
-        Mix_PauseMusic();
-    }
+    /// The audio thread takes the sound down to silence and then plays silence, so nothing here waits for
+    /// it. The mixer goes on meanwhile, so the music's place and the effects move on, unheard.
+    void pause() { output_.moveTo(0, rampFrames(kRampSeconds)); }
 
-    void resume() {
-        Mix_ResumeMusic();
-        paused_.store(false, std::memory_order_release);
-        output_.moveTo(1, rampFrames(kRampSeconds));
-    }
+    void resume() { output_.moveTo(1, rampFrames(kRampSeconds)); }
 
 private:
     using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
@@ -170,9 +156,6 @@ private:
 
     /// Long enough for a level to change without a click, and short enough to seem at once.
     static constexpr float kRampSeconds = 0.005f;
-
-    /// Longer than the mixer takes for a buffer or two, in case the device has stopped asking.
-    static constexpr auto kLongestPause = std::chrono::milliseconds(100);
 
     static Output output() {
         Output output;
@@ -190,7 +173,23 @@ private:
         return static_cast<float>(toMixerVolume(volume)) / MIX_MAX_VOLUME;
     }
 
-    /// On the audio thread, with the music in the stream.
+    /// While the piece has made no sound, its rise waits for it, so that it never ends on silence before
+    /// the piece has begun.
+    void riseToVolume() { music_.moveTo(mixerGain(volume_), rampFrames(kRampSeconds), Ramp::Start::OnSound); }
+
+    /// Hands the audio thread another recording, or none, while it goes on mixing, and gives back the last
+    /// one once no buffer writes it any longer.
+    std::unique_ptr<Recording> swapRecording(std::unique_ptr<Recording> next) {
+        std::unique_ptr<Recording> last(recording_.exchange(next.release(), std::memory_order_acq_rel));
+        // Setting the same callback again waits for the buffer that is being mixed, which may hold the last.
+        Mix_SetPostMix(&Device::finishMix, this);
+        return last;
+    }
+
+    /// On the audio thread, with the music in the stream. The background's ramp comes before the limiter, so
+    /// that the whole of it reaches the player whatever the limiter's delay holds: after it, a return would
+    /// rise over that delay first, and a sound that the delay had not yet taken in would come in part of
+    /// the way up.
     static void SDLCALL finishMix(void* device, Uint8* stream, int bytes) {
         auto& self = *static_cast<Device*>(device);
         auto* samples = reinterpret_cast<float*>(stream);
@@ -198,18 +197,20 @@ private:
         const int channels = self.limiter_.channels();
         const std::size_t frames = count / static_cast<std::size_t>(channels);
         self.music_.apply(samples, frames, channels);
-        if (!self.paused_.load(std::memory_order_acquire)) self.voices_.mixInto(samples, count);
-        self.limiter_.process(samples, count);
+        self.voices_.mixInto(samples, count);
         self.output_.apply(samples, frames, channels);
-        if (self.recording_) self.recording_->write(samples, count);
+        self.limiter_.process(samples, count);
+        if (Recording* recording = self.recording_.load(std::memory_order_acquire)) {
+            recording->write(samples, count);
+        }
     }
 
     Limiter limiter_;
     Voices voices_;
     Ramp music_{0};
     Ramp output_{1};  ///< Down while the game is in the background.
-    std::atomic<bool> paused_ = false;
-    std::unique_ptr<Recording> recording_;
+    /// Owned, and handed over whole, so that the audio thread can take it without a lock.
+    std::atomic<Recording*> recording_ = nullptr;
 
     std::map<std::filesystem::path, Mix_Chunk*> effects_;
     Music playing_{nullptr, Mix_FreeMusic};

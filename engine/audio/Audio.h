@@ -33,8 +33,8 @@ public:
     void setVolume(MusicId id, float volume);
     void stop(MusicId id);
 
-    /// Waits the few milliseconds that the sound takes to fall silent, so that the background never cuts
-    /// it mid-wave; the return rises out of the silence.
+    /// The sound falls silent over a few milliseconds, so that the background never cuts it mid-wave, and
+    /// the return rises out of the silence. Neither waits for the audio thread.
     void pauseAll();
     void resumeAll();
 
@@ -47,7 +47,8 @@ public:
 
     /// Writes everything that the mixer puts out from now on, after its limiter, into a WAV file at the
     /// mixer's rate, until this ends. The mixer opens at once, on SDL's silent driver unless a device is
-    /// wanted. False, with the reason in `error`, when the mixer or the file cannot be opened.
+    /// wanted. A recording that was running ends with the buffer before the new one's first, and a failure
+    /// of its own is logged. False, with the reason in `error`, when the mixer or the file cannot be opened.
     bool record(const std::filesystem::path& file, std::string& error);
 
     /// Why the recording is not whole, as soon as a write fails; empty while it is, or when there is none.

@@ -10,11 +10,20 @@ namespace engine {
 
 class Ramp {
 public:
+    /// When a move sets off.
+    enum class Start {
+        /// With the next frame that the audio thread applies the gain to.
+        AtOnce,
+        /// With the first sample that is not silent, so that a sound that has yet to come, however late,
+        /// rises from its first sample; while there is sound, at once.
+        OnSound,
+    };
+
     explicit Ramp(float gain);
 
     /// From any thread: the gain leaves wherever it stands for `target`, and reaches it `frames` frames
-    /// after the audio thread next applies it.
-    void moveTo(float target, int frames);
+    /// after it sets off.
+    void moveTo(float target, int frames, Start start = Start::AtOnce);
 
     /// On the audio thread: scales interleaved samples, a whole number of frames of them. It allocates
     /// nothing and takes no lock.
@@ -25,9 +34,9 @@ public:
     bool hasReached(float target) const;
 
 private:
-    /// The target's bits and the frames to it, in one word, so that the audio thread never reads half of a
-    /// change.
-    static std::uint64_t command(float target, int frames);
+    /// The target's bits, then whether the move waits for sound and the frames to the target, in one word,
+    /// so that the audio thread never reads half of a change.
+    static std::uint64_t command(float target, int frames, Start start);
 
     std::atomic<std::uint64_t> asked_;
     std::atomic<std::uint64_t> reached_;  ///< The command that the gain has carried out, or 0.
@@ -38,6 +47,7 @@ private:
     float target_;
     float step_ = 0;
     std::uint32_t framesLeft_ = 0;
+    bool waitsForSound_ = false;
 };
 
 }  // namespace engine

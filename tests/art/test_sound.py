@@ -269,20 +269,26 @@ def sample_peak(signal):
 CLICK = 128 / 32768
 # Longer than the ramps take to reach silence and to leave it.
 SILENCE_FRAMES = 64
+# A rise out of silence takes 5 ms, so its first samples are a small part of the level that follows it. One that
+# comes in part of the way up starts at a fifth of that level or more.
+RISE_SHARE = 0.1
+RISE_FRAMES = round(0.005 * loudness.RATE)
 
 
 def silences(signal):
-    """For every silence: the last sample before it and the first after it, on the louder side."""
+    """For every silence: the last sample before it, the first samples after it, and the level of the 5 ms that
+    follow the rise, each on the louder side."""
     silent = np.concatenate(([False], np.all(signal == 0, axis=0), [False]))
     edges = np.diff(silent.astype(int))
     starts, ends = np.flatnonzero(edges == 1), np.flatnonzero(edges == -1)
     return [
         (
             np.max(np.abs(signal[:, start - 1])) if start else 0,
-            np.max(np.abs(signal[:, end])) if end < signal.shape[1] else 0,
+            np.max(np.abs(signal[:, end : end + 4])),
+            np.max(np.abs(signal[:, end + RISE_FRAMES : end + 2 * RISE_FRAMES])),
         )
         for start, end in zip(starts, ends)
-        if end - start >= SILENCE_FRAMES
+        if end - start >= SILENCE_FRAMES and end + 2 * RISE_FRAMES <= signal.shape[1]
     ]
 
 
@@ -318,7 +324,8 @@ class BusyTable(unittest.TestCase):
 
 
 class Silences(unittest.TestCase):
-    """Records the sound switched off and on in the options, and trips to the background from a table."""
+    """Records the sound switched off and on in the options, and trips to the background from a table, each of which
+    stays there while the mixer plays on."""
 
     TOGGLES = 6
     TRIPS = 8
@@ -341,10 +348,12 @@ class Silences(unittest.TestCase):
         _, (_, heard) = record(5, play)
 
         edges = silences(heard)
-        # The music stops for every toggle and every trip, and starts in the lobby and at the table.
+        # The sound stops for every toggle and every trip.
         self.assertGreaterEqual(len(edges), self.TOGGLES + self.TRIPS, edges)
-        self.assertLessEqual(max(before for before, _ in edges), CLICK, "A fall into silence")
-        self.assertLessEqual(max(after for _, after in edges), CLICK, "A rise out of silence")
+        self.assertLessEqual(max(before for before, _, _ in edges), CLICK, "A fall into silence")
+        self.assertLessEqual(max(after for _, after, _ in edges), CLICK, "A rise out of silence")
+        for _, after, later in edges:
+            self.assertLessEqual(after, RISE_SHARE * later, "A rise out of silence that comes in part of the way up")
 
 
 if __name__ == "__main__":

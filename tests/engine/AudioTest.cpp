@@ -1,4 +1,7 @@
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -6,6 +9,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Ramp.h"
@@ -171,6 +177,215 @@ TEST(Ramp, ANewLevelLeavesTheGainWhereItStands) {
     EXPECT_EQ(back.back(), 0.2f);
 }
 
+TEST(Ramp, AMoveThatWaitsForSoundSetsOffWithTheFirstSampleThatIsNotSilent) {
+    constexpr int kFrames = 220;
+    struct Case {
+        const char* what;
+        int silentFrames;  ///< Before the sound, handed over in blocks of 100 frames.
+    };
+    const Case cases[] = {{"sound at once", 0}, {"within the first block", 30}, {"after many blocks", 1030}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ramp ramp(0);
+        ramp.moveTo(0.5f, kFrames, Ramp::Start::OnSound);
+        std::vector<float> heard;
+        for (int start = 0; start < c.silentFrames + 2 * kFrames; start += 100) {
+            std::vector<float> block(100, 1);
+            std::fill_n(block.begin(), std::clamp(c.silentFrames - start, 0, 100), 0.f);
+            ramp.apply(block.data(), block.size(), 1);
+            heard.insert(heard.end(), block.begin(), block.end());
+            if (start + 100 <= c.silentFrames) {
+                EXPECT_FALSE(ramp.hasReached(0.5f));
+            }
+        }
+        const auto sound = heard.begin() + c.silentFrames;
+        EXPECT_THAT(std::vector(heard.begin(), sound), Each(0.f));
+        EXPECT_NEAR(sound[0], 0.5f / kFrames, 1e-6f) << "The first sample rises from silence";
+        EXPECT_FLOAT_EQ(sound[kFrames / 2 - 1], 0.25f);
+        EXPECT_EQ(sound[kFrames - 1], 0.5f);
+        EXPECT_TRUE(ramp.hasReached(0.5f));
+    }
+}
+
+/// Storage as slow as a phone's can be: the music's file opens this many milliseconds late.
+std::atomic<int> musicOpensLate = 0;
+
+/// The samples of a 16-bit WAV file that this engine wrote, or of its bytes.
+std::vector<std::int16_t> samplesOf(const std::string& wav) {
+    constexpr std::size_t kHeader = 44;
+    std::vector<std::int16_t> samples(wav.size() > kHeader ? (wav.size() - kHeader) / 2 : 0);
+    if (!samples.empty()) std::memcpy(samples.data(), wav.data() + kHeader, samples.size() * 2);
+    return samples;
+}
+
+/// One side of a stereo recording.
+std::vector<int> leftOf(const std::vector<std::int16_t>& samples) {
+    std::vector<int> left;
+    for (std::size_t i = 0; i < samples.size(); i += 2) left.push_back(samples[i]);
+    return left;
+}
+
+/// The largest size among `count` samples.
+int peakOf(std::vector<int>::const_iterator from, int count) {
+    int peak = 0;
+    for (auto sample = from; sample < from + count; ++sample) peak = std::max(peak, std::abs(*sample));
+    return peak;
+}
+
+std::string fileContent(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+/// A silent mixer that records what it puts out, from the first sound that the test makes.
+class Heard : public Sound {
+protected:
+    Heard() { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE); }
+
+    void record(const std::filesystem::path& file) {
+        std::string error;
+        ASSERT_TRUE(audio_.record(file, error)) << error;
+    }
+
+    std::vector<std::int16_t> stop() {
+        std::string error;
+        EXPECT_TRUE(audio_.stopRecording(error)) << error;
+        return samplesOf(fileContent(recording_));
+    }
+
+    const std::filesystem::path recording_ = resources_.path() / "heard.wav";
+    Audio audio_{engine_.files(), false};
+};
+
+TEST_F(Heard, MusicWhoseFileOpensLateRisesFromItsFirstSamples) {
+    const std::string music = builtSound("bgm_lobby.mp3");
+    ASSERT_FALSE(music.empty());
+    for (const int late : {0, 30}) {
+        SCOPED_TRACE(late);
+        ASSERT_NO_FATAL_FAILURE(record(recording_));
+        musicOpensLate = late;
+        const auto id = audio_.playMusic(write("late.mp3", music), 0.2f);
+        musicOpensLate = 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const std::vector<int> heard = leftOf(stop());
+        // The next piece follows once this one has faded out.
+        audio_.stop(id);
+        std::this_thread::sleep_for(std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 50));
+        audio_.endFrame();
+
+        const auto sound = std::ranges::find_if(heard, [](int sample) { return sample != 0; });
+        ASSERT_GT(heard.end() - sound, 441);
+        // The ramp takes 5 ms, so the level 5 to 10 ms later is the music's own.
+        const int first = peakOf(sound, 4);
+        const int later = peakOf(sound + 220, 221);
+        EXPECT_LT(first, later / 20) << first << " against " << later;
+    }
+}
+
+/// A 16-bit stereo WAV file of the same samples on both sides, at the mixer's rate.
+std::string wavOf(const std::vector<std::int16_t>& samples) {
+    const auto put = [](std::string& to, std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte) to.push_back(static_cast<char>(value >> (8 * byte)));
+    };
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 4);
+    std::string wav = "RIFF";
+    put(wav, 36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    put(wav, 16, 4);
+    put(wav, 1, 2);
+    put(wav, 2, 2);
+    put(wav, 44100, 4);
+    put(wav, 44100 * 4, 4);
+    put(wav, 4, 2);
+    put(wav, 16, 2);
+    wav += "data";
+    put(wav, dataBytes, 4);
+    for (const std::int16_t sample : samples) {
+        put(wav, static_cast<std::uint16_t>(sample), 2);
+        put(wav, static_cast<std::uint16_t>(sample), 2);
+    }
+    return wav;
+}
+
+TEST_F(Heard, ARecordingSwappedInWhileTheMixPlaysTakesOverFromTheNextBuffer) {
+    // Music that counts its frames, so that a buffer that went by unrecorded shows as a jump in the count.
+    constexpr int kPeriod = 1000;
+    constexpr int kStep = 16;
+    std::vector<std::int16_t> counting(100 * kPeriod);
+    for (std::size_t frame = 0; frame < counting.size(); ++frame) {
+        counting[frame] = static_cast<std::int16_t>(frame % kPeriod * kStep);
+    }
+
+    // The first recording goes to storage so slow that its end takes a while to write: a pipe that the test
+    // reads only later.
+    const std::filesystem::path slow = resources_.path() / "slow.wav";
+    ASSERT_EQ(::mkfifo(slow.c_str(), 0600), 0);
+    const int reader = ::open(slow.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ::fcntl(reader, F_SETFL, 0);
+    ASSERT_NO_FATAL_FAILURE(record(slow));
+    audio_.playMusic(write("counting.wav", wavOf(counting)), 1);
+    // More than the pipe holds.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+    std::string first;
+    std::thread reading([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::array<char, 4096> buffer{};
+        for (ssize_t got = 0; (got = ::read(reader, buffer.data(), buffer.size())) > 0;) {
+            first.append(buffer.data(), static_cast<std::size_t>(got));
+        }
+    });
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::vector<std::int16_t> second = stop();
+    reading.join();
+    ::close(reader);
+
+    std::vector<int> heard = leftOf(samplesOf(first));
+    const std::vector<int> then = leftOf(second);
+    ASSERT_GT(heard.size(), 20'000U);
+    ASSERT_GT(then.size(), 4'000U);
+    const std::size_t swapped = heard.size();
+    heard.insert(heard.end(), then.begin(), then.end());
+    // Past the music's first rise, every frame is one on from the last.
+    const auto sound = std::ranges::find_if(heard, [](int sample) { return sample != 0; });
+    ASSERT_LT(sound - heard.begin(), 10'000);
+    for (auto frame = sound + 500; frame + 1 < heard.end(); ++frame) {
+        ASSERT_EQ((*(frame + 1) / kStep - *frame / kStep + kPeriod) % kPeriod, 1)
+            << "at frame " << frame - heard.begin() << ", the second recording taking over at " << swapped;
+    }
+}
+
+TEST_F(Heard, GoingToTheBackgroundAndBackNeverWaitsForTheAudioThread) {
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    audio_.playMusic(write("one.mp3", builtSound("bgm_end.mp3")), 0.2f);
+    SDL_AudioDeviceID device = 1;
+    while (device < 10 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) ++device;
+    ASSERT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+
+    // The audio thread holds the mixer's lock while it mixes a buffer, and here it is late with one.
+    std::atomic<bool> late = false;
+    std::atomic<bool> back = false;
+    bool backWhileLate = false;
+    std::thread audioThread([&] {
+        SDL_LockAudioDevice(device);
+        late = true;
+        waitUntil([&] { return back.load(); });
+        backWhileLate = back;
+        SDL_UnlockAudioDevice(device);
+    });
+    ASSERT_TRUE(waitUntil([&] { return late.load(); }));
+    audio_.pauseAll();
+    audio_.resumeAll();
+    back = true;
+    audioThread.join();
+    EXPECT_TRUE(backWhileLate);
+    stop();
+}
+
 TEST_F(Sound, ChangedMusicFadesTheOldPieceOutBeforeTheNewOneStarts) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Audio audio(engine_.files(), true);
@@ -201,3 +416,9 @@ TEST_F(Sound, ChangedMusicFadesTheOldPieceOutBeforeTheNewOneStarts) {
 
 }  // namespace
 }  // namespace engine::test
+
+// Stands in for the mixer's own, and loads the file just as it does, once its opening has been held back.
+extern "C" Mix_Music* SDLCALL Mix_LoadMUS(const char* file) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(engine::test::musicOpensLate.load()));
+    return Mix_LoadMUS_RW(SDL_RWFromFile(file, "rb"), /*freesrc=*/1);
+}

@@ -175,7 +175,7 @@ TEST_F(Programs, ARecordingThatCannotBeWrittenWholeIsOneLineOfErrorAndCountsOnly
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A limit on the size of a file stands for a disk that fills up, once the header is written.
-        Process driver({"sh", "-c", R"(trap '' XFSZ; ulimit -f 64; exec "$0" --record-sound "$1")",
+        Process driver({"sh", "-c", R"(ulimit -f 64; exec "$0" --record-sound "$1")",
                         program("baccarat-drive"), c.file});
         // More than the recording keeps before it first writes.
         if (c.filling) driver.writeLine("wait 7");
