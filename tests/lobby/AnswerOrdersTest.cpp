@@ -244,6 +244,18 @@ TEST_F(AnswerOrdersTest, ABoxAnsweredUnderAPopupOpensOnceTheLobbyShowsAgain) {
     }
 }
 
+TEST_F(AnswerOrdersTest, AGainWhoseShopHasClosedWaitsForThePopupThatCoversTheLobby) {
+    ShopPopup::show();
+    tap(shownImage("small_chip_1"));
+    back();
+    CommonProgress::stop();  // As a return from the background does.
+    back();                  // The quit question.
+    transport_->answer("/buychip", kChipsTaken);
+    EXPECT_THAT(gains(), IsEmpty());
+    back();
+    EXPECT_THAT(gains(), testing::ElementsAre("+10000"));
+}
+
 TEST_F(AnswerOrdersTest, TwoBoxesBackToBackTheFirstRefused) {
     for (const BackToBack& boxes : everyBackToBack()) {
         SCOPED_TRACE(boxes.describe());
