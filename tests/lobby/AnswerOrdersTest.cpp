@@ -280,6 +280,9 @@ TEST_F(AnswerOrdersTest, TwoBoxesBackToBackTheFirstRefused) {
         EXPECT_EQ(caption(kMissionBox), freeFirst ? (opens ? "4 h 0 m" : "2 h 0 m") : "3/10");
         step(showSeconds() + 0.2f);
         EXPECT_EQ(gains(), floated(opens, "+6000") + floated(opens, "+6"));
+        // A box that counts down asks nothing.
+        tap(freeFirst ? kMissionBox : kFreeBox);
+        EXPECT_THAT(transport_->pending(), IsEmpty());
         startAgain();
     }
 }
