@@ -43,7 +43,9 @@ void GameManager::setDataUserSelf(DataUser user) {
     notify(modifyThumbnailListener1_);
     notify(modifyThumbnailListener2_);
     // A listener may fill or empty a slot.
-    for (const ScreenListener& screen : std::vector(dataUserSelfUpdateListeners_)) notify(screen.listener);
+    for (const ScreenListener& screen : std::vector(dataUserSelfUpdateListeners_)) {
+        if (screen.screen && screen.screen->isRunning()) notify(screen.listener);
+    }
     if (auto* lobby = runningScene<LobbyView>()) lobby->updateLabelUserStat();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 
 namespace baccarat {
 
+class LobbyView;
 class TableView;
 struct CurrentBetsMessage;
 struct CurrentGameMessage;
@@ -59,8 +61,8 @@ public:
 
     void addDiffTrophy(const std::string& userId, Amount difference);
 
-    /// Each screen has a slot of its own, so that a popup over another leaves the other's listener alone. An
-    /// empty listener empties the screen's slot.
+    /// Each screen has a slot of its own, so that a popup over another leaves the other's listener alone. The
+    /// listener is called only while its screen is in the running scene. An empty listener empties the slot.
     void setDataUserSelfUpdateListener(engine::Node* screen, Listener<> listener);
     void setModifyThumbnailListener_1(Listener<> listener) {
         modifyThumbnailListener1_ = std::move(listener);
@@ -213,48 +215,57 @@ public:
     void buyItem(const std::string& productId, engine::Node* screen);
 
     /// Shows a purchase for gold before the server has answered: the gold goes and the chips or the item
-    /// come in the record, and the lobby's totals count the gold as spent. Gives its gain, and how to take it
-    /// back.
+    /// come in the record, and the gold is spent out of the gains that wait. Gives its gain, and how to take
+    /// it back.
     Provisional showPurchase(const std::string& productId, engine::Node* screen);
 
     /// Hands the store's result of a purchase on to the server.
     static void parseIapResultAndroid(const std::string& text);
 
-    // Gains that the lobby has yet to show at its counters.
+    // Gains that the lobby has yet to show at its counters. Each floats as a figure of its own, once the
+    // screen that it waits for has closed, in a lobby that no popup covers.
 
-    void addPropertyAmountForEffect(PropertyType type, Amount amount);
+    /// A gain that waits for `screen`, or for nothing. A negative amount is a spending: it takes what it can
+    /// off the gains of its kind that wait, the oldest first, and never floats. Gives a ticket for taking it
+    /// back.
+    int addPropertyAmountForEffect(PropertyType type, Amount amount, engine::Node* screen = nullptr);
 
-    /// The gains of a request that the server accepted. Its screen floats them when it closes; once it has
-    /// closed, a running lobby floats them at once, and any other scene leaves them for the lobby.
+    /// Undoes what that addition did to the gains that still wait, and nothing else.
+    void takeBackPropertyAmountForEffect(int ticket);
+
+    /// The gains of a request that the server accepted, those of a kind together. They wait for its screen
+    /// while it is open.
     void addAcceptedGains(const Provisional& shown);
 
+    /// In a running lobby that no popup covers, floats every gain whose screen has closed, and marks the
+    /// counters that are full.
     void runEffectChangePropertyAmountAll();
     void clearPropertyList() {
-        propertyTotals_ = {};
-        ++propertyListsCleared_;
+        waitingGains_.clear();
+        spendings_.clear();
     }
-
-    /// Names the totals that wait now. An amount added after it can be taken back while it still waits.
-    int getPropertyListMark() const { return propertyListsCleared_; }
-
-    /// Takes back an amount added after `mark`, unless the lobby has played and cleared the totals since.
-    void takeBackPropertyAmountForEffect(PropertyType type, Amount amount, int mark);
 
     // The reward boxes' countdowns, in seconds.
 
     int getRemainTimeFreeBox() const { return freeBox_.remaining; }
     int getRemainTimeMissionBox() const { return missionBox_.remaining; }
-    void setRemainTimeFreeBox(int seconds);
-    void setRemainTimeMissionBox(int seconds);
+    void setRemainTimeFreeBox(int seconds) { startCountdown(RequestRewardType::FreeBox, seconds); }
+    void setRemainTimeMissionBox(int seconds) { startCountdown(RequestRewardType::MissionBox, seconds); }
 
     /// Both times as the server holds them, which no take-back of an opening moves.
     void setRemainTimesFromServer(int freeBoxSeconds, int missionBoxSeconds);
 
-    /// Names the times that the server last gave. An opening shown after it can be taken back while it holds.
-    int getBoxTimesMark() const { return boxTimesFromServer_; }
+    /// Shows a box open before the server has answered: it counts down its whole wait from the tap. Gives how
+    /// to take it back: the box is ready again unless the server has given its time since.
+    Provisional showBoxOpening(RequestRewardType box);
+
+    /// The times that a refusal gives, of a request that left when the boxes had been tapped `whenItLeft`. A
+    /// box tapped since is not what the server refused, so its own answer decides it.
+    void setRemainTimesFromRefusal(const BoxTaps& whenItLeft, std::optional<int> freeBoxSeconds,
+                                   std::optional<int> missionBoxSeconds);
 
     /// A box that the server would not open is ready again, and the lobby shows it so.
-    void reopenRewardBox(RequestRewardType box);
+    void reopenRewardBox(RequestRewardType box) { startCountdown(box, 0); }
 
     // Scenes.
 
@@ -272,7 +283,8 @@ public:
     static void showNotEnoughGoldPopup();
 
     void addPopUp(engine::Node* popup) { popUps_.push_back(popup); }
-    void removePopUp(engine::Node* popup) { std::erase(popUps_, popup); }
+    /// The last to go leaves the lobby uncovered, and what waits there floats.
+    void removePopUp(engine::Node* popup);
     bool isExistPopUp() const { return !popUps_.empty(); }
 
     /// Closes the newest popup at once.
@@ -297,12 +309,28 @@ public:
 
 private:
     struct BoxCountdown {
-        // Each says whether the box's label is out of date afterwards.
-        bool start(int seconds, std::function<void()> everySecond);
+        void start(int seconds, std::function<void()> everySecond);
+        /// Whether the box's label is out of date afterwards.
         bool tick();
 
         int remaining = 0;
         engine::Timer timer;
+        int taps = 0;             ///< Openings shown.
+        int timesFromServer = 0;  ///< Times that the server has given.
+    };
+
+    struct WaitingGain {
+        int ticket = 0;
+        Gain gain;  ///< What is left to float of it.
+        engine::Handle<engine::Node> screen;
+
+        bool waitsForScreen() const { return screen && screen->isRunning(); }
+    };
+
+    /// What a spending took off the gains that wait, by their tickets.
+    struct Spending {
+        int ticket = 0;
+        std::vector<std::pair<int, Amount>> taken;
     };
 
     GameManager();
@@ -317,6 +345,11 @@ private:
     void parseDescriptions();
     void setupGameTips();
     void setupEmoChatText();
+
+    BoxCountdown& countdownOf(RequestRewardType box);
+    void startCountdown(RequestRewardType box, int seconds);
+    void setRemainTimeFromServer(RequestRewardType box, int seconds);
+    LobbyView* uncoveredLobby() const;
 
     // What the timers call.
     void countDownFreeBox();
@@ -375,12 +408,12 @@ private:
     std::vector<std::string> gameTips_;
     int musicId_ = 0;
 
-    std::map<PropertyType, Amount> propertyTotals_;
-    int propertyListsCleared_ = 0;
+    std::vector<WaitingGain> waitingGains_;
+    std::vector<Spending> spendings_;
+    int gainTickets_ = 0;
     std::vector<engine::Node*> popUps_;
     BoxCountdown freeBox_;
     BoxCountdown missionBox_;
-    int boxTimesFromServer_ = 0;
     engine::Timer reLogIn_;
     engine::Timer watchDog_;
     engine::Timer progressTimeOut_;

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Stage.h"
+#include "model/Products.h"
 #include "model/Seconds.h"
 #include "net/NetworkManager.h"
 
@@ -102,12 +103,11 @@ void GameManager::stopCommonProgress() {
     CommonProgress::stop();
 }
 
-bool GameManager::BoxCountdown::start(int seconds, std::function<void()> everySecond) {
+void GameManager::BoxCountdown::start(int seconds, std::function<void()> everySecond) {
     // A box opens at exactly 0, so neither the server nor a countdown left running may take it below that.
     remaining = std::max(seconds, 0);
     timer.stop();
     if (remaining > 0) timer.startRepeating(1, std::move(everySecond));
-    return remaining > 0;
 }
 
 bool GameManager::BoxCountdown::tick() {
@@ -116,26 +116,45 @@ bool GameManager::BoxCountdown::tick() {
     return minuteChanged || remaining == 0;
 }
 
-void GameManager::setRemainTimeFreeBox(int seconds) {
-    if (freeBox_.start(seconds, [this] { countDownFreeBox(); })) tellLobby(&LobbyView::updateLabelFreeBox);
+GameManager::BoxCountdown& GameManager::countdownOf(RequestRewardType box) {
+    return box == RequestRewardType::FreeBox ? freeBox_ : missionBox_;
 }
 
-void GameManager::setRemainTimeMissionBox(int seconds) {
-    if (missionBox_.start(seconds, [this] { countDownMissionBox(); })) {
-        tellLobby(&LobbyView::updateLabelMissionBox);
-    }
+void GameManager::startCountdown(RequestRewardType box, int seconds) {
+    const bool isFree = box == RequestRewardType::FreeBox;
+    countdownOf(box).start(seconds, [this, isFree] { isFree ? countDownFreeBox() : countDownMissionBox(); });
+    tellLobby(isFree ? &LobbyView::updateLabelFreeBox : &LobbyView::updateLabelMissionBox);
+}
+
+void GameManager::setRemainTimeFromServer(RequestRewardType box, int seconds) {
+    ++countdownOf(box).timesFromServer;
+    startCountdown(box, seconds);
 }
 
 void GameManager::setRemainTimesFromServer(int freeBoxSeconds, int missionBoxSeconds) {
-    ++boxTimesFromServer_;
-    setRemainTimeFreeBox(freeBoxSeconds);
-    setRemainTimeMissionBox(missionBoxSeconds);
+    setRemainTimeFromServer(RequestRewardType::FreeBox, freeBoxSeconds);
+    setRemainTimeFromServer(RequestRewardType::MissionBox, missionBoxSeconds);
 }
 
-void GameManager::reopenRewardBox(RequestRewardType box) {
-    const bool isFree = box == RequestRewardType::FreeBox;
-    (isFree ? freeBox_ : missionBox_).start(0, {});
-    tellLobby(isFree ? &LobbyView::updateLabelFreeBox : &LobbyView::updateLabelMissionBox);
+Provisional GameManager::showBoxOpening(RequestRewardType box) {
+    BoxCountdown& countdown = countdownOf(box);
+    ++countdown.taps;
+    startCountdown(box, box == RequestRewardType::FreeBox ? kFreeBoxSeconds : kMissionBoxSeconds);
+    return {.takeBack =
+                [this, box, since = countdown.timesFromServer] {
+                    if (countdownOf(box).timesFromServer == since) reopenRewardBox(box);
+                },
+            .boxTaps = {freeBox_.taps, missionBox_.taps}};
+}
+
+void GameManager::setRemainTimesFromRefusal(const BoxTaps& whenItLeft, std::optional<int> freeBoxSeconds,
+                                            std::optional<int> missionBoxSeconds) {
+    if (freeBoxSeconds && freeBox_.taps == whenItLeft.freeBox) {
+        setRemainTimeFromServer(RequestRewardType::FreeBox, *freeBoxSeconds);
+    }
+    if (missionBoxSeconds && missionBox_.taps == whenItLeft.missionBox) {
+        setRemainTimeFromServer(RequestRewardType::MissionBox, *missionBoxSeconds);
+    }
 }
 
 void GameManager::countDownFreeBox() {
@@ -146,38 +165,78 @@ void GameManager::countDownMissionBox() {
     if (missionBox_.tick()) tellLobby(&LobbyView::updateLabelMissionBox);
 }
 
-void GameManager::addPropertyAmountForEffect(PropertyType type, Amount amount) {
-    if (hasCounter(type)) propertyTotals_[type] = addAmounts(propertyTotals_[type], amount);
+int GameManager::addPropertyAmountForEffect(PropertyType type, Amount amount, Node* screen) {
+    const int ticket = ++gainTickets_;
+    if (!hasCounter(type)) return ticket;
+    if (amount >= 0) {
+        waitingGains_.push_back({ticket, {type, amount}, screen});
+        return ticket;
+    }
+    Spending spending{ticket, {}};
+    for (WaitingGain& waiting : waitingGains_) {
+        if (waiting.gain.type != type || amount == 0) continue;
+        const Amount taken = std::min(waiting.gain.amount, -amount);
+        waiting.gain.amount -= taken;
+        amount += taken;
+        if (taken > 0) spending.taken.emplace_back(waiting.ticket, taken);
+    }
+    spendings_.push_back(std::move(spending));
+    return ticket;
+}
+
+void GameManager::takeBackPropertyAmountForEffect(int ticket) {
+    std::erase_if(waitingGains_, [ticket](const WaitingGain& waiting) { return waiting.ticket == ticket; });
+    const auto spending = std::ranges::find(spendings_, ticket, &Spending::ticket);
+    if (spending == spendings_.end()) return;
+    for (const auto& [gainTicket, taken] : spending->taken) {
+        const auto gain = std::ranges::find(waitingGains_, gainTicket, &WaitingGain::ticket);
+        if (gain != waitingGains_.end()) gain->gain.amount = addAmounts(gain->gain.amount, taken);
+    }
+    spendings_.erase(spending);
 }
 
 void GameManager::addAcceptedGains(const Provisional& shown) {
-    const bool screenOpen = shown.screen && shown.screen->isRunning();
-    auto* lobby = screenOpen ? nullptr : runningScene<LobbyView>();
+    Node* screen = shown.screen && shown.screen->isRunning() ? shown.screen.get() : nullptr;
+    const int before = gainTickets_;
     for (const Gain& gain : shown.gains) {
         if (const auto held = itemsHeldByServer_.find(gain.type); held != itemsHeldByServer_.end()) {
             held->second = addAmounts(held->second, gain.amount);
         }
-        if (!lobby) {
-            addPropertyAmountForEffect(gain.type, gain.amount);
-        } else if (hasCounter(gain.type) && gain.amount > 0) {
-            lobby->runEffectChangePropertyAmount(gain.type, gain.amount, false);
+        const auto same = std::ranges::find_if(waitingGains_, [&](const WaitingGain& waiting) {
+            return waiting.ticket > before && waiting.gain.type == gain.type;
+        });
+        if (same == waitingGains_.end()) {
+            addPropertyAmountForEffect(gain.type, gain.amount, screen);
+        } else {
+            same->gain.amount = addAmounts(same->gain.amount, gain.amount);
         }
     }
+    runEffectChangePropertyAmountAll();
 }
 
-void GameManager::takeBackPropertyAmountForEffect(PropertyType type, Amount amount, int mark) {
-    if (mark == propertyListsCleared_) addPropertyAmountForEffect(type, -amount);
+LobbyView* GameManager::uncoveredLobby() const {
+    Scene* scene = runningScene();
+    auto* lobby = dynamic_cast<LobbyView*>(scene);
+    return lobby && scene->isRunning() && popUps_.empty() ? lobby : nullptr;
 }
 
 void GameManager::runEffectChangePropertyAmountAll() {
-    auto* lobby = runningScene<LobbyView>();
+    auto* lobby = uncoveredLobby();
     if (!lobby) return;
     for (const PropertyType type : kEffectOrder) {
-        if (const Amount total = propertyTotals_[type]; total > 0) {
-            lobby->runEffectChangePropertyAmount(type, total, false);
+        for (const WaitingGain& waiting : waitingGains_) {
+            if (waiting.gain.type == type && waiting.gain.amount > 0 && !waiting.waitsForScreen()) {
+                lobby->runEffectChangePropertyAmount(type, waiting.gain.amount, false);
+            }
         }
     }
-    clearPropertyList();
+    std::erase_if(waitingGains_, [](const WaitingGain& waiting) { return !waiting.waitsForScreen(); });
+    // A spending whose gains have all gone can give nothing back.
+    std::erase_if(spendings_, [this](const Spending& spending) {
+        return std::ranges::none_of(spending.taken, [this](const auto& taken) {
+            return std::ranges::count(waitingGains_, taken.first, &WaitingGain::ticket) > 0;
+        });
+    });
     for (const Ceiling& ceiling : kCeilings) {
         if (dataUserSelf_.*ceiling.held >= ceiling.amount) {
             lobby->runEffectChangePropertyAmount(ceiling.type, 0, true);
@@ -212,6 +271,11 @@ void GameManager::showNotEnoughGoldPopup() {
     CommonPopup::show({.title = desc("desc_popup_gold_title"),
                        .text = desc("desc_popup_gold_content"),
                        .caption = desc("desc_ok")});
+}
+
+void GameManager::removePopUp(Node* popup) {
+    std::erase(popUps_, popup);
+    if (popUps_.empty()) runEffectChangePropertyAmountAll();
 }
 
 void GameManager::removePopUpOne() {

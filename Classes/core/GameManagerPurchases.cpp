@@ -115,10 +115,10 @@ void GameManager::buyItem(const std::string& productId, Node* screen) {
 Provisional GameManager::showPurchase(const std::string& productId, Node* screen) {
     const DataProduct product = getDataProduct(productId);
     setDataUserSelf(withPurchase(dataUserSelf_, product, Purchase::Made));
-    addPropertyAmountForEffect(PropertyType::Gold, -product.goldPrice());
+    const int spent = addPropertyAmountForEffect(PropertyType::Gold, -product.goldPrice());
 
-    const auto takeBack = [this, product, totals = getPropertyListMark(), shown = getServerRecordMark()] {
-        takeBackPropertyAmountForEffect(PropertyType::Gold, -product.goldPrice(), totals);
+    const auto takeBack = [this, product, spent, shown = getServerRecordMark()] {
+        takeBackPropertyAmountForEffect(spent);
         // A record that the server has sent since holds neither the gold spent nor the gain.
         if (shown == getServerRecordMark()) {
             setDataUserSelf(withPurchase(dataUserSelf_, product, Purchase::Undone));

@@ -15,17 +15,27 @@ struct Gain {
     Amount amount = 0;
 };
 
+/// How often each box had been tapped when a request left.
+struct BoxTaps {
+    int freeBox = 0;
+    int missionBox = 0;
+};
+
 /// A screen may show a change before the server answers. Once the server has spoken it shows the server's
 /// figures, whatever order the answers come in, and celebrates only what the server accepted:
-/// - an "ok" hands the gains to `screen` while it is open, which floats them when it closes; once it has
-///   closed they float at once in a running lobby, or wait for the player's next visit to the lobby;
-/// - a refusal, an answer that cannot be read, or no answer, calls `takeBack` and asks for the server's
-///   balances. `takeBack` leaves every figure alone that the server has sent since the request left.
+/// - an "ok" that the answer's reader can read, and accepts, hands the gains to `screen` while it is open,
+///   which floats them when it closes; once it has closed they float at once in a lobby that no popup
+///   covers, or wait until one shows;
+/// - anything else (a refusal, an answer that cannot be read, or no answer) calls `takeBack` once the reader
+///   has run, and asks for the server's balances. `takeBack` leaves every figure alone that the server has
+///   sent since the request left.
 struct Provisional {
     Listener<> takeBack;
     std::vector<Gain> gains;  ///< For a box, whose answer says what it gives, those of the answer.
     engine::Handle<engine::Node> screen;
     const char* refusalToast = nullptr;  ///< The text key of a refusal that gives no reason, if any.
+    /// For a box: what its refusal says of a box that has been tapped since is left to that tap's answer.
+    BoxTaps boxTaps;
 };
 
 }  // namespace baccarat

@@ -26,8 +26,9 @@ public:
     virtual void updateLabelMissionBox() = 0;
     virtual void updateRoomCells(const RoomsByChannel& rooms) = 0;
     virtual void runEffectChangePropertyAmount(PropertyType type, Amount amount, bool isMax) = 0;
-    /// Shows a box opening with its rewards, and floats the gains that wait as it ends.
-    virtual void runEffectReward(RequestRewardType box, const std::vector<DataReward>& rewards) = 0;
+    /// Shows a box opening with its rewards once no popup covers the lobby and the openings before it have
+    /// played. Gives the show, which holds the rewards' floats until it has played.
+    virtual engine::Node* runEffectReward(RequestRewardType box, const std::vector<DataReward>& rewards) = 0;
 };
 
 class TableView {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <map>
 #include <string>
 
 #include "core/Listener.h"
@@ -29,7 +31,7 @@ public:
     void updateRoomCells(const RoomsByChannel& rooms) override;
     void updateMarkBadgeInbox();
     void runEffectChangePropertyAmount(PropertyType type, Amount amount, bool isMax) override;
-    void runEffectReward(RequestRewardType box, const std::vector<DataReward>& rewards) override;
+    Node* runEffectReward(RequestRewardType box, const std::vector<DataReward>& rewards) override;
 
 private:
     struct RewardBox {
@@ -114,6 +116,12 @@ private:
 
     /// What the start button enters: the page that shows, when the player can afford it.
     const ChannelCell* channelCellSelected_ = nullptr;
+
+    struct GainsRising {
+        bool rising = false;  ///< A figure has just begun to float.
+        std::deque<Amount> next;
+    };
+    std::map<PropertyType, GainsRising> gainsRising_;
 
     RewardBox freeBox_;
     RewardBox missionBox_;

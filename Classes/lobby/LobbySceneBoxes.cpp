@@ -72,16 +72,58 @@ void showReward(Node* overlay, const DataReward& reward, Vec2 slot) {
     }));
 }
 
-/// The countdown starts before the server answers, so a box that stays shut must show ready again, unless
-/// the server has given its own times since.
-Provisional shownOpening(RequestRewardType box) {
-    return {.takeBack = [box, times = game().getBoxTimesMark()] {
-        if (times == game().getBoxTimesMark()) game().reopenRewardBox(box);
-    }};
-}
-
 void fadeOutChildren(const Node* overlay) {
     for (const auto& child : overlay->children()) child->run(fadeOut(kFadeSeconds));
+}
+
+/// A box's opening, which waits in the lobby until no popup covers it and the openings before it have played.
+/// While it is there it holds its rewards' floats; it leaves as its show ends, and they float.
+class RewardShow : public Node {
+public:
+    RewardShow(RequestRewardType box, std::vector<DataReward> rewards)
+        : box_(box), rewards_(std::move(rewards)) {}
+
+    /// Plays, unless it has to wait.
+    void playIfItsTurn() {
+        if (started_ || !isRunning() || game().isExistPopUp() ||
+            parent()->childOfType<RewardShow>() != this) {
+            return;
+        }
+        started_ = true;
+        setUpdating(false);
+        play();
+    }
+
+private:
+    void onEnter() override { setUpdating(!started_); }
+    void update(float /*seconds*/) override { playIfItsTurn(); }
+    void play();
+
+    RequestRewardType box_;
+    std::vector<DataReward> rewards_;
+    bool started_ = false;
+};
+
+void RewardShow::play() {
+    playEffect("box_open");
+    Button* overlay = add(stillButton(kDarkImage), kScreenCentre);
+    const BoxNames names = namesOf(box_);
+    Tapjoy::trackEvent("Lobby", names.event, 1);
+    const std::string opening = localisedAnimation(names.animation);
+    const float seconds =
+        overlay->add(skeleton("animation_free_box_open", opening), overlay->centre())->duration(opening);
+
+    for (std::size_t i = 0; i < std::min(rewards_.size(), kRewardSlots.size()); ++i) {
+        const Vec2 slot = overlay->centre() + kRewardSlots[i];
+        overlay->run(after(kFirstRewardSeconds + kNextRewardSeconds * i,
+                           [overlay, reward = rewards_[i], slot] { showReward(overlay, reward, slot); }));
+    }
+    overlay->run(
+        sequence(after(std::max(seconds - kFadeSeconds, 0.f), [overlay] { fadeOutChildren(overlay); }),
+                 after(kFadeSeconds, [this] {
+                     removeFromParent();
+                     game().runEffectChangePropertyAmountAll();
+                 })));
 }
 
 }  // namespace
@@ -148,8 +190,8 @@ void LobbyScene::onFreeBoxTapped() {
                                          freeBox_.button);
     }
     CommonTextBalloon::closeTextBalloon();
-    network().requestRewardBoxOpen(RequestRewardType::FreeBox, shownOpening(RequestRewardType::FreeBox));
-    game().setRemainTimeFreeBox(kFreeBoxSeconds);
+    network().requestRewardBoxOpen(RequestRewardType::FreeBox,
+                                   game().showBoxOpening(RequestRewardType::FreeBox));
 }
 
 void LobbyScene::onMissionBoxTapped() {
@@ -160,27 +202,13 @@ void LobbyScene::onMissionBoxTapped() {
     }
     CommonTextBalloon::closeTextBalloon();
     network().requestRewardBoxOpen(RequestRewardType::MissionBox,
-                                   shownOpening(RequestRewardType::MissionBox));
-    game().setRemainTimeMissionBox(kMissionBoxSeconds);
+                                   game().showBoxOpening(RequestRewardType::MissionBox));
 }
 
-void LobbyScene::runEffectReward(RequestRewardType box, const std::vector<DataReward>& rewards) {
-    playEffect("box_open");
-    Button* overlay = add(stillButton(kDarkImage), kScreenCentre);
-    const BoxNames names = namesOf(box);
-    Tapjoy::trackEvent("Lobby", names.event, 1);
-    const std::string opening = localisedAnimation(names.animation);
-    const float seconds =
-        overlay->add(skeleton("animation_free_box_open", opening), overlay->centre())->duration(opening);
-
-    for (std::size_t i = 0; i < std::min(rewards.size(), kRewardSlots.size()); ++i) {
-        const Vec2 slot = overlay->centre() + kRewardSlots[i];
-        overlay->run(after(kFirstRewardSeconds + kNextRewardSeconds * i,
-                           [overlay, reward = rewards[i], slot] { showReward(overlay, reward, slot); }));
-    }
-    overlay->run(
-        sequence(after(std::max(seconds - kFadeSeconds, 0.f), [overlay] { fadeOutChildren(overlay); }),
-                 after(kFadeSeconds, [] { game().runEffectChangePropertyAmountAll(); }), removal()));
+Node* LobbyScene::runEffectReward(RequestRewardType box, const std::vector<DataReward>& rewards) {
+    RewardShow* show = add(make<RewardShow>(box, rewards), {});
+    show->playIfItsTurn();
+    return show;
 }
 
 }  // namespace baccarat

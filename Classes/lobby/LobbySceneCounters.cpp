@@ -13,6 +13,9 @@ namespace {
 constexpr char kTrophyPlate[] = "ui/lobby/lobby_bg_trophy.png";
 constexpr char kPlate[] = "ui/lobby/lobby_btn_resource_bg.png";
 
+/// Between two figures that float from one counter.
+constexpr float kNextGainSeconds = 0.8f;
+
 /// Between the screen's edge and the counters; a longer nickname shrinks to it.
 constexpr float kNicknameRoom = 136;
 
@@ -149,8 +152,20 @@ void LobbyScene::runEffectChangePropertyAmount(PropertyType type, Amount amount,
         add(floatingText(desc("desc_lobby_max"), {255, 106, 0}, kWaitSeconds), position);
         return;
     }
+    // A figure that comes while another rises from the same counter follows it, so that each can be read.
+    auto& [rising, next] = gainsRising_[type];
+    if (rising) return next.push_back(amount);
+    rising = true;
     add(make<ParticleSystem>("ui/effect/effect_resource.plist"), position);
     add(floatingAmount(amount > 0, KvUtils::toStringCounter(amount)), position);
+    run(after(kNextGainSeconds, [this, type] {
+        auto& [stillRising, waiting] = gainsRising_[type];
+        stillRising = false;
+        if (waiting.empty()) return;
+        const Amount following = waiting.front();
+        waiting.pop_front();
+        runEffectChangePropertyAmount(type, following, false);
+    }));
 }
 
 }  // namespace baccarat

@@ -32,7 +32,7 @@ void MessagePopup::init() {
 
 void MessagePopup::onExit() {
     if (auto* lobby = runningScene<LobbyScene>()) lobby->updateMarkBadgeInbox();
-    game().runEffectChangePropertyAmountAll();
+    // The gains float as the lobby shows again.
     Popup::onExit();
 }
 

@@ -62,7 +62,7 @@ void NetworkManager::runLogInSequence() {
     socketServerConnectListener_ = [this] { onSocketServerConnect(); };
 }
 
-void NetworkManager::parseLogIn(const std::string& body, const Provisional& /*shown*/) {
+void NetworkManager::parseLogIn(const std::string& body) {
     const auto answer = read<LogInAnswer>(body);
     if (!answer) return game().reLogInSequence();
     // The server has answered, whatever it says; a refusal's own toast then takes its place.

@@ -68,7 +68,7 @@ public:
     void requestRewardBoxOpen(RequestRewardType box, Provisional shown = {});
     void requestMessages();
     void requestSendAdvertisingId(const std::string& advertisingId);
-    void requestModifyNickname(const std::string& nickname);
+    void requestModifyNickname(const std::string& nickname, Provisional shown = {});
     void requestModifyThumbnail(const std::string& thumbnailId);
     void requestLeaderBoard(LeaderBoardType season);
     void requestTournamentHistory(const std::string& userId);
@@ -124,9 +124,6 @@ public:
     void setJoinRoomCompleteListener(Listener<bool> listener) {
         joinRoomCompleteListener_ = std::move(listener);
     }
-    void setNicknameModifyCompleteListener(Listener<bool> listener) {
-        nicknameModifyCompleteListener_ = std::move(listener);
-    }
     void setUserInfoListener(Listener<const DataUser&> listener) { userInfoListener_ = std::move(listener); }
     void setMessagesListener(Listener<> listener) { messagesListener_ = std::move(listener); }
 
@@ -134,8 +131,12 @@ private:
     /// Takes the argument of an event.
     using Handler = void (NetworkManager::*)(const std::string&);
 
-    /// Takes the body of an answer, and what its request showed ahead of it.
-    using AnswerHandler = void (NetworkManager::*)(const std::string&, const Provisional&);
+    /// Takes the body of an answer.
+    using AnswerHandler = void (NetworkManager::*)(const std::string&);
+
+    /// Takes the body of an answer to a request that showed a change ahead of it. It `accept`s the change on
+    /// an "ok" that it can read and acts on, and gives the verdict that it read, if any.
+    using SettlingHandler = std::optional<Verdict> (NetworkManager::*)(const std::string&, Provisional&);
 
     NetworkManager();
 
@@ -155,29 +156,33 @@ private:
     RequestUrlMaker urlFor(std::string_view tag) const;
     void request(const RequestUrlMaker& url, Provisional shown = {});
     void requestHttpGet(const std::string& url, const std::string& tag, Provisional shown = {});
-    void onHttpRequestCompleted(std::string_view tag, const Provisional& shown,
+    /// Runs the answer's reader, and then takes back whatever the request showed that the reader has not
+    /// accepted.
+    void onHttpRequestCompleted(std::string_view tag, Provisional shown,
                                 const engine::HttpResponse& response);
-    static AnswerHandler parserOf(std::string_view tag);
+    static AnswerHandler readerOf(std::string_view tag);
+    static SettlingHandler settlerOf(std::string_view tag);
 
-    /// Settles what a request showed by the verdict of its answer, which is empty when the answer could not
-    /// be read; that counts as a refusal. Whether the server accepted the request.
-    bool settle(const Provisional& shown, const std::optional<Verdict>& verdict);
+    /// What the request showed stands: its gains go to the lobby, and nothing is taken back.
+    static void accept(Provisional& shown);
     void takeBack(const Provisional& shown, const char* toast);
 
-    // Answers. Those of requests that follow a change settle it before they act.
-    void parseLogIn(const std::string& body, const Provisional& /*shown*/);
-    void parseUserInfo(const std::string& body, const Provisional& /*shown*/);
-    void parseSendAdvertisingId(const std::string& /*body*/, const Provisional& /*shown*/) {}
-    void parseMessages(const std::string& body, const Provisional& /*shown*/);
-    void parseReceiveGift(const std::string& body, const Provisional& shown);
-    void parseBuyProduct(const std::string& body, const Provisional& /*shown*/);
-    void parseBuyChip(const std::string& body, const Provisional& shown);
-    void parseBuyItem(const std::string& body, const Provisional& shown);
-    void parseReqReward(const std::string& body, const Provisional& shown);
-    void parseLeaderBoard(const std::string& body, const Provisional& /*shown*/);
-    void parseTournamentHistory(const std::string& body, const Provisional& /*shown*/);
-    void parseModifyNickname(const std::string& body, const Provisional& /*shown*/);
-    void parseModifyThumbnail(const std::string& body, const Provisional& /*shown*/);
+    // Answers.
+    void parseLogIn(const std::string& body);
+    void parseUserInfo(const std::string& body);
+    void parseSendAdvertisingId(const std::string& /*body*/) {}
+    void parseMessages(const std::string& body);
+    void parseBuyProduct(const std::string& body);
+    void parseLeaderBoard(const std::string& body);
+    void parseTournamentHistory(const std::string& body);
+    void parseModifyThumbnail(const std::string& body);
+
+    // Answers to requests that showed a change ahead of them.
+    std::optional<Verdict> parseReceiveGift(const std::string& body, Provisional& shown);
+    std::optional<Verdict> parseBuyChip(const std::string& body, Provisional& shown);
+    std::optional<Verdict> parseBuyItem(const std::string& body, Provisional& shown);
+    std::optional<Verdict> parseReqReward(const std::string& body, Provisional& shown);
+    std::optional<Verdict> parseModifyNickname(const std::string& body, Provisional& shown);
     void confirmProfileChange();
 
     // Outgoing events.
@@ -231,7 +236,6 @@ private:
     Listener<> leaderBoardLastListener_;
     Listener<> tournamentHistoryListener_;
     Listener<bool> joinRoomCompleteListener_;
-    Listener<bool> nicknameModifyCompleteListener_;
     Listener<const DataUser&> userInfoListener_;
     Listener<> messagesListener_;
 };

@@ -34,8 +34,12 @@ void reportPurchase(const char* eventName, ProductType type, const std::string& 
     Tapjoy::trackEvent("Lobby", eventName, label == kAnalyticsLabels.end() ? "" : label->text, "");
 }
 
-bool isOk(const std::optional<PlainAnswer>& answer) {
-    return answer && answer->outcome == Outcome::Ok;
+bool isOk(const Verdict& verdict) {
+    return verdict.outcome == Outcome::Ok;
+}
+
+bool isOk(const std::optional<Verdict>& verdict) {
+    return verdict && isOk(*verdict);
 }
 
 template <class Answer>
@@ -52,14 +56,14 @@ std::vector<Gain> gainsOf(const std::vector<DataReward>& rewards) {
 
 }  // namespace
 
-void NetworkManager::parseUserInfo(const std::string& body, const Provisional& /*shown*/) {
+void NetworkManager::parseUserInfo(const std::string& body) {
     const auto user = getDataUserWithData(body);
     if (!user) return;
     if (game().isSelf(user->userId)) game().setDataUserSelfFromServer(*user);
     notify(userInfoListener_, *user);
 }
 
-void NetworkManager::parseMessages(const std::string& body, const Provisional& /*shown*/) {
+void NetworkManager::parseMessages(const std::string& body) {
     const auto inbox = read<InboxAnswer>(body);
     if (!inbox || inbox->refused) return;
     game().clearDataNotices();
@@ -69,11 +73,15 @@ void NetworkManager::parseMessages(const std::string& body, const Provisional& /
     notify(messagesListener_);
 }
 
-void NetworkManager::parseReceiveGift(const std::string& body, const Provisional& shown) {
-    if (settle(shown, read<Verdict>(body))) emitBalanceSelf();
+std::optional<Verdict> NetworkManager::parseReceiveGift(const std::string& body, Provisional& shown) {
+    const auto verdict = read<Verdict>(body);
+    if (!isOk(verdict)) return verdict;
+    accept(shown);
+    emitBalanceSelf();
+    return verdict;
 }
 
-void NetworkManager::parseBuyProduct(const std::string& body, const Provisional& /*shown*/) {
+void NetworkManager::parseBuyProduct(const std::string& body) {
     const auto answer = read<PurchaseAnswer>(body, "productid");
     if (!answer) return;
     const Outcome outcome = answer->verdict.outcome;
@@ -88,44 +96,48 @@ void NetworkManager::parseBuyProduct(const std::string& body, const Provisional&
     }
 }
 
-void NetworkManager::parseBuyChip(const std::string& body, const Provisional& shown) {
+std::optional<Verdict> NetworkManager::parseBuyChip(const std::string& body, Provisional& shown) {
     const auto answer = read<PurchaseAnswer>(body, "productid");
-    if (!settle(shown, verdictOf(answer))) return;
+    if (!answer || !isOk(answer->verdict)) return verdictOf(answer);
+    accept(shown);
     emitBalanceSelf();
     notify(buyChipListener_);
     reportPurchase("buychips", ProductType::Chips, answer->productId);
+    return answer->verdict;
 }
 
-void NetworkManager::parseBuyItem(const std::string& body, const Provisional& shown) {
+std::optional<Verdict> NetworkManager::parseBuyItem(const std::string& body, Provisional& shown) {
     const auto answer = read<PurchaseAnswer>(body, "itemid");
-    if (!settle(shown, verdictOf(answer))) return;
+    if (!answer || !isOk(answer->verdict)) return verdictOf(answer);
+    accept(shown);
     emitBalanceSelf();
     notify(buyItemListener1_);
     // The table's slots stay set for the whole table, so only the slot of the item bought completes.
     if (answer->productId == kDoubleItemId) notify(buyItemListener2_);
     if (answer->productId == kInsuranceItemId) notify(buyItemListener3_);
     reportPurchase("buyitem", ProductType::Item, answer->productId);
+    return answer->verdict;
 }
 
-void NetworkManager::parseReqReward(const std::string& body, const Provisional& shown) {
+std::optional<Verdict> NetworkManager::parseReqReward(const std::string& body, Provisional& shown) {
     const auto answer = read<RewardAnswer>(body);
-    // What a box gives, only its answer says. A running lobby shows the box open and floats the rewards as
-    // the show ends; without one they wait for the lobby.
-    auto* lobby = runningScene<LobbyView>();
-    Provisional opened = shown;
-    if (answer) opened.gains = gainsOf(answer->rewards);
-    opened.screen = lobby ? runningScene() : nullptr;
-    if (!settle(opened, verdictOf(answer))) {
+    if (!answer) return std::nullopt;
+    if (!isOk(answer->verdict)) {
         // A box that stays shut counts down again from what the server holds, where it says so.
-        if (answer && answer->freeBoxSeconds) game().setRemainTimeFreeBox(*answer->freeBoxSeconds);
-        if (answer && answer->missionBoxSeconds) game().setRemainTimeMissionBox(*answer->missionBoxSeconds);
-        return;
+        game().setRemainTimesFromRefusal(shown.boxTaps, answer->freeBoxSeconds, answer->missionBoxSeconds);
+        return answer->verdict;
     }
-    if (lobby) lobby->runEffectReward(answer->box, answer->rewards);
+    // What a box gives, only its answer says. A running lobby shows the box open once nothing covers it, and
+    // the show holds the rewards' floats until it ends; without a lobby they wait for the next.
+    shown.gains = gainsOf(answer->rewards);
+    auto* lobby = runningScene<LobbyView>();
+    shown.screen = lobby ? lobby->runEffectReward(answer->box, answer->rewards) : nullptr;
+    accept(shown);
     emitBalanceSelf();
+    return answer->verdict;
 }
 
-void NetworkManager::parseLeaderBoard(const std::string& body, const Provisional& /*shown*/) {
+void NetworkManager::parseLeaderBoard(const std::string& body) {
     const auto answer = read<LeaderBoardAnswer>(body);
     if (!answer || !answer->found) return;
     const bool isCurrent = answer->season == LeaderBoardType::CurrentSeason;
@@ -136,7 +148,7 @@ void NetworkManager::parseLeaderBoard(const std::string& body, const Provisional
     notify(isCurrent ? leaderBoardCurrentListener_ : leaderBoardLastListener_);
 }
 
-void NetworkManager::parseTournamentHistory(const std::string& body, const Provisional& /*shown*/) {
+void NetworkManager::parseTournamentHistory(const std::string& body) {
     const auto answer = read<HistoryAnswer>(body);
     if (!answer || !answer->found) return;
     game().clearDataTournamentHistorys();
@@ -144,15 +156,17 @@ void NetworkManager::parseTournamentHistory(const std::string& body, const Provi
     notify(tournamentHistoryListener_);
 }
 
-void NetworkManager::parseModifyNickname(const std::string& body, const Provisional& /*shown*/) {
-    const auto answer = read<PlainAnswer>(body);
-    if (!answer) return;
-    if (isOk(answer)) confirmProfileChange();
-    notify(nicknameModifyCompleteListener_, isOk(answer));
+std::optional<Verdict> NetworkManager::parseModifyNickname(const std::string& body, Provisional& shown) {
+    const auto verdict = read<Verdict>(body);
+    if (!isOk(verdict)) return verdict;
+    accept(shown);
+    confirmProfileChange();
+    return verdict;
 }
 
-void NetworkManager::parseModifyThumbnail(const std::string& body, const Provisional& /*shown*/) {
-    if (isOk(read<PlainAnswer>(body))) confirmProfileChange();
+void NetworkManager::parseModifyThumbnail(const std::string& body) {
+    const auto answer = read<PlainAnswer>(body);
+    if (answer && answer->outcome == Outcome::Ok) confirmProfileChange();
 }
 
 void NetworkManager::confirmProfileChange() {

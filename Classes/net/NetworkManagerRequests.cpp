@@ -1,4 +1,7 @@
 // The HTTP requests, and the way of each answer to its parser.
+#include <algorithm>
+#include <span>
+
 #include "core/AndroidHelper.h"
 #include "core/CommonProgress.h"
 #include "core/CommonToast.h"
@@ -18,6 +21,13 @@ namespace {
 /// The inbox is fetched in the background.
 bool showsSpinner(std::string_view tag) {
     return tag != endpoint::kMessages;
+}
+
+/// The handler for an answer to `tag`, or null.
+template <class Handler>
+Handler find(std::span<const std::pair<std::string_view, Handler>> handlers, std::string_view tag) {
+    const auto found = std::ranges::find(handlers, tag, &std::pair<std::string_view, Handler>::first);
+    return found == handlers.end() ? nullptr : found->second;
 }
 
 }  // namespace
@@ -78,8 +88,9 @@ void NetworkManager::requestSendAdvertisingId(const std::string& advertisingId) 
                 .addData("os", GameManager::getStoreType()));
 }
 
-void NetworkManager::requestModifyNickname(const std::string& nickname) {
-    request(urlFor(endpoint::kModifyNickname).addEncodedData("nickname", URLEncoding::UriEncode(nickname)));
+void NetworkManager::requestModifyNickname(const std::string& nickname, Provisional shown) {
+    request(urlFor(endpoint::kModifyNickname).addEncodedData("nickname", URLEncoding::UriEncode(nickname)),
+            std::move(shown));
 }
 
 void NetworkManager::requestModifyThumbnail(const std::string& thumbnailId) {
@@ -116,30 +127,30 @@ void NetworkManager::requestHttpGet(const std::string& url, const std::string& t
     http_->get(url, std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag, std::move(shown)));
 }
 
-void NetworkManager::onHttpRequestCompleted(std::string_view tag, const Provisional& shown,
+void NetworkManager::onHttpRequestCompleted(std::string_view tag, Provisional shown,
                                             const engine::HttpResponse& response) {
     engine::log::debug("Answer to {}", tag);
     if (showsSpinner(tag)) CommonProgress::stop();
+    std::optional<Verdict> verdict;
     if (!response.succeeded) {
         CommonToast::show(response.error);
         if (!runningScene<LobbyView>()) game().reLogInSequence();
-        // Whether the server did it is unknown, so the screen shows what the server says it holds.
-        if (shown.takeBack) takeBack(shown, nullptr);
-        return;
+    } else if (const AnswerHandler read = readerOf(tag)) {
+        (this->*read)(response.body);
+    } else if (const SettlingHandler settle = settlerOf(tag)) {
+        verdict = (this->*settle)(response.body, shown);
     }
-    if (const AnswerHandler parse = parserOf(tag)) (this->*parse)(response.body, shown);
+    if (!shown.takeBack) return;
+    // The server did not do what the screen showed, or nobody knows whether it did: the screen shows what the
+    // server says it holds. A lost answer has had its toast.
+    const bool shortOfGold = verdict && verdict->why == wire::kShortOfGold;
+    const char* toast = shortOfGold ? "desc_toast_short_golds" : shown.refusalToast;
+    takeBack(shown, response.succeeded ? toast : nullptr);
 }
 
-bool NetworkManager::settle(const Provisional& shown, const std::optional<Verdict>& verdict) {
-    const bool accepted = verdict && verdict->outcome == Outcome::Ok;
-    if (accepted) {
-        game().addAcceptedGains(shown);
-    } else if (shown.takeBack) {
-        // Before the answer acts, so that what a refusal says the server holds has the last word.
-        const bool shortOfGold = verdict && verdict->why == wire::kShortOfGold;
-        takeBack(shown, shortOfGold ? "desc_toast_short_golds" : shown.refusalToast);
-    }
-    return accepted;
+void NetworkManager::accept(Provisional& shown) {
+    game().addAcceptedGains(shown);
+    shown.takeBack = nullptr;
 }
 
 void NetworkManager::takeBack(const Provisional& shown, const char* toast) {
@@ -148,26 +159,29 @@ void NetworkManager::takeBack(const Provisional& shown, const char* toast) {
     if (toast) CommonToast::showDesc(toast);
 }
 
-NetworkManager::AnswerHandler NetworkManager::parserOf(std::string_view tag) {
-    static constexpr std::pair<std::string_view, AnswerHandler> kParsers[]{
+NetworkManager::AnswerHandler NetworkManager::readerOf(std::string_view tag) {
+    static constexpr std::pair<std::string_view, AnswerHandler> kReaders[]{
         {endpoint::kLogIn, &NetworkManager::parseLogIn},
-        {endpoint::kBuyChip, &NetworkManager::parseBuyChip},
-        {endpoint::kBuyItem, &NetworkManager::parseBuyItem},
         {endpoint::kMessages, &NetworkManager::parseMessages},
         {endpoint::kUserInfo, &NetworkManager::parseUserInfo},
-        {endpoint::kReward, &NetworkManager::parseReqReward},
         {endpoint::kBuyProduct, &NetworkManager::parseBuyProduct},
-        {endpoint::kAcceptPresent, &NetworkManager::parseReceiveGift},
         {endpoint::kLeaderBoard, &NetworkManager::parseLeaderBoard},
-        {endpoint::kModifyNickname, &NetworkManager::parseModifyNickname},
         {endpoint::kModifyThumbnail, &NetworkManager::parseModifyThumbnail},
         {endpoint::kHistory, &NetworkManager::parseTournamentHistory},
         {endpoint::kPushToken, &NetworkManager::parseSendAdvertisingId},
     };
-    for (const auto& [name, parse] : kParsers) {
-        if (name == tag) return parse;
-    }
-    return nullptr;
+    return find<AnswerHandler>(kReaders, tag);
+}
+
+NetworkManager::SettlingHandler NetworkManager::settlerOf(std::string_view tag) {
+    static constexpr std::pair<std::string_view, SettlingHandler> kSettlers[]{
+        {endpoint::kBuyChip, &NetworkManager::parseBuyChip},
+        {endpoint::kBuyItem, &NetworkManager::parseBuyItem},
+        {endpoint::kReward, &NetworkManager::parseReqReward},
+        {endpoint::kAcceptPresent, &NetworkManager::parseReceiveGift},
+        {endpoint::kModifyNickname, &NetworkManager::parseModifyNickname},
+    };
+    return find<SettlingHandler>(kSettlers, tag);
 }
 
 }  // namespace baccarat

@@ -30,16 +30,16 @@ void ShopPopup::init() {
     setupButtonExit();
     // The counts follow the record as the gold and chips at the top of the lobby do, the server's balances
     // among every other change.
-    game().setDataUserSelfUpdateListener(this, whileRunning(this, [this] {
-                                             for (ShopButton* cell : itemCells_) cell->updateLabelCountSelf();
-                                         }));
+    game().setDataUserSelfUpdateListener(this, [this] {
+        for (ShopButton* cell : itemCells_) cell->updateLabelCountSelf();
+    });
 }
 
 void ShopPopup::onExit() {
     game().setDataUserSelfUpdateListener(this, {});
     network().setBuyItemListener_1({});
     network().emitBalanceSelf();
-    game().runEffectChangePropertyAmountAll();
+    // The gains float as the lobby shows again.
     Popup::onExit();
 }
 

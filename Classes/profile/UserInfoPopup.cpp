@@ -47,7 +47,7 @@ void UserInfoPopup::init() {
     setupLabelUserCode();
     setupLabelAppVersion();
     game().setModifyThumbnailListener_2(whileRunning(this, [this] { updateThumbnail(); }));
-    game().setDataUserSelfUpdateListener(this, whileRunning(this, [this] { updateLabelGold(); }));
+    game().setDataUserSelfUpdateListener(this, [this] { updateLabelGold(); });
 }
 
 void UserInfoPopup::onExit() {
@@ -242,21 +242,18 @@ void UserInfoPopup::editBoxEditingDidEnd() {
 
     if (entered.empty()) return CommonToast::showDesc("desc_toast_characters_only");
     if (getIsExtraStringOnEditBox(entered, " ")) return CommonToast::showDesc("desc_toast_blank");
-    if (entered != current) requestNickname(entered, current);
+    if (entered != current) requestNickname(entered);
 }
 
 bool UserInfoPopup::getIsExtraStringOnEditBox(std::string_view typed, std::string_view piece) {
     return typed.empty() || (piece.size() == 1 && typed.find(piece) != std::string_view::npos);
 }
 
-void UserInfoPopup::requestNickname(const std::string& entered, const std::string& current) {
+void UserInfoPopup::requestNickname(const std::string& entered) {
     showNickname(entered);
-    const auto restore = whileRunning(this, [this, current] { showNickname(current); });
-    network().setNicknameModifyCompleteListener([restore](bool accepted) {
-        if (!accepted) restore();
-        CommonToast::showDesc(accepted ? "desc_toast_success" : "desc_toast_bad_words");
-    });
-    network().requestModifyNickname(entered);
+    // Until the server takes it, the name that it holds is the record's.
+    const auto showHeld = whileRunning(this, [this] { showNickname(game().getDataUserSelf().nickname); });
+    network().requestModifyNickname(entered, {.takeBack = showHeld, .refusalToast = "desc_toast_bad_words"});
 }
 
 }  // namespace baccarat

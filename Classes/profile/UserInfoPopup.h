@@ -51,7 +51,7 @@ private:
 
     /// Whether the text is empty or holds the one-byte `piece`.
     static bool getIsExtraStringOnEditBox(std::string_view typed, std::string_view piece);
-    void requestNickname(const std::string& entered, const std::string& current);
+    void requestNickname(const std::string& entered);
 
     DataUser dataUser_;
     bool isEditable_;

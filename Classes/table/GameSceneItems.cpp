@@ -62,8 +62,9 @@ void GameScene::buyItem(ItemButton& slot) {
     const auto onBought = whileRunning(&slot, [this, &slot] {
         updateItemsHeld();
         // What the player bought is offered at once, whatever chips are left at the table.
-        if (!slot.getIsSelected() && slot.getItemUseStatus() == ItemUseStatus::Held)
+        if (!slot.getIsSelected() && slot.getItemUseStatus() == ItemUseStatus::Held) {
             slot.updateItemButtonStatus(true);
+        }
         CommonToast::showDesc("desc_toast_success");
     });
     if (&slot == itemButtonX2_) {
@@ -106,10 +107,13 @@ void GameScene::showItemLook(ItemButton& slot) const {
     slot.updateItemButtonStatus(balanceSelf_ > 0);
 }
 
-/// A selected item is only spent on a hand that the player has bet on.
+/// A selected item is only spent on a hand that the player has bet on. What is spent no longer floats in the
+/// lobby, where a purchase's gain may wait.
 void GameScene::updateItemUseStatus(bool hasBet) {
     for (ItemButton* slot : {itemButtonX2_, itemButton75_}) {
-        if (hasBet && slot->getIsSelected()) slot->setItemUseStatus(ItemUseStatus::Used);
+        if (!hasBet || !slot->getIsSelected() || slot->getItemUseStatus() == ItemUseStatus::Used) continue;
+        slot->setItemUseStatus(ItemUseStatus::Used);
+        game().addPropertyAmountForEffect(slot->getPropertyType(), -1);
     }
 }
 

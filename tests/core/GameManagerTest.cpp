@@ -89,7 +89,7 @@ TEST_F(Manager, ABoxRefreshesItsLabelAtEachMinuteAndStopsAtZero) {
     EXPECT_EQ(game().getRemainTimeFreeBox(), 0);
 }
 
-TEST_F(Manager, GainsWaitForTheLobbyAndFullCountersAreMarkedEveryTime) {
+TEST_F(Manager, GainsWaitForTheLobbyEachAsItsOwnFigureAndFullCountersAreMarkedEveryTime) {
     game().setDataUserSelf({.trophy = 999'999, .doubleItems = 998});
     game().addPropertyAmountForEffect(PropertyType::Chips, kMaxAmount);
     game().addPropertyAmountForEffect(PropertyType::Chips, 1);
@@ -101,6 +101,7 @@ TEST_F(Manager, GainsWaitForTheLobbyAndFullCountersAreMarkedEveryTime) {
     const testing::InSequence inOrder;
     EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::Trophy, 5, false));
     EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::Chips, kMaxAmount, false));
+    EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::Chips, 1, false));
     EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::Trophy, 0, true)).Times(2);
     game().runEffectChangePropertyAmountAll();
     game().runEffectChangePropertyAmountAll();

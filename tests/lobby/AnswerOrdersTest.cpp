@@ -1,5 +1,6 @@
 // The lobby's screens whatever order the server's answers come in: once the server has spoken the counters
 // show its figures, only what it accepted floats, and nothing that a passing figure would turn is stored.
+#include "core/CommonProgress.h"
 #include "lobby/MessagePopup.h"
 #include "model/Products.h"
 #include "profile/ShopButton.h"
@@ -14,12 +15,34 @@ namespace {
 using testing::IsEmpty;
 
 /// The balances as the server sends them.
-std::string purse(Amount chips, Amount gold, Amount doubleItems) {
-    return fmt::format(R"({{"balance":{},"gold":{},"mp":0,"item_times2":{},"item_return75":1,"trophy":0}})",
-                       chips, gold, doubleItems);
+std::string purse(Amount chips, Amount gold, Amount doubleItems, Amount missionPoints = 0) {
+    return fmt::format(R"({{"balance":{},"gold":{},"mp":{},"item_times2":{},"item_return75":1,"trophy":0}})",
+                       chips, gold, missionPoints, doubleItems);
+}
+
+/// The player's record as the server sends it, with that nickname.
+std::string record(const std::string& nickname) {
+    return fmt::format(R"({{"userid":"me","nickname":"{}","balance":5000,"thumbid":"thumb001","code":"A1",
+        "trophy":0,"gold":100,"mp":10,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,"secondcount":0,
+        "thirdcount":0,"item_times2":1,"item_return75":1}})",
+                       nickname);
+}
+
+/// A box's answer that gives 6,000 chips and 6 gold.
+std::string opened(RequestRewardType box) {
+    return fmt::format(R"({{"result":"ok","type":"{}","rewards":[{{"rewardtype":0,"amount":6000}},
+        {{"rewardtype":1,"amount":6}}]}})",
+                       toInt(box));
+}
+
+/// How long a box's show plays.
+float showSeconds() {
+    return skeleton("animation_free_box_open", "free_box_en")->duration("free_box_en");
 }
 
 constexpr char kRefusal[] = R"({"result":"error","why":33})";
+constexpr char kChipsTaken[] = R"({"result":"ok","productid":"chip_10k"})";
+constexpr Vec2 kNickname{73, 1018};
 
 /// A tournament channel that 5000 chips just afford.
 constexpr int kStoredChannel = 2;
@@ -74,11 +97,17 @@ protected:
         holdAsTheGameThinks();
         settings().set(setting::kChannelCurrent, kStoredChannel);
         game().reopenRewardBox(RequestRewardType::FreeBox);
+        game().reopenRewardBox(RequestRewardType::MissionBox);
     }
 };
 
 std::vector<std::string> floated(bool accepted, const char* gain) {
     return accepted ? std::vector<std::string>{gain} : std::vector<std::string>{};
+}
+
+std::vector<std::string> operator+(std::vector<std::string> first, const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
 }
 
 TEST_F(AnswerOrdersTest, APurchaseForGoldInTheShop) {
@@ -167,6 +196,122 @@ TEST_F(AnswerOrdersTest, ARewardBox) {
         EXPECT_EQ(labelAt(kChips), order.accepted() ? "5500" : "5000");
         EXPECT_EQ(gains(), floated(order.accepted(), "+500"));
         EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
+        startAgain();
+    }
+}
+
+TEST_F(AnswerOrdersTest, ABoxAnsweredUnderAPopupOpensOnceTheLobbyShowsAgain) {
+    for (const Cover& cover : everyCover()) {
+        SCOPED_TRACE(cover.describe());
+        const bool opens = cover.box == Order::Answer::Accepted;
+        tap(kFreeBox);
+        if (cover.popup == Cover::Popup::QuitQuestion) {
+            back();  // Over the spinner, the back key asks to quit.
+            ASSERT_TRUE(shows(desc("desc_popup_quit_title")));
+        } else {
+            CommonProgress::stop();  // As a return from the background does.
+            ShopPopup::show();
+        }
+        const bool buys = cover.purchase != Cover::Purchase::None;
+        if (buys && cover.purchaseFirst) tap(shownImage("small_chip_1"));
+        answerAs(*transport_, cover.box, "/reqreward", opened(RequestRewardType::FreeBox),
+                 R"({"result":"error"})");
+        if (buys && !cover.purchaseFirst) tap(shownImage("small_chip_1"));
+        if (buys) {
+            answerAs(*transport_, cover.bought() ? Order::Answer::Accepted : Order::Answer::Refused,
+                     "/buychip", kChipsTaken, kRefusal);
+        }
+        const Amount chips = 5'000 + (opens ? 6'000 : 0) + (cover.bought() ? 10'000 : 0);
+        const Amount gold = 100 + (opens ? 6 : 0) - (cover.bought() ? 48 : 0);
+        receive("userbalance", purse(chips, gold, 1));
+        step();
+        EXPECT_FALSE(shownImage("animation_free_box_open")) << "Nothing plays under a popup";
+        EXPECT_THAT(gains(), IsEmpty());
+
+        back();
+        EXPECT_EQ(gains(), floated(cover.bought(), "+10000"));
+        EXPECT_EQ(shownImage("animation_free_box_open") != nullptr, opens);
+        step(showSeconds() + 0.2f);
+        // What the box gave floats as the show ends, each gain on its own: the gold too, unless chips bought
+        // after the box's answer have spent it.
+        const bool goldSpent = cover.bought() && !cover.purchaseFirst;
+        EXPECT_EQ(gains(), floated(opens, "+6000") + floated(opens && !goldSpent, "+6"));
+        EXPECT_EQ(labelAt(kChips), std::to_string(chips));
+        EXPECT_EQ(labelAt(kGold), std::to_string(gold));
+        EXPECT_EQ(caption(kFreeBox), opens ? "59 m" : "");
+        EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
+        startAgain();
+    }
+}
+
+TEST_F(AnswerOrdersTest, AGainWhoseShopHasClosedWaitsForThePopupThatCoversTheLobby) {
+    ShopPopup::show();
+    tap(shownImage("small_chip_1"));
+    back();
+    CommonProgress::stop();  // As a return from the background does.
+    back();                  // The quit question.
+    transport_->answer("/buychip", kChipsTaken);
+    EXPECT_THAT(gains(), IsEmpty());
+    back();
+    EXPECT_THAT(gains(), testing::ElementsAre("+10000"));
+}
+
+TEST_F(AnswerOrdersTest, TwoBoxesBackToBackTheFirstRefused) {
+    for (const BackToBack& boxes : everyBackToBack()) {
+        SCOPED_TRACE(boxes.describe());
+        const bool freeFirst = boxes.first == RequestRewardType::FreeBox;
+        tap(freeFirst ? kFreeBox : kMissionBox);
+        CommonProgress::stop();  // As a return from the background does.
+        tap(freeFirst ? kMissionBox : kFreeBox);
+        // The free box was opened from another device, or the server held too few mission points. Either
+        // way it gives its times from before the second tap.
+        transport_->answer("/reqreward",
+                           freeFirst
+                               ? R"({"result":"error","remaintime_freebox":3030,"remaintime_missionbox":0})"
+                               : R"({"result":"error","remaintime_freebox":0,"remaintime_missionbox":0})");
+        answerAs(*transport_, boxes.second, "/reqreward", opened(boxes.secondBox()),
+                 freeFirst ? R"({"result":"error","remaintime_freebox":3030,"remaintime_missionbox":7230})"
+                           : R"({"result":"error","remaintime_freebox":1830,"remaintime_missionbox":0})");
+        const bool opens = boxes.second == Order::Answer::Accepted;
+        const Amount missionPoints = freeFirst ? (opens ? 0 : 10) : 3;
+        receive("userbalance", purse(opens ? 11'000 : 5'000, opens ? 106 : 100, 1, missionPoints));
+
+        EXPECT_EQ(caption(kFreeBox), freeFirst ? "50 m" : (opens ? "60 m" : "30 m"));
+        EXPECT_EQ(caption(kMissionBox), freeFirst ? (opens ? "4 h 0 m" : "2 h 0 m") : "3/10");
+        step(showSeconds() + 0.2f);
+        EXPECT_EQ(gains(), floated(opens, "+6000") + floated(opens, "+6"));
+        // A box that counts down asks nothing.
+        tap(freeFirst ? kMissionBox : kFreeBox);
+        EXPECT_THAT(transport_->pending(), IsEmpty());
+        startAgain();
+    }
+}
+
+TEST_F(AnswerOrdersTest, ANickname) {
+    for (const Order& order : everyOrder()) {
+        SCOPED_TRACE(order.describe("profile"));
+        auto* profile = UserInfoPopup::showWithDataUser(game().getDataUserSelf(), true);
+        tap(profile->childOfType<EditBox>());
+        stage().focus()->insertText("Bea");
+        stage().keyPressed(Key::Return);
+        ASSERT_TRUE(shows("Bea"));
+        play(order, "/modifynickname", R"({"result":"ok"})", purse(5'000, 100, 1), R"({"result":"error"})");
+
+        const std::string told = order.accepted()                      ? desc("desc_toast_success")
+                                 : order.answer == Order::Answer::Lost ? "The server answered HTTP 503"
+                                                                       : desc("desc_toast_bad_words");
+        EXPECT_EQ(toast(), told);
+        if (!order.closedFirst) {
+            EXPECT_EQ(shows("Bea"), order.accepted()) << "The profile shows the name";
+        }
+        closeIfOpen(order);
+        EXPECT_EQ(labelAt(kNickname), "Ann");
+        if (order.accepted()) transport_->answer("/userInfo", record("Bea"));
+        EXPECT_EQ(labelAt(kNickname), order.accepted() ? "Bea" : "Ann");
+
+        DataUser self = game().getDataUserSelf();
+        self.nickname = "Ann";
+        game().setDataUserSelf(self);
         startAgain();
     }
 }

@@ -103,6 +103,17 @@ TEST_F(LobbyTest, AFullCounterSaysSoAfterItsGainAndWithoutParticles) {
     EXPECT_FALSE(shows(desc("desc_lobby_max")));
 }
 
+TEST_F(LobbyTest, TwoGainsAtOneCounterFloatOneAfterTheOther) {
+    enterLobby();
+    lobby_->runEffectChangePropertyAmount(PropertyType::Chips, 10'000, false);
+    lobby_->runEffectChangePropertyAmount(PropertyType::Chips, 6'000, false);
+    lobby_->runEffectChangePropertyAmount(PropertyType::Gold, 6, false);
+    EXPECT_THAT(shownTexts(), IsSupersetOf({"+10000", "+6"}));
+    EXPECT_FALSE(shows("+6000"));
+    step(0.8f);
+    EXPECT_TRUE(shows("+6000"));
+}
+
 class TutorialTest : public LobbyTest {
 protected:
     static constexpr Vec2 kPrevious{80, 563};

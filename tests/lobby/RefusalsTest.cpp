@@ -201,11 +201,11 @@ TEST_F(RefusalsTest, ATakeBackLeavesTheRecordThatTheServerSentSince) {
 
 TEST_F(RefusalsTest, ARefusedPurchaseLeavesNoGoldSpentInTheGainsThatWait) {
     ShopPopup::show();
-    tap(shownImage("small_chip_1"));
-    transport_->answer("/buychip", R"({"result":"error","why":33})");
     GameManager::parseIapResultAndroid(R"({"result":"success","productid":"gold_099","orderid":"o1",
         "purchasedata":"data","sig":"sig","purchasetime":"1"})");
     transport_->answer("/buyproduct", R"({"result":"ok","productid":"gold_099"})");
+    tap(shownImage("small_chip_1"));
+    transport_->answer("/buychip", R"({"result":"error","why":33})");
     back();
     EXPECT_THAT(gains(), ElementsAre("+79"));
 }

@@ -31,6 +31,12 @@ TEST_F(RewardBoxesTest, CaptionsShowTheWaitInWholeMinutes) {
         EXPECT_EQ(caption(kMissionBox), mission);
     }
     EXPECT_FALSE(shownImage("animation_btn_free_box"));
+    // The server may find a box ready while its countdown runs.
+    game().setRemainTimesFromServer(0, 0);
+    EXPECT_EQ(caption(kFreeBox), "");
+    EXPECT_TRUE(shownImage("lobby_btn_free_box_open"));
+    game().setRemainTimeFreeBox(59);
+    game().setRemainTimeMissionBox(59);
 
     setOwn(&DataUser::missionPoints, 7);
     step(60);

@@ -206,6 +206,8 @@ TEST_F(RequestsTest, ABoxOpensInTheLobbyAndRefreshesTheBalanceAnywhere) {
     };
     EXPECT_TRUE(open(kReward));
     auto& lobby = strict<MockLobby>();
+    // This lobby gives no show to hold the rewards back, so they float at once: the first box's too.
+    EXPECT_CALL(lobby, runEffectChangePropertyAmount(_, 6, false)).Times(3);
     EXPECT_CALL(lobby, runEffectReward(RequestRewardType::MissionBox,
                                        ElementsAre(FieldsAre(PropertyType::DoubleItem, 6))));
     EXPECT_TRUE(open(kReward));
@@ -245,14 +247,13 @@ TEST_F(RequestsTest, RankingsFillTheirOwnList) {
 }
 
 TEST_F(RequestsTest, AnAcceptedProfileChangeFetchesTheRecordAgain) {
-    network().setNicknameModifyCompleteListener([&](bool done) { heard_.emplace_back(done ? "yes" : "no"); });
     for (const char* body : {kRefusal, kOk}) {
-        network().requestModifyNickname("Bo");
+        network().requestModifyNickname("Bo", {.takeBack = note(fmt::format("{} taken back", body))});
         network().requestModifyThumbnail("thumb002");
         answer(body);
         answer(body);
     }
-    EXPECT_THAT(heard_, ElementsAre("no", "yes"));
+    EXPECT_THAT(heard_, ElementsAre(fmt::format("{} taken back", kRefusal)));
     EXPECT_EQ(toast(), desc("desc_toast_success"));
     EXPECT_EQ(transport_->pending("/userInfo?userid=me&myid=me").size(), 2u);
 }

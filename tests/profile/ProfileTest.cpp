@@ -1,6 +1,7 @@
 #include "core/CommonTextBalloon.h"
 #include "profile/UserInfoPopup.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/MockViews.h"
 
 namespace baccarat::test {
 namespace {
@@ -90,6 +91,37 @@ TEST_F(Profile, ShowsTwelveCharactersOfANewNameUntilItIsRefused) {
     EXPECT_EQ(toast(), desc("desc_toast_bad_words"));
     EXPECT_THAT(shownTexts(), Contains("Ann"));
     EXPECT_THAT(shownTexts(), Not(Contains("一二三四五六七八九十百千")));
+}
+
+TEST_F(Profile, ANameWhoseAnswerIsLostOrUnreadableGivesWayToTheOneThatTheServerHolds) {
+    for (const auto& [body, status, told] : {std::tuple{"", 503, "The server answered HTTP 503"},
+                                             {R"({"result":"ok")", 200, "desc_toast_bad_words"},
+                                             {R"({"result":7})", 200, "desc_toast_bad_words"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", status, body));
+        show(make<testing::NiceMock<MockLobby>>());  // Where a lost answer starts no new login.
+        open();
+        enterName("Bea");
+        transport_->answer("/modifynickname", body, status);
+        EXPECT_THAT(shownTexts(), Contains("Ann"));
+        EXPECT_THAT(shownTexts(), Not(Contains("Bea")));
+        EXPECT_EQ(toast(), status == 200 ? desc(told) : told);
+        game().removePopUpOne();
+        step(3);
+    }
+}
+
+TEST_F(Profile, AScreensRecordListenerWaitsForItsScreenToRun) {
+    int heard = 0;
+    Node* waiting = make<Node>();
+    game().setDataUserSelfUpdateListener(waiting, [&heard] { ++heard; });
+    game().setDataUserSelf(game().getDataUserSelf());
+    EXPECT_EQ(heard, 0);
+    show(make<Scene>())->add(waiting, {});
+    game().setDataUserSelf(game().getDataUserSelf());
+    EXPECT_EQ(heard, 1);
+    waiting->removeFromParent();
+    game().setDataUserSelf(game().getDataUserSelf());
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(Profile, ATouchOnAButtonInMidEditOnlyEndsTheEditing) {

@@ -19,7 +19,8 @@ public:
     MOCK_METHOD(void, updateLabelMissionBox, (), (override));
     MOCK_METHOD(void, updateRoomCells, (const RoomsByChannel&), (override));
     MOCK_METHOD(void, runEffectChangePropertyAmount, (PropertyType, Amount, bool), (override));
-    MOCK_METHOD(void, runEffectReward, (RequestRewardType, const std::vector<DataReward>&), (override));
+    MOCK_METHOD(engine::Node*, runEffectReward, (RequestRewardType, const std::vector<DataReward>&),
+                (override));
 };
 
 class MockTable : public engine::Scene, public TableView {

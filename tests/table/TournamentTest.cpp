@@ -168,6 +168,20 @@ TEST_F(Tournament, AnItemBoughtAtTheTableEndsWithTheServersFiguresAndFloatsOnlyI
     }
 }
 
+TEST_F(Tournament, AnItemBoughtAndSpentAtTheTableFloatsNothingInTheLobby) {
+    startFirstRoundWithoutInsurance();
+    tap(kInsuranceItem);
+    transport_->answer("/buyitem", R"({"result":"ok","itemid":"item_return75"})");
+    receive("userbalance", purse(76, 1, 1));
+    tapAll({kInsuranceItem, kOnPlayer});
+    dealToPayout(kPlayerNatural, {{"me", 20}});
+    receive("userbalance", purse(76, 1, 0));
+
+    auto* lobby = show(make<NiceMock<MockLobby>>());
+    EXPECT_CALL(*lobby, runEffectChangePropertyAmount(_, _, false)).Times(0);
+    game().runEffectChangePropertyAmountAll();
+}
+
 TEST_F(Tournament, AnItemThatIsBoughtIsOfferedOnlyOnceTheServerHoldsIt) {
     startFirstRoundWithoutInsurance();
     tap(kInsuranceItem);
