@@ -129,7 +129,8 @@ Figures playLimiter(const Conditions& conditions) {
     // A block as the mixer hands it over: a tone that swells past the ceiling and back.
     std::vector<float> loud(2 * kBlockFrames);
     for (std::size_t i = 0; i < loud.size(); ++i) {
-        const double time = static_cast<double>(i / 2) / kRate;
+        const std::size_t frame = i / 2;
+        const double time = static_cast<double>(frame) / kRate;
         loud[i] = static_cast<float>(1.4 * std::sin(std::numbers::pi * time * kRate / kBlockFrames) *
                                      std::sin(2 * std::numbers::pi * 440 * time));
     }
@@ -137,7 +138,8 @@ Figures playLimiter(const Conditions& conditions) {
     engine::Limiter limiter(kRate, 2);
     std::vector<float> block(loud.size());
     Figures figures;
-    for (const auto& [name, source] : {std::pair{"loud", &loud}, std::pair{"quiet", &quiet}}) {
+    for (const auto& [name, mix] : {std::pair{"loud", &loud}, std::pair{"quiet", &quiet}}) {
+        const std::vector<float>* source = mix;
         const double milliseconds = meanTimeOf(
             [&] {
                 std::ranges::copy(*source, block.begin());
