@@ -138,16 +138,22 @@ TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
     EXPECT_EQ(third.stop(SIGTERM), 0);
 }
 
+/// In either order, an older server on `olderFolder` and this one on `folder` refuse to run side by side.
+void expectOlderServerAndThisOneApart(const std::filesystem::path& olderFolder,
+                                      const std::filesystem::path& folder) {
+    {
+        const OlderServersLock older(olderFolder);
+        ASSERT_TRUE(older.take());
+        expectSecondServerRefused(folder);
+    }
+    ServerProgram server(folder);
+    EXPECT_FALSE(OlderServersLock(olderFolder).take()) << "An older server would start beside this one";
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
 TEST(Program, AnOlderServerAndThisOneRefuseToShareAFolder) {
     const test::TempDir folder;
-    {
-        const OlderServersLock older(folder.path());
-        ASSERT_TRUE(older.take());
-        expectSecondServerRefused(folder.path());
-    }
-    ServerProgram server(folder.path());
-    EXPECT_FALSE(OlderServersLock(folder.path()).take()) << "An older server would start beside this one";
-    EXPECT_EQ(server.stop(SIGTERM), 0);
+    expectOlderServerAndThisOneApart(folder.path(), folder.path());
 }
 
 TEST(Program, AnOlderServerAndThisOneRefuseToShareALinkedAccountsFile) {
@@ -156,16 +162,7 @@ TEST(Program, AnOlderServerAndThisOneRefuseToShareALinkedAccountsFile) {
     ServerProgram(folder.path()).stop(SIGTERM);
     const test::TempDir linked;
     fs::create_symlink(folder.path() / kDatabaseFileName, linked.path() / kDatabaseFileName);
-    {
-        const OlderServersLock older(folder.path());
-        ASSERT_TRUE(older.take());
-        expectSecondServerRefused(linked.path());
-    }
-    {
-        ServerProgram server(linked.path());
-        EXPECT_FALSE(OlderServersLock(folder.path()).take()) << "An older server would start beside this one";
-        EXPECT_EQ(server.stop(SIGTERM), 0);
-    }
+    expectOlderServerAndThisOneApart(folder.path(), linked.path());
     // Through a linked folder, the names beside the link and beside the file are one file.
     fs::create_directory_symlink(folder.path(), linked.path() / "folder");
     ServerProgram throughFolder(linked.path() / "folder");
