@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ constexpr char32_t kLastTag = 0xe007f;
 /// Written between two Mongolian letters, it chooses the shape of the vowel after it.
 constexpr char32_t kMongolianVowelSeparator = 0x180e;
 
+/// After a letter that joins the next, it keeps the letter in its final form: Sorani Kurdish writes a final
+/// "ە" as heh and this, and Persian names end with it too.
+constexpr char32_t kNonJoiner = 0x200c;
+
 /// The combining class of a virama, after which a joiner asks for a half form or, at a word's end, for the
 /// consonant without its vowel, as older Malayalam text writes its final letters.
 constexpr std::uint8_t kViramaClass = 9;
@@ -78,50 +83,138 @@ bool isVirama(char32_t character) {
     return u_getCombiningClass(static_cast<UChar32>(character)) == kViramaClass;
 }
 
+/// Whether the letter is written joined to its neighbours, as Arabic letters are: to both sides, or to one.
+bool joins(char32_t letter) {
+    const auto type = u_getIntPropertyValue(static_cast<UChar32>(letter), UCHAR_JOINING_TYPE);
+    return type == U_JT_DUAL_JOINING || type == U_JT_RIGHT_JOINING || type == U_JT_LEFT_JOINING;
+}
+
 /// A skeleton, in UTF-16 as the library gives it.
 using Look = std::u16string;
 
-/// Whether some choice of `looks`, one string for each character in a row, spells `word`, which may begin and
-/// end within a character's string.
-bool spells(const std::vector<std::vector<Look>>& looks, std::u16string_view word) {
-    // How much of the word the characters so far can spell, up to the end of the last one's string.
-    std::vector<std::size_t> spelt;
-    for (const auto& strings : looks) {
-        std::vector<std::size_t> further;
-        for (const std::u16string_view string : strings) {
-            // Whether the string, from `start`, ends the word, which has `done` letters before it.
-            const auto ends = [&](std::size_t done, std::size_t start) {
-                const std::u16string_view piece = string.substr(start);
-                const std::u16string_view rest = word.substr(done);
-                if (piece.size() >= rest.size()) return piece.starts_with(rest);
-                if (rest.starts_with(piece)) further.push_back(done + piece.size());
+/// What a character of a name may stand for in a staff word.
+struct Choices {
+    std::vector<Look> looks;
+    /// A mark, a punctuation mark, a symbol or a separator, which a reader passes over between two letters.
+    bool passable = false;
+};
+
+/// Every spelling of the staff's words, letter by letter, so that a name is read once for all of them.
+class Spellings {
+public:
+    void add(std::u16string_view spelling) {
+        Node node = 0;
+        for (const char16_t unit : spelling) {
+            const Node next = childOf(node, unit);
+            if (next != kNone) {
+                node = next;
+                continue;
+            }
+            nodes_[node].children.emplace_back(unit, static_cast<Node>(nodes_.size()));
+            node = static_cast<Node>(nodes_.size());
+            nodes_.emplace_back();
+        }
+        nodes_[node].ends = true;
+    }
+
+    /// Whether some choice of strings, one for each character in a row, spells a word, which may begin and
+    /// end within a character's string. A character that can be passed over may also stand for nothing.
+    bool spelledBy(const std::vector<Choices>& choices) const {
+        // How far into the words the characters so far can go, up to the end of the last one's string.
+        std::vector<Node> spelt;
+        std::vector<Node> further;
+        for (const auto& [strings, passable] : choices) {
+            further.clear();
+            if (passable) further = spelt;
+            // Whether the piece, read on from `node`, ends a word; if not, where it ends.
+            const auto ends = [&](Node node, std::u16string_view piece) {
+                for (const char16_t unit : piece) {
+                    node = childOf(node, unit);
+                    if (node == kNone) return false;
+                    if (nodes_[node].ends) return true;
+                }
+                further.push_back(node);
                 return false;
             };
-            for (std::size_t start = 0; start < std::max<std::size_t>(string.size(), 1); ++start) {
-                if (ends(0, start)) return true;
+            for (const std::u16string_view string : strings) {
+                for (std::size_t start = 0; start < std::max<std::size_t>(string.size(), 1); ++start) {
+                    if (ends(0, string.substr(start))) return true;
+                }
+                if (std::ranges::any_of(spelt, [&](Node node) { return ends(node, string); })) return true;
             }
-            if (std::ranges::any_of(spelt, [&](std::size_t done) { return ends(done, 0); })) return true;
+            std::ranges::sort(further);
+            further.erase(std::unique(further.begin(), further.end()), further.end());
+            std::swap(spelt, further);
         }
-        std::sort(further.begin(), further.end());
-        further.erase(std::unique(further.begin(), further.end()), further.end());
-        spelt = std::move(further);
+        return false;
     }
-    return false;
+
+private:
+    using Node = std::int32_t;
+    static constexpr Node kNone = -1;
+
+    struct Entry {
+        std::vector<std::pair<char16_t, Node>> children;
+        bool ends = false;
+    };
+
+    Node childOf(Node node, char16_t unit) const {
+        for (const auto& [label, child] : nodes_[node].children) {
+            if (label == unit) return child;
+        }
+        return kNone;
+    }
+
+    std::vector<Entry> nodes_{Entry()};
+};
+
+/// Of every character whose name says that it is a small capital, the capital whose shape it has: LATIN
+/// LETTER SMALL CAPITAL A is shaped as LATIN CAPITAL LETTER A. The names are read once, in one pass.
+std::map<UChar32, UChar32> capitalsOfSmallCapitals() {
+    struct Named {
+        std::map<std::string, UChar32, std::less<>> capitals;
+        std::vector<std::pair<UChar32, std::string>> smallCapitals;
+    } named;
+    const auto collect = [](void* context, UChar32 character, UCharNameChoice, const char* name,
+                            int32_t length) -> UBool {
+        constexpr std::string_view kSmallCapital = " LETTER SMALL CAPITAL ";
+        auto& found = *static_cast<Named*>(context);
+        const std::string_view said(name, static_cast<std::size_t>(length));
+        if (const auto at = said.find(kSmallCapital); at != std::string_view::npos) {
+            found.smallCapitals.emplace_back(character,
+                                             fmt::format("{} CAPITAL LETTER {}", said.substr(0, at),
+                                                         said.substr(at + kSmallCapital.size())));
+        } else if (said.find(" CAPITAL LETTER ") != std::string_view::npos) {
+            found.capitals.emplace(said, character);
+        }
+        return true;
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    u_enumCharNames(0, UCHAR_MAX_VALUE + 1, collect, &named, U_UNICODE_CHAR_NAME, &status);
+    std::map<UChar32, UChar32> capitals;
+    for (const auto& [smallCapital, name] : named.smallCapitals) {
+        const auto capital = named.capitals.find(name);
+        if (capital != named.capitals.end()) capitals.emplace(smallCapital, capital->second);
+    }
+    return capitals;
 }
 
 /// The staff's words as they look, whatever spells them. A character stands for a letter of theirs when it,
 /// its capital or its small letter has the skeleton of that letter, capital or small, so that any mix of
-/// cases, scripts and widths is judged alike. Characters that show nothing are left out.
+/// cases, scripts and widths is judged alike; so does each of those with its marks left off. Characters that
+/// show nothing are left out, and marks, punctuation, symbols and separators may be passed over.
 class StaffWords {
 public:
     StaffWords() {
         UErrorCode status = U_ZERO_ERROR;
         compatibility_ = icu::Normalizer2::getNFKCInstance(status);
+        if (U_SUCCESS(status)) decomposition_ = icu::Normalizer2::getNFKDInstance(status);
         if (U_SUCCESS(status)) checker_.adoptInstead(uspoof_open(&status));
-        if (U_FAILURE(status) || !compatibility_ || !checker_.isValid()) {
+        if (U_FAILURE(status) || !compatibility_ || !decomposition_ || !checker_.isValid()) {
             failure_ = u_errorName(status);
             return;
         }
+        capitals_ = capitalsOfSmallCapitals();
         for (const std::string_view word : {"admin", "dealer"}) {
             std::vector<Look> spellings{Look()};
             for (const char letter : word) {
@@ -132,9 +225,7 @@ public:
                 }
                 spellings = std::move(longer);
             }
-            std::sort(spellings.begin(), spellings.end());
-            spellings.erase(std::unique(spellings.begin(), spellings.end()), spellings.end());
-            spellings_.insert(spellings_.end(), spellings.begin(), spellings.end());
+            for (const auto& spelling : spellings) spellings_.add(spelling);
         }
     }
 
@@ -143,64 +234,75 @@ public:
 
     bool appearIn(std::string_view text) const {
         if (failure_) return true;
+        constexpr std::uint32_t kPassable = U_GC_M_MASK | U_GC_P_MASK | U_GC_S_MASK | U_GC_Z_MASK;
         const icu::UnicodeString name = icu::UnicodeString::fromUTF8(text);
-        std::vector<std::vector<Look>> choices;
+        std::vector<Choices> choices;
         for (int at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
             const UChar32 character = name.char32At(at);
             if (!u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
-                choices.push_back(looksOf(character));
+                choices.push_back({looksOf(character), (U_GET_GC_MASK(character) & kPassable) != 0});
             }
         }
-        return std::ranges::any_of(spellings_, [&](const auto& word) { return spells(choices, word); });
+        return spellings_.spelledBy(choices);
     }
 
 private:
-    /// The skeletons of the character, its capital and its small letter, each also in its compatibility
-    /// form, as full width or a numeral that spells a letter.
+    /// The skeletons of the character, its capital, its small letter and the capital of a small capital,
+    /// each also in its compatibility form, as full width or a numeral that spells a letter, and with its
+    /// marks left off.
     std::vector<Look> looksOf(UChar32 character) const {
-        std::vector<Look> looks;
-        const auto look = [&](const icu::UnicodeString& form) {
-            UErrorCode status = U_ZERO_ERROR;
-            icu::UnicodeString skeleton;
-            uspoof_getSkeletonUnicodeString(checker_.getAlias(), 0, form, skeleton, &status);
-            if (U_FAILURE(status)) return;
-            Look text(skeleton.getBuffer(), static_cast<std::size_t>(skeleton.length()));
-            if (std::ranges::find(looks, text) == looks.end()) looks.push_back(std::move(text));
+        std::vector<icu::UnicodeString> forms;
+        const auto add = [&](const icu::UnicodeString& form) {
+            if (!form.isEmpty() && std::ranges::find(forms, form) == forms.end()) forms.push_back(form);
         };
         for (const UChar32 form :
              {character, u_toupper(character), u_tolower(character), capitalOf(character)}) {
             const icu::UnicodeString alone(form);
-            look(alone);
             UErrorCode status = U_ZERO_ERROR;
             const icu::UnicodeString compatible = compatibility_->normalize(alone, status);
-            if (U_FAILURE(status) || compatible == alone) continue;
-            look(compatible);
-            look(icu::UnicodeString(compatible).toUpper());
-            look(icu::UnicodeString(compatible).toLower());
+            const icu::UnicodeString bare = withoutMarks(decomposition_->normalize(alone, status));
+            if (U_FAILURE(status)) continue;
+            for (const icu::UnicodeString& string : {alone, compatible, bare}) {
+                add(string);
+                add(icu::UnicodeString(string).toUpper());
+                add(icu::UnicodeString(string).toLower());
+                // A modifier form of a small capital is, in its compatibility form, the small capital.
+                if (string.countChar32() == 1) add(icu::UnicodeString(capitalOf(string.char32At(0))));
+            }
+        }
+        std::vector<Look> looks;
+        for (const icu::UnicodeString& form : forms) {
+            UErrorCode status = U_ZERO_ERROR;
+            icu::UnicodeString skeleton;
+            uspoof_getSkeletonUnicodeString(checker_.getAlias(), 0, form, skeleton, &status);
+            if (U_FAILURE(status)) continue;
+            Look text(skeleton.getBuffer(), static_cast<std::size_t>(skeleton.length()));
+            if (std::ranges::find(looks, text) == looks.end()) looks.push_back(std::move(text));
         }
         return looks;
     }
 
-    /// A small capital has no case of its own, but its name tells the capital whose shape it has.
-    static UChar32 capitalOf(UChar32 character) {
-        constexpr std::string_view kSmallCapital = " LETTER SMALL CAPITAL ";
-        std::array<char, 128> name{};
-        UErrorCode status = U_ZERO_ERROR;
-        const int length = u_charName(character, U_UNICODE_CHAR_NAME, name.data(), name.size(), &status);
-        const std::string_view said(name.data(), U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0);
-        const auto at = said.find(kSmallCapital);
-        if (at == std::string_view::npos) return character;
-        const std::string capital =
-            fmt::format("{} CAPITAL LETTER {}", said.substr(0, at), said.substr(at + kSmallCapital.size()));
-        const UChar32 found = u_charFromName(U_UNICODE_CHAR_NAME, capital.c_str(), &status);
-        return U_SUCCESS(status) ? found : character;
+    UChar32 capitalOf(UChar32 character) const {
+        const auto found = capitals_.find(character);
+        return found == capitals_.end() ? character : found->second;
+    }
+
+    static icu::UnicodeString withoutMarks(const icu::UnicodeString& decomposed) {
+        icu::UnicodeString bare;
+        for (int at = 0; at < decomposed.length(); at = decomposed.moveIndex32(at, 1)) {
+            const UChar32 character = decomposed.char32At(at);
+            if ((U_GET_GC_MASK(character) & U_GC_M_MASK) == 0) bare.append(character);
+        }
+        return bare;
     }
 
     const icu::Normalizer2* compatibility_ = nullptr;
+    const icu::Normalizer2* decomposition_ = nullptr;
     icu::LocalUSpoofCheckerPointer checker_;
     std::optional<std::string> failure_;
+    std::map<UChar32, UChar32> capitals_;
     /// Each word in every mix of its letters' skeletons, such as "adrnin" and "AD" "M" "l" "N".
-    std::vector<Look> spellings_;
+    Spellings spellings_;
 };
 
 const StaffWords& staffWords() {
@@ -225,7 +327,7 @@ bool isNickname(std::string_view nickname) {
     Shape before = Shape::None;
     char32_t last = 0;
     char32_t carrier = 0;
-    bool joinsAfterVirama = false;
+    bool joinerMayEnd = false;
     for (std::string_view rest = nickname; !rest.empty(); ++length) {
         const char32_t character = engine::utf8::takeFirst(rest);
         // A joiner stands between two characters, a selector follows one, tags follow a flag, marks follow a
@@ -243,7 +345,8 @@ bool isNickname(std::string_view nickname) {
                 break;
             case Shape::Joiner:
                 fits = before != Shape::None && before != Shape::Joiner;
-                joinsAfterVirama = isVirama(last);
+                joinerMayEnd = isVirama(last) || (character == kNonJoiner && joins(carrier) &&
+                                                  (before == Shape::Visible || before == Shape::Mark));
                 break;
             case Shape::Selector: fits = before == Shape::Visible; break;
             case Shape::Tag: fits = before == Shape::Tag || last == kBlackFlag; break;
@@ -259,8 +362,9 @@ bool isNickname(std::string_view nickname) {
         before = shape;
         last = character;
     }
-    // A joiner ends a name only where it ends a word's last consonant, after its virama.
-    const bool ends = before != Shape::VowelSeparator && (before != Shape::Joiner || joinsAfterVirama);
+    // A joiner ends a name only where it ends a word's last consonant, after its virama, or holds a joining
+    // letter in its final form.
+    const bool ends = before != Shape::VowelSeparator && (before != Shape::Joiner || joinerMayEnd);
     return length > 0 && length <= kLongestNickname && ends && !posesAsStaff(nickname);
 }
 

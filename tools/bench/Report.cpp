@@ -96,6 +96,15 @@ void printSound(const Figures& limiter) {
     row("limiting a stereo frame of the mix, under it", limiter.at("quiet"), kNanoseconds, 25);
 }
 
+void printNicknames(const Figures& nicknames) {
+    heading("The server's check of a nickname");
+    row("an ordinary name, median", nicknames.at("median"), kMicroseconds);
+    row(fmt::format("twelve of one character, the worst of {:.0f}: U+{:04X}", nicknames.at("characters"),
+                    static_cast<unsigned>(nicknames.at("worst character"))),
+        nicknames.at("worst"), kMicroseconds);
+    row("the worst against the median", nicknames.at("worst") / nicknames.at("median"), kTimes, 5);
+}
+
 void printLaunch(const Figures& launch) {
     heading("Launch of a fresh installation");
     row("process start to first frame, beyond the GL context", launch.at("launch"), kMilliseconds, 150);
@@ -123,6 +132,7 @@ void printReport(const Measure& measure, bool quick) {
     printLobby(measure);
     printLaunch(measure("launch", kRuns));
     printSound(measure("limiter", kRuns));
+    printNicknames(measure("nicknames", 1));
     printMemory(measure, busy);
 }
 

@@ -31,6 +31,10 @@ Figures playRoads(const Conditions& conditions);
 /// The limiter's time for each frame of a mix, in nanoseconds: "loud" over the ceiling, "quiet" under it.
 Figures playLimiter(const Conditions& conditions);
 
+/// The server's check of a nickname, in microseconds: the median of ordinary names, and the worst of a name
+/// that repeats one character, over every assigned one.
+Figures playNicknames(const Conditions& conditions);
+
 inline constexpr std::array kChipCounts{100, 1000, 5000};
 
 // Openings.cpp

@@ -29,6 +29,7 @@ std::vector<Scenario> scenarios() {
                               {"roads", playRoads},     {"scrolling", playScrolling},
                               {"launch", playLaunch},   {"context", playBareContext},
                               {"limiter", playLimiter}, {"tour", playTour}};
+    all.push_back({"nicknames", playNicknames});
     std::ranges::move(openings(), std::back_inserter(all));
     return all;
 }
