@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unicode/localpointer.h>
+#include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uspoof.h>
@@ -129,6 +130,13 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a family", "\U0001f468\u200d\U0001f469\u200d\U0001f467"},
         {"a rainbow flag", "\U0001f3f3\ufe0f\u200d\U0001f308"},
         {"a skin tone", "\U0001f44b\U0001f3fd"},
+        {"Sorani Kurdish, a final heh held by a non-joiner", "\u0643\u0627\u0648\u0647\u200c"},
+        {"Persian, a non-joiner at the end", "\u0644\u0627\u0644\u0647\u200c"},
+        {"Persian, a non-joiner after a letter that joins only before it", "\u062f\u0627\u0648\u0631\u200c"},
+        {"Persian, a non-joiner after a letter's mark", "\u0644\u0627\u0644\u0647\u0650\u200c"},
+        {"a staff word's letters in another word", "Admiral"},
+        {"a name with a dot", "Dr.Who"},
+        {"a name with an apostrophe", "O'Brien"},
     };
     const Case refusals[] = {
         {"an accent alone", "\u0301"},
@@ -175,6 +183,23 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a staff word in small capitals", "\u1d00\u1d05\u1d0d\u026a\u0274"},
         {"a staff word in capitals with a dotted I", "ADM\u0130N"},
         {"a staff word of lookalike capitals and letters", "ADrnIN"},
+        {"a non-joiner at the end of a Latin name", "Ann\u200c"},
+        {"a non-joiner after a hamza, which joins nothing", "\u0644\u0627\u0621\u200c"},
+        {"a joiner at the end of an Arabic name", "\u0644\u0627\u0644\u0647\u200d"},
+        {"a staff word with an accented capital", "ADM\u00cdN"},
+        {"a staff word with an accented letter", "Deal\u00e9r"},
+        {"a staff word with dots below", "\u1ea1dm\u1ecbn"},
+        {"a staff word with a combining accent", "a\u0301dmin"},
+        {"a staff word with marks on every letter", "\u00c0DM\u00cfN"},
+        {"a staff word with a modifier small capital", "ADMI\u1db0"},
+        {"a staff word with another modifier small capital", "DEA\u1dabER"},
+        {"a staff word with dots between its letters", "a.d.m.i.n"},
+        {"a staff word with a hyphen", "A-DMIN"},
+        {"a staff word with underscores", "d_e_a_l_e_r"},
+        {"a staff word with middle dots", "d\u00b7e\u00b7a\u00b7l\u00b7e\u00b7r"},
+        {"a staff word with an emoji inside", "a\U0001f600dmin"},
+        {"a staff word with a bar for its I", "ADM|N"},
+        {"a staff word in circled letters", "\u24d0\u24d3\u24dc\u24d8\u24dd"},
     };
     for (const auto& [what, name] : names) EXPECT_TRUE(isNickname(name)) << what;
     for (const auto& [what, name] : refusals) EXPECT_FALSE(isNickname(name)) << what;
@@ -215,6 +240,52 @@ TEST(Nicknames, PoseAsNoStaffWordWhateverLetterALookalikeTakes) {
         }
     }
     EXPECT_GT(tried, 800);
+    EXPECT_THAT(passed, testing::IsEmpty());
+}
+
+TEST(Nicknames, PoseAsNoStaffWordWhateverMarksItsLettersCarryOrWhatStandsBetweenThem) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* decomposition = icu::Normalizer2::getNFDInstance(status);
+    ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    const auto isMark = [](UChar32 character) { return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0; };
+    // Each letter that is another with marks on it, by the letter that it carries them on.
+    std::map<char, std::vector<UChar32>> marked;
+    std::vector<UChar32> marks;
+    std::vector<UChar32> between;
+    for (UChar32 character = 0; character <= UCHAR_MAX_VALUE; ++character) {
+        if (isMark(character)) marks.push_back(character);
+        if ((U_GET_GC_MASK(character) & (U_GC_P_MASK | U_GC_S_MASK)) != 0) between.push_back(character);
+        icu::UnicodeString bare;
+        const icu::UnicodeString decomposed = decomposition->normalize(icu::UnicodeString(character), status);
+        for (int at = 0; at < decomposed.length(); at = decomposed.moveIndex32(at, 1)) {
+            if (!isMark(decomposed.char32At(at))) bare.append(decomposed.char32At(at));
+        }
+        if (bare.length() == 1 && bare[0] < 0x80 && bare[0] != character) {
+            marked[static_cast<char>(bare[0])].push_back(character);
+        }
+    }
+    const auto with = [](std::string_view word, std::size_t place, UChar32 character, std::size_t drop) {
+        std::string name(word.substr(0, place));
+        engine::utf8::append(name, static_cast<char32_t>(character));
+        return name += word.substr(place + drop);
+    };
+    int tried = 0;
+    std::vector<std::string> passed;
+    const auto judge = [&](const std::string& name) {
+        ++tried;
+        if (isNickname(name)) passed.push_back(name);
+    };
+    for (const std::string_view word : {"admin", "Admin", "ADMIN", "dealer", "Dealer", "DEALER"}) {
+        for (std::size_t place = 0; place < word.size(); ++place) {
+            for (const UChar32 letter : marked[word[place]]) judge(with(word, place, letter, 1));
+        }
+        // A mark on the second letter, and a punctuation mark or a symbol after it.
+        for (const UChar32 mark : marks) judge(with(word, 2, mark, 0));
+        if (word == "admin") {
+            for (const UChar32 character : between) judge(with(word, 2, character, 0));
+        }
+    }
+    EXPECT_GT(tried, 10'000);
     EXPECT_THAT(passed, testing::IsEmpty());
 }
 
