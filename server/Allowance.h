@@ -2,6 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <map>
 
 #include "server/rooms/Timeline.h"
 
@@ -24,11 +27,40 @@ public:
 
     void spendOne() { credit_ -= interval_; }
 
+    /// Whether it is as it was when it was made.
+    bool isFull(Duration now) const { return credit_ + std::max(Duration::zero(), now - last_) >= most_; }
+
 private:
     Duration interval_;
     Duration most_;
     Duration credit_;
     Duration last_;
+};
+
+/// One allowance for each of many, such as players or addresses. One that has filled again is as good as new,
+/// so those are forgotten whenever the number kept has doubled.
+template <class Key>
+class Allowances {
+public:
+    constexpr Allowances(int burst, Duration interval) : burst_(burst), interval_(interval) {}
+
+    Allowance& of(const Key& key, Duration now) {
+        if (allowances_.size() >= 2 * kept_) {
+            std::erase_if(allowances_, [now](const auto& entry) { return entry.second.isFull(now); });
+            kept_ = std::max(kFew, allowances_.size());
+        }
+        return allowances_.try_emplace(key, burst_, interval_, now).first->second;
+    }
+
+    std::size_t size() const { return allowances_.size(); }
+
+private:
+    static constexpr std::size_t kFew = 64;
+
+    int burst_;
+    Duration interval_;
+    std::map<Key, Allowance, std::less<>> allowances_;
+    std::size_t kept_ = kFew;
 };
 
 }  // namespace baccarat::server

@@ -128,7 +128,7 @@ struct GameServer::Parts {
           advancedTo(clock()),
           dice(options.seed ? *options.seed : systemSeed()),
           accounts(std::move(openAccounts)),
-          api(*accounts, dice, options.socketPort),
+          api(*accounts, dice, timeline, options.socketPort),
           connections(*accounts, floor, timeline),
           floor({timeline, dice, *accounts, connections, inSeconds(clock)}) {}
 
@@ -168,7 +168,7 @@ void GameServer::advance() {
     parts_->timeline.advanceBy(std::clamp(gap, Duration::zero(), kLongestCatchUp));
 }
 
-HttpAnswer GameServer::get(std::string_view target) {
+HttpAnswer GameServer::get(std::string_view target, std::string_view from) {
     advance();
     if (target.size() > kMaxTargetBytes) return {kBadRequest, refused().text()};
     if (target.starts_with(kSocketIoPath)) return {kOk, handshakeAnswer(++parts_->handshakes)};
@@ -176,7 +176,8 @@ HttpAnswer GameServer::get(std::string_view target) {
     const auto path = engine::takeUntil(target, '?');
     const auto query = Fields::fromQuery(target);
     if (!query) return {kBadRequest, refused().text()};
-    const auto answer = path.starts_with('/') ? parts_->api.answer(path.substr(1), *query) : std::nullopt;
+    const auto answer =
+        path.starts_with('/') ? parts_->api.answer(path.substr(1), *query, from) : std::nullopt;
     return answer ? HttpAnswer{kOk, answer->text()} : HttpAnswer{kNotFound, refused().text()};
 }
 

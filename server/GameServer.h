@@ -53,8 +53,9 @@ public:
     /// Plays the rooms on to the clock's now. Call it often; `get`, `connect` and `receive` call it too.
     void advance();
 
-    /// Answers a GET of `target`, such as "/login?userid=a&version=1.0", or the Socket.IO handshake.
-    HttpAnswer get(std::string_view target);
+    /// Answers a GET of `target`, such as "/login?userid=a&version=1.0", or the Socket.IO handshake. `from`
+    /// is the address that asks, whose renames have a pace of their own; empty within one game.
+    HttpAnswer get(std::string_view target, std::string_view from = {});
 
     /// A connection of plain events. `SocketIoSession` puts the wire's framing around one.
     ConnectionId connect(Peer peer);

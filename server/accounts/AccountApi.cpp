@@ -21,6 +21,13 @@ constexpr int kBadUserId = 1;
 constexpr std::size_t kLeaderBoardRows = 100;
 constexpr int kHistoryRows = 8;
 
+// A player who tries a few names in a row and then one now and then is never held up, nor is a household or
+// a café of players behind one address; a flood of renames from many accounts and connections is.
+constexpr int kRenameBurst = 6;
+constexpr Duration kRenameInterval = std::chrono::seconds(6);
+constexpr int kAddressRenameBurst = 30;
+constexpr Duration kAddressRenameInterval = std::chrono::seconds(1);
+
 /// The client starts a box's countdown before its request arrives, so it may ask again a moment early.
 constexpr int kBoxGraceSeconds = 2;
 
@@ -81,10 +88,16 @@ JsonObject balancesOf(const Accounts& accounts, PlayerId player) {
         .add("trophy", accounts.trophiesOf(player));
 }
 
-AccountApi::AccountApi(Accounts& accounts, Dice& dice, std::uint16_t socketPort)
-    : accounts_(accounts), dice_(dice), socketPort_(socketPort) {}
+AccountApi::AccountApi(Accounts& accounts, Dice& dice, const Timeline& timeline, std::uint16_t socketPort)
+    : accounts_(accounts),
+      dice_(dice),
+      timeline_(timeline),
+      socketPort_(socketPort),
+      renamesByPlayer_(kRenameBurst, kRenameInterval),
+      renamesByAddress_(kAddressRenameBurst, kAddressRenameInterval) {}
 
-std::optional<JsonObject> AccountApi::answer(std::string_view name, const Fields& query) {
+std::optional<JsonObject> AccountApi::answer(std::string_view name, const Fields& query,
+                                             std::string_view from) {
     using Endpoint = JsonObject (AccountApi::*)(const Player&, const Fields&);
     static const std::map<std::string_view, Endpoint> endpoints{
         {endpoint::kUserInfo, &AccountApi::userInfo},
@@ -104,7 +117,20 @@ std::optional<JsonObject> AccountApi::answer(std::string_view name, const Fields
     const auto found = endpoints.find(name);
     if (found == endpoints.end()) return std::nullopt;
     const auto player = accounts_.find(query.text("userid"));
-    return player ? (this->*found->second)(*player, query) : refused();
+    if (!player) return refused();
+    // Beyond its pace a rename is refused before it is judged, which the game shows as any refused name.
+    if (name == endpoint::kModifyNickname && !mayRename(player->id, from)) return refused();
+    return (this->*found->second)(*player, query);
+}
+
+bool AccountApi::mayRename(PlayerId player, std::string_view from) {
+    const Duration now = timeline_.now();
+    Allowance& own = renamesByPlayer_.of(player, now);
+    Allowance* address = from.empty() ? nullptr : &renamesByAddress_.of(std::string(from), now);
+    if (!own.hasOne(now) || (address && !address->hasOne(now))) return false;
+    own.spendOne();
+    if (address) address->spendOne();
+    return true;
 }
 
 JsonObject AccountApi::profile(const Player& player) const {

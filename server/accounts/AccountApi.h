@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "server/Allowance.h"
 #include "server/Fields.h"
 #include "server/Messages.h"
 #include "server/accounts/Accounts.h"
@@ -14,10 +15,11 @@ namespace baccarat::server {
 
 class AccountApi {
 public:
-    AccountApi(Accounts& accounts, Dice& dice, std::uint16_t socketPort);
+    /// `timeline` paces the renames.
+    AccountApi(Accounts& accounts, Dice& dice, const Timeline& timeline, std::uint16_t socketPort);
 
-    /// Nothing for a name that is no endpoint's.
-    std::optional<JsonObject> answer(std::string_view name, const Fields& query);
+    /// Nothing for a name that is no endpoint's. `from` is the address that asks, empty for none.
+    std::optional<JsonObject> answer(std::string_view name, const Fields& query, std::string_view from = {});
 
     void setInService(bool inService) { inService_ = inService; }
     void setLatestVersion(std::string version) { latestVersion_ = std::move(version); }
@@ -42,9 +44,17 @@ private:
     /// Adds how long each of the player's reward boxes stays shut.
     JsonObject withBoxTimes(JsonObject answer, const Player& player) const;
 
+    /// Whether the player, and the address if there is one, may have a rename judged now. It spends one.
+    bool mayRename(PlayerId player, std::string_view from);
+
     Accounts& accounts_;
     Dice& dice_;
+    const Timeline& timeline_;
     std::uint16_t socketPort_;
+    /// Each name is judged against the looks of every character and written to disk, on the thread that
+    /// serves everyone.
+    Allowances<PlayerId> renamesByPlayer_;
+    Allowances<std::string> renamesByAddress_;
     bool inService_ = true;
     std::string latestVersion_ = "0.0";
 };

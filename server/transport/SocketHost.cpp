@@ -166,7 +166,9 @@ private:
             return;
         }
         if (request_.method() == http::verb::get) {
-            HttpAnswer answer = server_->get(target);
+            error_code unknown;
+            const auto peer = stream_.socket().remote_endpoint(unknown);
+            HttpAnswer answer = server_->get(target, unknown ? "" : peer.address().to_string());
             response_.result(answer.status);
             response_.body() = std::move(answer.body);
         } else {

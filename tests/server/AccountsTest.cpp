@@ -85,6 +85,8 @@ TEST_F(AccountRequests, BadRequestsAreRefused) {
 
 TEST_F(AccountRequests, NicknamesAndAvatars) {
     const auto rename = [this](const std::string& name) {
+        // Renames are paced; these are judged by what they are.
+        pass(10s);
         return get("/modifynickname?userid=ann&nickname=" + name).isOk();
     };
     for (const char* name : {"[VIP]Ann", "');DROP--", "\"\\", "一二三四五六七八九十百千"}) {

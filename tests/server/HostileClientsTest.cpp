@@ -94,7 +94,11 @@ TEST_F(Sockets, SocketsThatNameNobodyMakeWayForPlayers) {
 
 TEST_F(Sockets, BlankNamesRecasedReceiptsAndLongHeadersAreRefused) {
     const std::uint16_t port = host_->port();
-    const auto request = [port](const std::string& target) { return Json(httpGet(port, target)); };
+    const auto request = [this, port](const std::string& target) {
+        // Renames are paced; these are judged by what they are.
+        seconds_ += 10;
+        return Json(httpGet(port, target));
+    };
     ASSERT_TRUE(request("/login?userid=ann").isOk());
 
     // An ideographic space, an em space, a zero-width space, a line separator, a right-to-left override and

@@ -155,5 +155,59 @@ TEST_F(Paces, RefusedEventsDoNotCount) {
     EXPECT_TRUE(player.bet("p", 1000));
 }
 
+class Renames : public ServerTest {
+protected:
+    /// Whether the rename was accepted, and what the player is called after it.
+    std::pair<bool, std::string> rename(const std::string& userId, const std::string& name,
+                                        std::string_view from = "10.0.0.1") {
+        const HttpAnswer answer =
+            server_->get(fmt::format("/modifynickname?userid={}&nickname={}", userId, name), from);
+        return {Json(answer.body).isOk(), get("/userInfo?userid=" + userId)["nickname"].text()};
+    }
+
+    void logIn(const std::string& userId) { get("/login?version=1.0.0&userid=" + userId); }
+};
+
+TEST_F(Renames, APlayerWhoTriesSomeNamesAndRenamesNowAndThenIsNeverRefused) {
+    logIn("ann");
+    // Six tries in a row, then one every ten seconds for ten minutes.
+    for (int tries = 0; tries < 6; ++tries) {
+        EXPECT_EQ(rename("ann", fmt::format("Ann{}", tries)), std::pair(true, fmt::format("Ann{}", tries)));
+    }
+    for (int later = 0; later < 60; ++later) {
+        pass(10s);
+        ASSERT_TRUE(rename("ann", fmt::format("Annie{}", later)).first) << later;
+    }
+}
+
+TEST_F(Renames, BeyondThePaceARenameIsRefusedBeforeItIsJudgedOrWritten) {
+    logIn("ann");
+    // From one address and from many alike: a player's pace holds whatever the address.
+    for (int tries = 0; tries < 6; ++tries) {
+        ASSERT_TRUE(rename("ann", fmt::format("Ann{}", tries), fmt::format("10.0.1.{}", tries)).first);
+    }
+    EXPECT_EQ(rename("ann", "Anna", "10.0.2.1"), std::pair(false, std::string("Ann5")));
+    // Refused, a name that would be refused anyway spends nothing more.
+    EXPECT_FALSE(rename("ann", "TheDealer").first);
+    pass(6s);
+    EXPECT_EQ(rename("ann", "Anna"), std::pair(true, std::string("Anna")));
+    EXPECT_FALSE(rename("ann", "Annabel").first);
+}
+
+TEST_F(Renames, AnAddressHasAPaceOfItsOwnForAllItsPlayers) {
+    constexpr int kBurst = 30;
+    for (int player = 0; player <= kBurst + 1; ++player) logIn(fmt::format("p{}", player));
+    for (int player = 0; player < kBurst; ++player) {
+        ASSERT_TRUE(rename(fmt::format("p{}", player), "Newcomer").first) << player;
+    }
+    // Another player behind the same address waits; from elsewhere, and inside the game, renames go on.
+    EXPECT_EQ(rename(fmt::format("p{}", kBurst), "Newcomer").second.substr(0, 5), "Guest");
+    EXPECT_FALSE(rename(fmt::format("p{}", kBurst), "Newcomer").first);
+    EXPECT_TRUE(rename(fmt::format("p{}", kBurst), "Newcomer", "10.0.0.2").first);
+    EXPECT_TRUE(rename(fmt::format("p{}", kBurst + 1), "Newcomer", "").first);
+    pass(1s);
+    EXPECT_TRUE(rename(fmt::format("p{}", kBurst + 1), "Other").first);
+}
+
 }  // namespace
 }  // namespace baccarat::server

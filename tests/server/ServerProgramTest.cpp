@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <future>
+#include <numeric>
 #include <sstream>
 
 #include <fcntl.h>
@@ -136,6 +137,63 @@ TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
     ServerProgram third(folder.path());
     EXPECT_TRUE(Json(httpGet(third.port, "/login?userid=ann")).isOk());
     EXPECT_EQ(third.stop(SIGTERM), 0);
+}
+
+TEST(Program, AFloodOfRenamesFromManyAddressesIsPacedAndOthersAreStillServed) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kAddresses = 8;
+    constexpr int kConnections = 31;
+    constexpr int kTries = 2;
+    // What an address may rename: a burst, then one a second.
+    constexpr int kAddressBurst = 30;
+    // Twelve of a small capital whose capital has no name of its own.
+    std::string costly;
+    for (int place = 0; place < 12; ++place) costly += "%EA%AD%86";
+
+    const test::TempDir folder;
+    ServerProgram server(folder.path());
+    const auto userIdOf = [](int address, int connection) {
+        return fmt::format("f{}x{}", address, connection);
+    };
+    for (int address = 0; address < kAddresses; ++address) {
+        for (int connection = 0; connection < kConnections; ++connection) {
+            httpGet(server.port, "/login?userid=" + userIdOf(address, connection));
+        }
+    }
+    ASSERT_TRUE(Json(httpGet(server.port, "/login?userid=ann")).isOk());
+
+    const auto start = Clock::now();
+    std::vector<std::future<int>> flood;
+    for (int address = 0; address < kAddresses; ++address) {
+        for (int connection = 0; connection < kConnections; ++connection) {
+            flood.push_back(std::async(std::launch::async, [&, address, connection] {
+                int accepted = 0;
+                for (int tries = 0; tries < kTries; ++tries) {
+                    const auto target = fmt::format("/modifynickname?userid={}&nickname={}",
+                                                    userIdOf(address, connection), costly);
+                    accepted += Json(httpGet(server.port, target, otherAddress(address))).isOk();
+                }
+                return accepted;
+            }));
+        }
+    }
+    // Another player, elsewhere, is served and renamed meanwhile.
+    EXPECT_TRUE(Json(httpGet(server.port, "/modifynickname?userid=ann&nickname=Annie")).isOk());
+    EXPECT_EQ(Json(httpGet(server.port, "/userInfo?userid=ann"))["nickname"].text(), "Annie");
+    std::vector<int> accepted;
+    for (auto& renames : flood) accepted.push_back(renames.get());
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
+
+    // Whatever the machine's speed, no address had more than its burst and its pace since the flood began.
+    const auto most = kAddresses * (kAddressBurst + seconds + 1);
+    EXPECT_LE(std::accumulate(accepted.begin(), accepted.end(), 0), most) << "in " << seconds << " s";
+    // A refused rename wrote nothing.
+    const auto refused = std::ranges::find(accepted, 0);
+    ASSERT_NE(refused, accepted.end());
+    const auto place = static_cast<int>(refused - accepted.begin());
+    const auto userInfo = "/userInfo?userid=" + userIdOf(place / kConnections, place % kConnections);
+    EXPECT_THAT(Json(httpGet(server.port, userInfo))["nickname"].text(), testing::StartsWith("Guest"));
+    EXPECT_EQ(server.stop(SIGTERM), 0);
 }
 
 /// In either order, an older server on `olderFolder` and this one on `folder` refuse to run side by side.
