@@ -37,8 +37,17 @@ std::uint64_t systemSeed() {
     return std::uint64_t{device()} << 32 | device();
 }
 
+/// SQLite names the write-ahead log after the path that opened the accounts, so two servers on two names of
+/// one file, one after the other, would each replay an old log over what the other wrote.
+std::optional<std::string> secondNameOf(const std::filesystem::path& database) {
+    struct stat file {};
+    if (database.empty() || ::stat(database.c_str(), &file) != 0 || file.st_nlink <= 1) return std::nullopt;
+    return fmt::format("The accounts file {} has {} names; give each server a folder of its own.",
+                       database.string(), file.st_nlink);
+}
+
 /// Held for as long as a server uses the accounts, so that a second server cannot pay from the same purses.
-/// It is the accounts' file itself that is locked, however a folder reaches it: by a symbolic or a hard link.
+/// It is the accounts' file itself that is locked, however a folder reaches it: by a symbolic link.
 /// Servers before that locked a file of its name and ".lock" beside it, so that one is held too, and a server
 /// of either kind refuses to start beside the other. An older server in the folder that a link leads to takes
 /// its name beside the real file, so that name is held as well. The system lets go of them all however the
@@ -150,6 +159,11 @@ std::unique_ptr<GameServer> GameServer::create(Options options, std::string& err
         return nullptr;
     }
     if (!options.clock) options.clock = systemTime;
+    // A symbolic link leads to one file of one name, which is fine.
+    if (auto twoNames = secondNameOf(options.database)) {
+        error = std::move(*twoNames);
+        return nullptr;
+    }
     auto lock = AccountsLock::take(options.database, error);
     if (!lock) return nullptr;
     auto accounts = Accounts::open(options.database, inSeconds(options.clock), error);

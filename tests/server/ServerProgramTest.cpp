@@ -119,14 +119,11 @@ TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
     namespace fs = std::filesystem;
     const test::TempDir folder;
     ServerProgram first(folder.path());
-    // Other folders whose accounts are the same file.
-    const fs::path accounts = folder.path() / kDatabaseFileName;
+    // Another folder whose accounts are the same file.
     const test::TempDir symbolic;
-    const test::TempDir hard;
-    fs::create_symlink(accounts, symbolic.path() / kDatabaseFileName);
-    fs::create_hard_link(accounts, hard.path() / kDatabaseFileName);
+    fs::create_symlink(folder.path() / kDatabaseFileName, symbolic.path() / kDatabaseFileName);
 
-    for (const fs::path& dataDir : {folder.path(), symbolic.path(), hard.path()}) {
+    for (const fs::path& dataDir : {folder.path(), symbolic.path()}) {
         SCOPED_TRACE(dataDir);
         expectSecondServerRefused(dataDir);
     }
@@ -137,6 +134,33 @@ TEST(Program, ASecondServerOnTheSameAccountsRefusesToStart) {
     ServerProgram third(folder.path());
     EXPECT_TRUE(Json(httpGet(third.port, "/login?userid=ann")).isOk());
     EXPECT_EQ(third.stop(SIGTERM), 0);
+}
+
+TEST(Program, AnAccountsFileOfTwoNamesIsRefusedBeforeAnythingIsReadOrWritten) {
+    namespace fs = std::filesystem;
+    const test::TempDir real;
+    {
+        ServerProgram server(real.path());
+        ASSERT_TRUE(Json(httpGet(server.port, "/login?userid=ann")).isOk());
+        ASSERT_TRUE(Json(httpGet(server.port, "/modifynickname?userid=ann&nickname=Annie")).isOk());
+        // What the rename wrote is still in the write-ahead log, which is named after the path.
+        server.stop(SIGKILL);
+    }
+    const test::TempDir linked;
+    fs::create_hard_link(real.path() / kDatabaseFileName, linked.path() / kDatabaseFileName);
+    const auto before = fs::last_write_time(linked.path() / kDatabaseFileName);
+
+    expectRefusal(serverCommand(linked.path(), 0),
+                  fmt::format("The accounts file {} has 2 names; give each server a folder of its own.",
+                              (linked.path() / kDatabaseFileName).string()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(linked.path()), fs::directory_iterator()), 1);
+    EXPECT_EQ(fs::last_write_time(linked.path() / kDatabaseFileName), before);
+    // Nor does the folder of the other name start, until the second name is gone; then nothing is lost.
+    expectRefusal(serverCommand(real.path(), 0), "The accounts file ");
+    fs::remove(linked.path() / kDatabaseFileName);
+    ServerProgram server(real.path());
+    EXPECT_EQ(Json(httpGet(server.port, "/userInfo?userid=ann"))["nickname"].text(), "Annie");
+    EXPECT_EQ(server.stop(SIGTERM), 0);
 }
 
 TEST(Program, AFloodOfRenamesFromManyAddressesIsPacedAndOthersAreStillServed) {
