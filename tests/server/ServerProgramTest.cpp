@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <future>
@@ -204,8 +205,8 @@ TEST(Program, AFloodOfRenamesFromManyAddressesIsPacedAndOthersAreStillServed) {
     // Another player, elsewhere, is served and renamed meanwhile.
     EXPECT_TRUE(Json(httpGet(server.port, "/modifynickname?userid=ann&nickname=Annie")).isOk());
     EXPECT_EQ(Json(httpGet(server.port, "/userInfo?userid=ann"))["nickname"].text(), "Annie");
-    std::vector<int> accepted;
-    for (auto& renames : flood) accepted.push_back(renames.get());
+    std::vector<int> accepted(flood.size());
+    std::ranges::transform(flood, accepted.begin(), [](auto& renames) { return renames.get(); });
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count();
 
     // Whatever the machine's speed, no address had more than its burst and its pace since the flood began.
