@@ -94,19 +94,36 @@ TEST_F(Profile, ShowsTwelveCharactersOfANewNameUntilItIsRefused) {
 }
 
 TEST_F(Profile, ANameWhoseAnswerIsLostOrUnreadableGivesWayToTheOneThatTheServerHolds) {
-    for (const auto& [body, status, told] : {std::tuple{"", 503, "The server answered HTTP 503"},
-                                             {R"({"result":"ok")", 200, "desc_toast_bad_words"},
-                                             {R"({"result":7})", 200, "desc_toast_bad_words"}}) {
+    const struct {
+        const char* body;
+        int status;
+        const char* told;
+        const char* held;  ///< The name that the server holds, as the game asks for it.
+    } cases[]{
+        {"", 503, "The server answered HTTP 503", "Ann"},
+        {"", 0, "No answer", "Bea"},
+        {R"({"result":"ok")", 200, "The connection failed.", "Bea"},
+        {R"({"result":7})", 200, "The connection failed.", "Ann"},
+    };
+    for (const auto& [body, status, told, held] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", status, body));
         show(make<testing::NiceMock<MockLobby>>());  // Where a lost answer starts no new login.
         open();
         enterName("Bea");
         transport_->answer("/modifynickname", body, status);
-        EXPECT_THAT(shownTexts(), Contains("Ann"));
-        EXPECT_THAT(shownTexts(), Not(Contains("Bea")));
-        EXPECT_EQ(toast(), status == 200 ? desc(told) : told);
+        EXPECT_EQ(toast(), told) << "Nothing says that the name was refused";
+        transport_->answer("/userInfo", fmt::format(R"({{"userid":"me","nickname":"{}","balance":100000,
+            "thumbid":"thumb001","code":"A1","trophy":0,"gold":0,"mp":0,"maxtrophy":0,"master":0,"lastmaster":0,
+            "firstcount":0,"secondcount":0,"thirdcount":0,"item_times2":1,"item_return75":1}})",
+                                                    held));
+        EXPECT_EQ(game().getDataUserSelf().nickname, held);
+        EXPECT_THAT(shownTexts(), Contains(held));
+        EXPECT_THAT(shownTexts(), Not(Contains(held == std::string("Ann") ? "Bea" : "Ann")));
         game().removePopUpOne();
         step(3);
+        DataUser self = game().getDataUserSelf();
+        self.nickname = "Ann";
+        game().setDataUserSelf(self);
     }
 }
 
