@@ -406,6 +406,29 @@ TEST_F(AnswerOrdersTest, ANickname) {
     }
 }
 
+TEST_F(AnswerOrdersTest, AnAvatar) {
+    for (const Order& order : everyOrder()) {
+        SCOPED_TRACE(order.describe("profile"));
+        UserInfoPopup::showWithDataUser(game().getDataUserSelf(), true);
+        network().requestModifyThumbnail("thumb002");
+        const char* held = order.acted() ? "thumb002" : "thumb001";
+        play(order, "/modifythumb", R"({"result":"ok"})", purse(5'000, 100, 1), R"({"result":"error"})", {},
+             {record("Ann", held)});
+        const char* toastOfAnswer = toastOf(order.answer);
+        EXPECT_EQ(told_, toastOfAnswer ? toastOfAnswer : order.accepted() ? desc("desc_toast_success") : "");
+        if (order.accepted()) transport_->answer("/userInfo", record("Ann", held));
+        closeIfOpen(order);
+        // The lobby's own avatar, the only one that shows.
+        EXPECT_TRUE(shownImage(fmt::format("thumbnail/{}", held)));
+        EXPECT_EQ(game().getDataUserSelf().thumbnailId, held);
+
+        DataUser self = game().getDataUserSelf();
+        self.thumbnailId = "thumb001";
+        game().setDataUserSelf(self);
+        startAgain();
+    }
+}
+
 TEST_F(AnswerOrdersTest, TheShopFollowsTheServerUnderTheProfileAndAfterIt) {
     ShopPopup::show();
     UserInfoPopup::showWithDataUser(game().getDataUserSelf(), true);

@@ -12,6 +12,7 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::SizeIs;
 
 class Profile : public GameTest {
 protected:
@@ -172,6 +173,23 @@ TEST_F(Profile, AnAnswerAfterClosingOnlyShowsItsToast) {
         transport_->answer("/modifynickname", fmt::format(R"({{"result":"{}"}})", result));
         EXPECT_THAT(shownTexts(), ElementsAre(desc(key)));
     }
+}
+
+TEST_F(Profile, AProfileAnsweredOnceItsSceneHasGoneOpensNothing) {
+    const std::string record = R"({"userid":"me","nickname":"Ann","balance":100000,"thumbid":"thumb001",
+        "code":"A1","trophy":0,"gold":0,"mp":0,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,
+        "secondcount":0,"thirdcount":0,"item_times2":1,"item_return75":1})";
+    show(make<testing::NiceMock<MockLobby>>());
+    game().showUserInfoPopup("me", true);
+    // The player goes to the background and on to a table, where the answer comes 3 s later.
+    show(make<Scene>());
+    step(3);
+    transport_->answer("/userInfo", record);
+    EXPECT_THAT(profilesOpened_, IsEmpty());
+
+    game().showUserInfoPopup("me", false);
+    transport_->answer("/userInfo", record);
+    EXPECT_THAT(profilesOpened_, SizeIs(1));
 }
 
 TEST_F(Profile, OnlyAnEditableOneExplainsItsAvatarOrCanBeChanged) {
