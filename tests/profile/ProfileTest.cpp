@@ -14,6 +14,15 @@ using testing::IsSupersetOf;
 using testing::Not;
 using testing::SizeIs;
 
+constexpr char kRecord[] = R"({"userid":"me","nickname":"Ann","balance":100000,"thumbid":"thumb001",
+    "code":"A1","trophy":0,"gold":0,"mp":0,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,
+    "secondcount":0,"thirdcount":0,"item_times2":1,"item_return75":1})";
+
+/// The text with its first `from` replaced by `to`.
+std::string with(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
 class Profile : public GameTest {
 protected:
     Profile() { connect(); }
@@ -113,10 +122,7 @@ TEST_F(Profile, ANameWhoseAnswerIsLostOrUnreadableGivesWayToTheOneThatTheServerH
         enterName("Bea");
         transport_->answer("/modifynickname", body, status);
         EXPECT_EQ(toast(), told) << "Nothing says that the name was refused";
-        transport_->answer("/userInfo", fmt::format(R"({{"userid":"me","nickname":"{}","balance":100000,
-            "thumbid":"thumb001","code":"A1","trophy":0,"gold":0,"mp":0,"maxtrophy":0,"master":0,"lastmaster":0,
-            "firstcount":0,"secondcount":0,"thirdcount":0,"item_times2":1,"item_return75":1}})",
-                                                    held));
+        transport_->answer("/userInfo", with(kRecord, "Ann", held));
         EXPECT_EQ(game().getDataUserSelf().nickname, held);
         EXPECT_THAT(shownTexts(), Contains(held));
         EXPECT_THAT(shownTexts(), Not(Contains(held == std::string("Ann") ? "Bea" : "Ann")));
@@ -175,10 +181,25 @@ TEST_F(Profile, AnAnswerAfterClosingOnlyShowsItsToast) {
     }
 }
 
+TEST_F(Profile, AnAcceptedNameIsAskedForAgainUntilTheRecordComesAndOpensNoProfile) {
+    show(make<testing::NiceMock<MockLobby>>());
+    game().showUserInfoPopup("me", true);
+    transport_->answer("/userInfo", kRecord);
+    profilesOpened_.clear();  // The stand-in profile stays empty.
+    open();
+    enterName("Bea");
+    transport_->answer("/modifynickname", R"({"result":"ok"})");
+    game().removePopUpOne();
+    transport_->answer("/userInfo", "", 503);
+    transport_->answer("/userInfo", "<html></html>");
+    transport_->answer("/userInfo", with(kRecord, "Ann", "Bea"));
+    EXPECT_EQ(game().getDataUserSelf().nickname, "Bea");
+    EXPECT_THAT(profilesOpened_, IsEmpty());
+    EXPECT_FALSE(spinnerShows());
+}
+
 TEST_F(Profile, AProfileAnsweredOnceItsSceneHasGoneOpensNothing) {
-    const std::string record = R"({"userid":"me","nickname":"Ann","balance":100000,"thumbid":"thumb001",
-        "code":"A1","trophy":0,"gold":0,"mp":0,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,
-        "secondcount":0,"thirdcount":0,"item_times2":1,"item_return75":1})";
+    const std::string record = kRecord;
     show(make<testing::NiceMock<MockLobby>>());
     game().showUserInfoPopup("me", true);
     // The player goes to the background and on to a table, where the answer comes 3 s later.
