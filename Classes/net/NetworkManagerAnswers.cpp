@@ -97,7 +97,9 @@ std::optional<Verdict> NetworkManager::parseBuyProduct(const std::string& body, 
     // The gold is what the server says it paid for, which the request's own product may not be.
     const DataProduct* product = findProduct(answer->productId);
     shown.gains.clear();
-    if (product && product->type == ProductType::GoldPack) shown.gains = {{PropertyType::Gold, product->amount}};
+    if (product && product->type == ProductType::GoldPack) {
+        shown.gains = {{PropertyType::Gold, product->amount}};
+    }
     accept(shown);
     emitBalanceSelf();
     CommonToast::showDesc("desc_toast_purchase_success");

@@ -75,17 +75,19 @@ void NetworkManager::ask(const std::shared_ptr<Asking>& asking, Question questio
     engine::log::debug("Asking again: {}", url.getMaskedString());
     ++asking->open;
     const BoxTaps taps = game().getBoxTaps();
-    http_->get(url.getRequestString(), [this, asking, question, tries, taps](const engine::HttpResponse& response) {
-        --asking->open;
-        if (!takeAnswer(question, taps, response)) {
-            if (tries < kMostAsks) return ask(asking, question, tries + 1);
-            asking->unknown = true;
-        }
-        if (asking->open == 0) settleAsked(*asking);
-    });
+    http_->get(url.getRequestString(),
+               [this, asking, question, tries, taps](const engine::HttpResponse& response) {
+                   --asking->open;
+                   if (!takeAnswer(question, taps, response)) {
+                       if (tries < kMostAsks) return ask(asking, question, tries + 1);
+                       asking->unknown = true;
+                   }
+                   if (asking->open == 0) settleAsked(*asking);
+               });
 }
 
-bool NetworkManager::takeAnswer(Question question, const BoxTaps& whenAsked, const engine::HttpResponse& response) {
+bool NetworkManager::takeAnswer(Question question, const BoxTaps& whenAsked,
+                                const engine::HttpResponse& response) {
     if (!response.succeeded) return false;
     switch (question) {
         case Question::Record: {
@@ -102,9 +104,9 @@ bool NetworkManager::takeAnswer(Question question, const BoxTaps& whenAsked, con
             return true;
         }
         case Question::Inbox: {
+            // A refusal is an answer too, which leaves the inbox as it was.
             Provisional inbox;
-            const auto verdict = parseMessages(response.body, inbox);
-            return verdict && verdict->outcome == Outcome::Ok;
+            return parseMessages(response.body, inbox).has_value();
         }
     }
     return false;

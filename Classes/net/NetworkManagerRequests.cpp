@@ -107,7 +107,8 @@ void NetworkManager::requestModifyNickname(const std::string& nickname, Provisio
 }
 
 void NetworkManager::requestModifyThumbnail(const std::string& thumbnailId) {
-    request(urlFor(endpoint::kModifyThumbnail).addData("thumbid", thumbnailId), {.touches = {.record = true}});
+    request(urlFor(endpoint::kModifyThumbnail).addData("thumbid", thumbnailId),
+            {.touches = {.record = true}});
 }
 
 void NetworkManager::requestLeaderBoard(LeaderBoardType season) {

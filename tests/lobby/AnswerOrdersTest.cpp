@@ -165,14 +165,32 @@ TEST_F(AnswerOrdersTest, APurchaseInTheShop) {
         std::string toldOk;
         std::string toldRefused;
     } kinds[]{
-        {"chips for gold", [this] { tap(shownImage("small_chip_1")); }, "/buychip",
-         R"({"result":"ok","productid":"chip_10k"})", {15'000, 52, 2}, "+10000", kRefusal, desc("desc_toast_success"),
+        {"chips for gold",
+         [this] { tap(shownImage("small_chip_1")); },
+         "/buychip",
+         R"({"result":"ok","productid":"chip_10k"})",
+         {15'000, 52, 2},
+         "+10000",
+         kRefusal,
+         desc("desc_toast_success"),
          desc("desc_toast_short_golds")},
-        {"an item for gold", [this] { tap(shownImage("common_icon_item1")); }, "/buyitem",
-         R"({"result":"ok","itemid":"item_times2"})", {5'000, 76, 3}, "+1", kRefusal, desc("desc_toast_success"),
+        {"an item for gold",
+         [this] { tap(shownImage("common_icon_item1")); },
+         "/buyitem",
+         R"({"result":"ok","itemid":"item_times2"})",
+         {5'000, 76, 3},
+         "+1",
+         kRefusal,
+         desc("desc_toast_success"),
          desc("desc_toast_short_golds")},
-        {"a gold pack from the store", buyGold, "/buyproduct", R"({"result":"ok","productid":"gold_099"})",
-         {5'000, 179, 1}, "+79", R"({"result":"error"})", desc("desc_toast_purchase_success"),
+        {"a gold pack from the store",
+         buyGold,
+         "/buyproduct",
+         R"({"result":"ok","productid":"gold_099"})",
+         {5'000, 179, 1},
+         "+79",
+         R"({"result":"error"})",
+         desc("desc_toast_purchase_success"),
          desc("desc_toast_purchase_failure")},
     };
     // The server refuses holding less gold than the game thinks, and one more double item. What is lost
@@ -182,23 +200,24 @@ TEST_F(AnswerOrdersTest, APurchaseInTheShop) {
     for (const auto& kind : kinds) {
         for (const Order& order : everyOrder()) {
             SCOPED_TRACE(fmt::format("{}, {}", kind.name, order.describe("shop")));
-            const Figures held = order.acted()                              ? kind.accepted
+            const Figures held = order.acted()                            ? kind.accepted
                                  : order.answer == Order::Answer::Refused ? refused
                                                                           : before;
             ShopPopup::show();
             kind.buy();
-            play(order, kind.request, kind.ok, purse(held.chips, held.gold, held.doubleItems), kind.refusal, {},
-                 {account(held.chips, held.gold, held.doubleItems)});
+            play(order, kind.request, kind.ok, purse(held.chips, held.gold, held.doubleItems), kind.refusal,
+                 {}, {account(held.chips, held.gold, held.doubleItems)});
             const char* toastOfAnswer = toastOf(order.answer);
             // The item's cell says that it is bought, if it still shows.
-            const bool toldNothing = order.accepted() && order.closedFirst && kind.request == std::string("/buyitem");
-            EXPECT_EQ(told_, toastOfAnswer    ? toastOfAnswer
-                             : toldNothing    ? ""
+            const bool toldNothing =
+                order.accepted() && order.closedFirst && kind.request == std::string("/buyitem");
+            EXPECT_EQ(told_, toastOfAnswer      ? toastOfAnswer
+                             : toldNothing      ? ""
                              : order.accepted() ? kind.toldOk
                                                 : kind.toldRefused);
             if (!order.closedFirst) {
                 EXPECT_EQ(shopsDoubleItems(), std::to_string(held.doubleItems));
-                EXPECT_EQ(labelAt(kGold), std::to_string(held.gold)) << "The shop shows the gold over the lobby";
+                EXPECT_EQ(labelAt(kGold), std::to_string(held.gold)) << "The lobby's counter under the shop";
                 EXPECT_THAT(gains(), IsEmpty()) << "An open shop floats its gains as it closes";
             }
             closeIfOpen(order);
@@ -251,8 +270,9 @@ TEST_F(AnswerOrdersTest, ARewardBox) {
     } kinds[]{
         {"free box", kFreeBox, R"({"result":"ok","type":"2","rewards":[{"rewardtype":0,"amount":500}]})", 10,
          3'587, "59 m", ""},
-        {"mission box", kMissionBox, R"({"result":"ok","type":"3","rewards":[{"rewardtype":0,"amount":500}]})", 0,
-         14'388, "3 h 59 m", ""},
+        {"mission box", kMissionBox,
+         R"({"result":"ok","type":"3","rewards":[{"rewardtype":0,"amount":500}]})", 0, 14'388, "3 h 59 m",
+         ""},
     };
     // The box is in the lobby itself, which the player leaves for a table.
     for (const auto& kind : kinds) {
@@ -265,7 +285,8 @@ TEST_F(AnswerOrdersTest, ARewardBox) {
             tap(kind.box);
             play(order, "/reqreward", kind.ok, purse(chips, 20, 1, missionPoints), R"({"result":"error"})",
                  [this] { show(make<Scene>()); },
-                 {account(chips, 20, 1, missionPoints), logInWith(free ? secondsLeft : 0, free ? 0 : secondsLeft)});
+                 {account(chips, 20, 1, missionPoints),
+                  logInWith(free ? secondsLeft : 0, free ? 0 : secondsLeft)});
             if (order.closedFirst) {
                 step(3);  // Away from the lobby a lost answer logs in again.
                 enterLobby();
@@ -384,8 +405,8 @@ TEST_F(AnswerOrdersTest, ANickname) {
         stage().focus()->insertText("Bea");
         stage().keyPressed(Key::Return);
         ASSERT_TRUE(shows("Bea"));
-        play(order, "/modifynickname", R"({"result":"ok"})", purse(5'000, 100, 1), R"({"result":"error"})", {},
-             {record(order.acted() ? "Bea" : "Ann")});
+        play(order, "/modifynickname", R"({"result":"ok"})", purse(5'000, 100, 1), R"({"result":"error"})",
+             {}, {record(order.acted() ? "Bea" : "Ann")});
 
         const char* toastOfAnswer = toastOf(order.answer);
         EXPECT_EQ(told_, toastOfAnswer      ? toastOfAnswer

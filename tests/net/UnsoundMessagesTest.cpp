@@ -99,8 +99,8 @@ TEST_F(UnsoundMessagesTest, NoAnswerIsActedOnInPart) {
         bool asks;  ///< The request may have changed what the server holds, so the game asks what it does.
     } requests[]{
         {[] { network().requestDataUser("me"); }, kUserInfo, true, false},
-        {[] { network().requestBuyProduct("", "", "", ""); }, R"({"result":"ok","productid":"gold_099"})", true,
-         true},
+        {[] { network().requestBuyProduct("", "", "", ""); }, R"({"result":"ok","productid":"gold_099"})",
+         true, true},
         {[] { network().requestBuyChip(""); }, R"({"result":"ok","productid":"chip_10k"})", true, true},
         {[] { network().requestBuyItem(""); }, R"({"result":"ok","itemid":"item_times2"})", true, true},
         {[] { network().requestRewardBoxOpen(RequestRewardType::FreeBox); }, kReward, true, true},

@@ -25,7 +25,9 @@ struct Order {
     bool accepted() const { return answer == Answer::Accepted; }
 
     /// Whether the server did what was asked.
-    bool acted() const { return accepted() || answer == Answer::LostAfterActing || answer == Answer::Unreadable; }
+    bool acted() const {
+        return accepted() || answer == Answer::LostAfterActing || answer == Answer::Unreadable;
+    }
 
     /// Whether the game cannot tell from the answer what the server did, and so asks it.
     bool unknown() const { return answer != Answer::Accepted && answer != Answer::Refused; }
@@ -50,8 +52,9 @@ struct Order {
 
 inline std::vector<Order> everyOrder() {
     std::vector<Order> orders;
-    for (const Order::Answer answer : {Order::Answer::Refused, Order::Answer::Lost, Order::Answer::LostAfterActing,
-                                       Order::Answer::Unreadable, Order::Answer::Accepted}) {
+    for (const Order::Answer answer :
+         {Order::Answer::Refused, Order::Answer::Lost, Order::Answer::LostAfterActing,
+          Order::Answer::Unreadable, Order::Answer::Accepted}) {
         for (const bool closedFirst : {false, true}) {
             for (const bool balanceFirst : {false, true}) {
                 orders.push_back({answer, closedFirst, balanceFirst});

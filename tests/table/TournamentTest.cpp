@@ -37,10 +37,11 @@ protected:
 
     /// The player's record as the server sends it when the game asks.
     static std::string record(Amount gold, Amount doubleItems, Amount insuranceItems) {
-        return fmt::format(R"({{"userid":"me","nickname":"Ann","balance":100000,"thumbid":"thumb001","code":"A1",
+        return fmt::format(
+            R"({{"userid":"me","nickname":"Ann","balance":100000,"thumbid":"thumb001","code":"A1",
             "trophy":0,"gold":{},"mp":0,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,"secondcount":0,
             "thirdcount":0,"item_times2":{},"item_return75":{}}})",
-                           gold, doubleItems, insuranceItems);
+            gold, doubleItems, insuranceItems);
     }
 };
 
