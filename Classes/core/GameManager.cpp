@@ -51,6 +51,7 @@ void GameManager::setDataUserSelf(DataUser user) {
 
 void GameManager::setDataUserSelfFromServer(DataUser user) {
     ++serverRecords_;
+    serverRecord_ = user;
     itemsHeldByServer_ = {{PropertyType::DoubleItem, user.doubleItems},
                           {PropertyType::InsuranceItem, user.insuranceItems}};
     setDataUserSelf(std::move(user));

@@ -51,6 +51,9 @@ public:
     /// still holds.
     int getServerRecordMark() const { return serverRecords_; }
 
+    /// The record as the server last sent it, without what a screen showed after it.
+    const DataUser& getServerRecord() const { return serverRecord_; }
+
     /// Takes over the local player's record quietly; another player's changes nothing.
     void updateUser(const DataUser& user);
 
@@ -238,8 +241,12 @@ public:
     void addAcceptedGains(const Provisional& shown);
 
     /// In a running lobby that no popup covers, floats every gain whose screen has closed, and marks the
-    /// counters that are full.
+    /// counters that are full. The lobby calls it as it opens and as a box's show ends, the shop and the
+    /// inbox as they close.
     void runEffectChangePropertyAmountAll();
+
+    /// As `runEffectChangePropertyAmountAll`, without the marks: what waits floats as soon as it can.
+    void floatWaitingGains();
     void clearPropertyList() {
         waitingGains_.clear();
         spendings_.clear();
@@ -264,6 +271,9 @@ public:
     void setRemainTimesFromRefusal(const BoxTaps& whenItLeft, std::optional<int> freeBoxSeconds,
                                    std::optional<int> missionBoxSeconds);
 
+    /// How often each box has been tapped so far.
+    BoxTaps getBoxTaps() const { return {freeBox_.taps, missionBox_.taps}; }
+
     /// A box that the server would not open is ready again, and the lobby shows it so.
     void reopenRewardBox(RequestRewardType box) { startCountdown(box, 0); }
 
@@ -283,9 +293,10 @@ public:
     static void showNotEnoughGoldPopup();
 
     void addPopUp(engine::Node* popup) { popUps_.push_back(popup); }
-    /// The last to go leaves the lobby uncovered, and what waits there floats.
+    /// The last to go leaves the lobby uncovered, and the gains that wait there float.
     void removePopUp(engine::Node* popup);
     bool isExistPopUp() const { return !popUps_.empty(); }
+    engine::Node* getPopUpNewest() const { return popUps_.empty() ? nullptr : popUps_.back(); }
 
     /// Closes the newest popup at once.
     void removePopUpOne();
@@ -375,6 +386,7 @@ private:
 
     DataUser dataUserSelf_;
     int serverRecords_ = 0;
+    DataUser serverRecord_;
     std::map<PropertyType, Amount> itemsHeldByServer_{{PropertyType::DoubleItem, 0},
                                                       {PropertyType::InsuranceItem, 0}};
     std::vector<ScreenListener> dataUserSelfUpdateListeners_;

@@ -211,7 +211,7 @@ void GameManager::addAcceptedGains(const Provisional& shown) {
             same->gain.amount = addAmounts(same->gain.amount, gain.amount);
         }
     }
-    runEffectChangePropertyAmountAll();
+    floatWaitingGains();
 }
 
 LobbyView* GameManager::uncoveredLobby() const {
@@ -221,6 +221,17 @@ LobbyView* GameManager::uncoveredLobby() const {
 }
 
 void GameManager::runEffectChangePropertyAmountAll() {
+    auto* lobby = uncoveredLobby();
+    if (!lobby) return;
+    floatWaitingGains();
+    for (const Ceiling& ceiling : kCeilings) {
+        if (dataUserSelf_.*ceiling.held >= ceiling.amount) {
+            lobby->runEffectChangePropertyAmount(ceiling.type, 0, true);
+        }
+    }
+}
+
+void GameManager::floatWaitingGains() {
     auto* lobby = uncoveredLobby();
     if (!lobby) return;
     for (const PropertyType type : kEffectOrder) {
@@ -237,18 +248,14 @@ void GameManager::runEffectChangePropertyAmountAll() {
             return std::ranges::count(waitingGains_, taken.first, &WaitingGain::ticket) > 0;
         });
     });
-    for (const Ceiling& ceiling : kCeilings) {
-        if (dataUserSelf_.*ceiling.held >= ceiling.amount) {
-            lobby->runEffectChangePropertyAmount(ceiling.type, 0, true);
-        }
-    }
 }
 
 void GameManager::showUserInfoPopup(const std::string& userId, bool editable) {
-    network().setUserInfoListener([this, editable](const DataUser& user) {
+    // An answer that comes once the player has left the scene that asked opens nothing there.
+    network().setUserInfoListener(whileRunning(runningScene(), [this, editable](const DataUser& user) {
         updateUser(user);
         if (!screens_.isUserInfoOpen()) screens_.showUserInfo(user, editable);
-    });
+    }));
     network().requestDataUser(userId);
 }
 
@@ -275,7 +282,7 @@ void GameManager::showNotEnoughGoldPopup() {
 
 void GameManager::removePopUp(Node* popup) {
     std::erase(popUps_, popup);
-    if (popUps_.empty()) runEffectChangePropertyAmountAll();
+    if (popUps_.empty()) floatWaitingGains();
 }
 
 void GameManager::removePopUpOne() {

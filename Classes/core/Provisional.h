@@ -21,21 +21,42 @@ struct BoxTaps {
     int missionBox = 0;
 };
 
+/// What a request may change on the server, and so what to ask the server for when nobody knows whether it
+/// did: the player's record (balances, name and avatar), the boxes' times, which only the login's answer
+/// carries, or the inbox.
+struct Touches {
+    bool record = false;
+    bool boxTimes = false;
+    bool inbox = false;
+
+    bool any() const { return record || boxTimes || inbox; }
+};
+
 /// A screen may show a change before the server answers. Once the server has spoken it shows the server's
 /// figures, whatever order the answers come in, and celebrates only what the server accepted:
 /// - an "ok" that the answer's reader can read, and accepts, hands the gains to `screen` while it is open,
 ///   which floats them when it closes; once it has closed they float at once in a lobby that no popup
 ///   covers, or wait until one shows;
-/// - anything else (a refusal, an answer that cannot be read, or no answer) calls `takeBack` once the reader
-///   has run, and asks for the server's balances. `takeBack` leaves every figure alone that the server has
-///   sent since the request left.
+/// - a refusal that can be read calls `takeBack` once the reader has run, and asks for the server's
+///   balances. `takeBack` leaves every figure alone that the server has sent since the request left;
+/// - an answer that is lost or cannot be read says nothing of what the server did. The server is asked for
+///   what the request `touches`, and that shows; what the server has gained since `before` floats as an
+///   accepted gain would, and `takeBack` is called when it has gained nothing. Should the server not be
+///   reached even then, `takeBack` is called as for a refusal.
 struct Provisional {
     Listener<> takeBack;
     std::vector<Gain> gains;  ///< For a box, whose answer says what it gives, those of the answer.
+    /// For a box: what it may give, as far as the server's figures tell once nobody knows whether it opened.
+    std::vector<PropertyType> mayGain;
     engine::Handle<engine::Node> screen;
     const char* refusalToast = nullptr;  ///< The text key of a refusal that gives no reason, if any.
     /// For a box: what its refusal says of a box that has been tapped since is left to that tap's answer.
     BoxTaps boxTaps;
+    Touches touches;
+    DataUser before;  ///< The record as the server last sent it when the request left.
+
+    /// Whether the answer still has something to settle.
+    bool awaitsServer() const { return takeBack || touches.any(); }
 };
 
 }  // namespace baccarat

@@ -24,6 +24,7 @@ public:
     virtual void updateLabelUserStat() = 0;
     virtual void updateLabelFreeBox() = 0;
     virtual void updateLabelMissionBox() = 0;
+    virtual void updateMarkBadgeInbox() = 0;
     virtual void updateRoomCells(const RoomsByChannel& rooms) = 0;
     virtual void runEffectChangePropertyAmount(PropertyType type, Amount amount, bool isMax) = 0;
     /// Shows a box opening with its rewards once no popup covers the lobby and the openings before it have

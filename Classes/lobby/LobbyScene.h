@@ -29,7 +29,7 @@ public:
     void updateLabelFreeBox() override;
     void updateLabelMissionBox() override;
     void updateRoomCells(const RoomsByChannel& rooms) override;
-    void updateMarkBadgeInbox();
+    void updateMarkBadgeInbox() override;
     void runEffectChangePropertyAmount(PropertyType type, Amount amount, bool isMax) override;
     Node* runEffectReward(RequestRewardType box, const std::vector<DataReward>& rewards) override;
 

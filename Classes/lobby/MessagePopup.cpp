@@ -32,8 +32,9 @@ void MessagePopup::init() {
 
 void MessagePopup::onExit() {
     if (auto* lobby = runningScene<LobbyScene>()) lobby->updateMarkBadgeInbox();
-    // The gains float as the lobby shows again.
     Popup::onExit();
+    // The gains float as the lobby shows again, and the counters that are full say so.
+    game().runEffectChangePropertyAmountAll();
 }
 
 void MessagePopup::setupScrollView() {

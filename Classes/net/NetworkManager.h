@@ -23,7 +23,7 @@ struct LogInAnswer;
 struct Verdict;
 
 /// Its sources are split by concern: NetworkManager.cpp (the login and the connection), and
-/// NetworkManagerRequests, Answers, Emits, RoundEvents and TournamentEvents.
+/// NetworkManagerRequests, Answers, Asking, Emits, RoundEvents and TournamentEvents.
 class NetworkManager final : private engine::SocketIoClient::Delegate {
 public:
     static NetworkManager& getInstance();
@@ -55,7 +55,9 @@ public:
     void setIsPauseSocket(bool paused);
 
     // HTTP requests. Each shows the spinner until it is answered. Those that take a `Provisional` follow
-    // a change that the screen already shows.
+    // a change that the screen already shows. An answer to a request that changes what the server holds,
+    // if it is lost or cannot be read, is settled by asking the server for what it holds (see
+    // `Provisional`).
 
     void requestAcceptPresent(const DataPresent& present, Provisional shown = {});
     void requestDataUser(const std::string& userId);
@@ -167,17 +169,25 @@ private:
     static void accept(Provisional& shown);
     void takeBack(const Provisional& shown, const char* toast);
 
+    // Asking the server what it holds, once nobody knows what it did with a request.
+    struct Asking;
+    enum class Question { Record, BoxTimes, Inbox };
+    void askAgain(Provisional shown);
+    void ask(const std::shared_ptr<Asking>& asking, Question question, int tries);
+    bool takeAnswer(Question question, const BoxTaps& whenAsked, const engine::HttpResponse& response);
+    void settleAsked(Asking& asking);
+
     // Answers.
     void parseLogIn(const std::string& body);
     void parseUserInfo(const std::string& body);
     void parseSendAdvertisingId(const std::string& /*body*/) {}
-    void parseMessages(const std::string& body);
-    void parseBuyProduct(const std::string& body);
     void parseLeaderBoard(const std::string& body);
     void parseTournamentHistory(const std::string& body);
-    void parseModifyThumbnail(const std::string& body);
 
-    // Answers to requests that showed a change ahead of them.
+    // Answers to requests that showed a change ahead of them, or that change what the server holds.
+    std::optional<Verdict> parseMessages(const std::string& body, Provisional& shown);
+    std::optional<Verdict> parseBuyProduct(const std::string& body, Provisional& shown);
+    std::optional<Verdict> parseModifyThumbnail(const std::string& body, Provisional& shown);
     std::optional<Verdict> parseReceiveGift(const std::string& body, Provisional& shown);
     std::optional<Verdict> parseBuyChip(const std::string& body, Provisional& shown);
     std::optional<Verdict> parseBuyItem(const std::string& body, Provisional& shown);

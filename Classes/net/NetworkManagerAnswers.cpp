@@ -58,19 +58,25 @@ std::vector<Gain> gainsOf(const std::vector<DataReward>& rewards) {
 
 void NetworkManager::parseUserInfo(const std::string& body) {
     const auto user = getDataUserWithData(body);
-    if (!user) return;
+    // The profile that was asked for does not open, and the player hears why.
+    if (!user) return CommonToast::showDesc("desc_toast_connection_failed");
     if (game().isSelf(user->userId)) game().setDataUserSelfFromServer(*user);
     notify(userInfoListener_, *user);
 }
 
-void NetworkManager::parseMessages(const std::string& body) {
+std::optional<Verdict> NetworkManager::parseMessages(const std::string& body, Provisional& shown) {
     const auto inbox = read<InboxAnswer>(body);
-    if (!inbox || inbox->refused) return;
+    if (!inbox) return std::nullopt;
+    if (inbox->refused) return Verdict{Outcome::Error};
+    accept(shown);
     game().clearDataNotices();
     for (const DataNotice& notice : inbox->notices) game().addDataNotice(notice);
     game().clearDataPresents();
     for (const DataPresent& present : inbox->presents) game().addDataPresent(present);
+    // Whenever the answer comes, the lobby's dot says whether anything waits.
+    if (auto* lobby = runningScene<LobbyView>()) lobby->updateMarkBadgeInbox();
     notify(messagesListener_);
+    return Verdict{Outcome::Ok};
 }
 
 std::optional<Verdict> NetworkManager::parseReceiveGift(const std::string& body, Provisional& shown) {
@@ -81,19 +87,23 @@ std::optional<Verdict> NetworkManager::parseReceiveGift(const std::string& body,
     return verdict;
 }
 
-void NetworkManager::parseBuyProduct(const std::string& body) {
+std::optional<Verdict> NetworkManager::parseBuyProduct(const std::string& body, Provisional& shown) {
     const auto answer = read<PurchaseAnswer>(body, "productid");
-    if (!answer) return;
+    if (!answer) return std::nullopt;
     const Outcome outcome = answer->verdict.outcome;
     if (outcome == Outcome::Error) CommonToast::showDesc("desc_toast_purchase_failure");
-    if (outcome != Outcome::Ok) return;
+    if (outcome != Outcome::Ok) return answer->verdict;
 
+    // The gold is what the server says it paid for, which the request's own product may not be.
+    const DataProduct* product = findProduct(answer->productId);
+    shown.gains.clear();
+    if (product && product->type == ProductType::GoldPack) {
+        shown.gains = {{PropertyType::Gold, product->amount}};
+    }
+    accept(shown);
     emitBalanceSelf();
     CommonToast::showDesc("desc_toast_purchase_success");
-    const DataProduct* product = findProduct(answer->productId);
-    if (product && product->type == ProductType::GoldPack) {
-        game().addPropertyAmountForEffect(PropertyType::Gold, product->amount);
-    }
+    return answer->verdict;
 }
 
 std::optional<Verdict> NetworkManager::parseBuyChip(const std::string& body, Provisional& shown) {
@@ -164,14 +174,19 @@ std::optional<Verdict> NetworkManager::parseModifyNickname(const std::string& bo
     return verdict;
 }
 
-void NetworkManager::parseModifyThumbnail(const std::string& body) {
-    const auto answer = read<PlainAnswer>(body);
-    if (answer && answer->outcome == Outcome::Ok) confirmProfileChange();
+std::optional<Verdict> NetworkManager::parseModifyThumbnail(const std::string& body, Provisional& shown) {
+    const auto verdict = read<Verdict>(body);
+    if (!isOk(verdict)) return verdict;
+    accept(shown);
+    confirmProfileChange();
+    return verdict;
 }
 
 void NetworkManager::confirmProfileChange() {
     CommonToast::showDesc("desc_toast_success");
-    requestDataUser(game().getDataUserSelf().userId);
+    // The record that the server now holds, for every screen that shows the name or the avatar. It is asked
+    // for again if its answer is lost, and it opens no profile.
+    askAgain({.touches = {.record = true}});
 }
 
 }  // namespace baccarat

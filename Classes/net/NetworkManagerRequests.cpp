@@ -10,6 +10,7 @@
 #include "core/URLEncoding.h"
 #include "core/Views.h"
 #include "engine/base/Log.h"
+#include "model/Products.h"
 #include "model/Protocol.h"
 #include "net/Answers.h"
 #include "net/NetworkManager.h"
@@ -46,10 +47,11 @@ void NetworkManager::requestLogin() {
 }
 
 void NetworkManager::requestMessages() {
-    request(urlFor(endpoint::kMessages));
+    request(urlFor(endpoint::kMessages), {.touches = {.inbox = true}});
 }
 
 void NetworkManager::requestAcceptPresent(const DataPresent& present, Provisional shown) {
+    shown.touches.record = true;
     request(urlFor(endpoint::kAcceptPresent)
                 .addData("presentid", present.presentId)
                 .addData("type", toInt(present.type))
@@ -63,22 +65,32 @@ void NetworkManager::requestDataUser(const std::string& userId) {
 
 void NetworkManager::requestBuyProduct(const std::string& productId, const std::string& /*orderId*/,
                                        const std::string& purchaseData, const std::string& signature) {
+    // The store's own screen has come and gone over the shop, which the gold waits for.
+    Provisional shown{.screen = game().getPopUpNewest(), .touches = {.record = true}};
+    const DataProduct product = GameManager::getDataProduct(productId);
+    if (product.type == ProductType::GoldPack) shown.gains = {{PropertyType::Gold, product.amount}};
     request(urlFor(endpoint::kBuyProduct)
                 .addData("productid", productId)
                 .addData("os", GameManager::getStoreType())
                 .addData("data", purchaseData)
-                .addEncodedData("sig", signature));
+                .addEncodedData("sig", signature),
+            std::move(shown));
 }
 
 void NetworkManager::requestBuyChip(const std::string& productId, Provisional shown) {
+    shown.touches.record = true;
     request(urlFor(endpoint::kBuyChip).addData("productid", productId), std::move(shown));
 }
 
 void NetworkManager::requestBuyItem(const std::string& itemId, Provisional shown) {
+    shown.touches.record = true;
     request(urlFor(endpoint::kBuyItem).addData("itemid", itemId), std::move(shown));
 }
 
 void NetworkManager::requestRewardBoxOpen(RequestRewardType box, Provisional shown) {
+    shown.touches = {.record = true, .boxTimes = true};
+    shown.mayGain = {PropertyType::Chips, PropertyType::Gold, PropertyType::DoubleItem,
+                     PropertyType::InsuranceItem};
     request(urlFor(endpoint::kReward).addData("type", toInt(box)), std::move(shown));
 }
 
@@ -89,12 +101,14 @@ void NetworkManager::requestSendAdvertisingId(const std::string& advertisingId) 
 }
 
 void NetworkManager::requestModifyNickname(const std::string& nickname, Provisional shown) {
+    shown.touches.record = true;
     request(urlFor(endpoint::kModifyNickname).addEncodedData("nickname", URLEncoding::UriEncode(nickname)),
             std::move(shown));
 }
 
 void NetworkManager::requestModifyThumbnail(const std::string& thumbnailId) {
-    request(urlFor(endpoint::kModifyThumbnail).addData("thumbid", thumbnailId));
+    request(urlFor(endpoint::kModifyThumbnail).addData("thumbid", thumbnailId),
+            {.touches = {.record = true}});
 }
 
 void NetworkManager::requestLeaderBoard(LeaderBoardType season) {
@@ -118,6 +132,7 @@ RequestUrlMaker NetworkManager::urlFor(std::string_view tag) const {
 
 void NetworkManager::request(const RequestUrlMaker& url, Provisional shown) {
     engine::log::debug("{}", url.getMaskedString());
+    if (shown.awaitsServer()) shown.before = game().getServerRecord();
     requestHttpGet(url.getRequestString(), url.getTag(), std::move(shown));
 }
 
@@ -140,17 +155,23 @@ void NetworkManager::onHttpRequestCompleted(std::string_view tag, Provisional sh
     } else if (const SettlingHandler settle = settlerOf(tag)) {
         verdict = (this->*settle)(response.body, shown);
     }
-    if (!shown.takeBack) return;
-    // The server did not do what the screen showed, or nobody knows whether it did: the screen shows what the
-    // server says it holds. A lost answer has had its toast.
-    const bool shortOfGold = verdict && verdict->why == wire::kShortOfGold;
-    const char* toast = shortOfGold ? "desc_toast_short_golds" : shown.refusalToast;
-    takeBack(shown, response.succeeded ? toast : nullptr);
+    if (!shown.awaitsServer()) return;
+    if (verdict && verdict->outcome != Outcome::Ok) {
+        // The server did not do what the screen showed: the screen shows what the server says it holds.
+        const bool shortOfGold = verdict->why == wire::kShortOfGold;
+        if (shown.takeBack) takeBack(shown, shortOfGold ? "desc_toast_short_golds" : shown.refusalToast);
+        return;
+    }
+    // The answer is lost, or cannot be read: the server may have done it or not. Whatever the reason, the
+    // connection failed, and a lost answer has had its toast.
+    if (response.succeeded && showsSpinner(tag)) CommonToast::showDesc("desc_toast_connection_failed");
+    askAgain(std::move(shown));
 }
 
 void NetworkManager::accept(Provisional& shown) {
     game().addAcceptedGains(shown);
     shown.takeBack = nullptr;
+    shown.touches = {};
 }
 
 void NetworkManager::takeBack(const Provisional& shown, const char* toast) {
@@ -162,11 +183,8 @@ void NetworkManager::takeBack(const Provisional& shown, const char* toast) {
 NetworkManager::AnswerHandler NetworkManager::readerOf(std::string_view tag) {
     static constexpr std::pair<std::string_view, AnswerHandler> kReaders[]{
         {endpoint::kLogIn, &NetworkManager::parseLogIn},
-        {endpoint::kMessages, &NetworkManager::parseMessages},
         {endpoint::kUserInfo, &NetworkManager::parseUserInfo},
-        {endpoint::kBuyProduct, &NetworkManager::parseBuyProduct},
         {endpoint::kLeaderBoard, &NetworkManager::parseLeaderBoard},
-        {endpoint::kModifyThumbnail, &NetworkManager::parseModifyThumbnail},
         {endpoint::kHistory, &NetworkManager::parseTournamentHistory},
         {endpoint::kPushToken, &NetworkManager::parseSendAdvertisingId},
     };
@@ -180,6 +198,9 @@ NetworkManager::SettlingHandler NetworkManager::settlerOf(std::string_view tag) 
         {endpoint::kReward, &NetworkManager::parseReqReward},
         {endpoint::kAcceptPresent, &NetworkManager::parseReceiveGift},
         {endpoint::kModifyNickname, &NetworkManager::parseModifyNickname},
+        {endpoint::kModifyThumbnail, &NetworkManager::parseModifyThumbnail},
+        {endpoint::kBuyProduct, &NetworkManager::parseBuyProduct},
+        {endpoint::kMessages, &NetworkManager::parseMessages},
     };
     return find<SettlingHandler>(kSettlers, tag);
 }

@@ -39,8 +39,9 @@ void ShopPopup::onExit() {
     game().setDataUserSelfUpdateListener(this, {});
     network().setBuyItemListener_1({});
     network().emitBalanceSelf();
-    // The gains float as the lobby shows again.
     Popup::onExit();
+    // The gains float as the lobby shows again, and the counters that are full say so.
+    game().runEffectChangePropertyAmountAll();
 }
 
 void ShopPopup::setupMark() {

@@ -20,12 +20,26 @@ std::string purse(Amount chips, Amount gold, Amount doubleItems, Amount missionP
                        chips, gold, missionPoints, doubleItems);
 }
 
+/// The player's record as the server sends it.
+std::string account(Amount chips, Amount gold, Amount doubleItems, Amount missionPoints = 10,
+                    const std::string& nickname = "Ann", const std::string& thumbnail = "thumb001") {
+    return fmt::format(R"({{"userid":"me","nickname":"{}","balance":{},"thumbid":"{}","code":"A1",
+        "trophy":0,"gold":{},"mp":{},"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,"secondcount":0,
+        "thirdcount":0,"item_times2":{},"item_return75":1}})",
+                       nickname, chips, thumbnail, gold, missionPoints, doubleItems);
+}
+
 /// The player's record as the server sends it, with that nickname.
-std::string record(const std::string& nickname) {
-    return fmt::format(R"({{"userid":"me","nickname":"{}","balance":5000,"thumbid":"thumb001","code":"A1",
-        "trophy":0,"gold":100,"mp":10,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,"secondcount":0,
-        "thirdcount":0,"item_times2":1,"item_return75":1}})",
-                       nickname);
+std::string record(const std::string& nickname, const std::string& thumbnail = "thumb001") {
+    return account(5'000, 100, 1, 10, nickname, thumbnail);
+}
+
+/// A login's answer, for the boxes' times that it carries.
+std::string logInWith(int freeBoxSeconds, int missionBoxSeconds) {
+    return fmt::format(R"({{"result":"ok","userid":"me","nickname":"Ann","thumbid":"thumb001","code":"A1",
+        "balance":5000,"trophy":0,"item_times2":1,"item_return75":1,"lastversion":"1.0","port":3002,
+        "remaintime_freebox":{},"remaintime_missionbox":{},"lastlogin":1000000}})",
+                       freeBoxSeconds, missionBoxSeconds);
 }
 
 /// A box's answer that gives 6,000 chips and 6 gold.
@@ -53,18 +67,28 @@ protected:
         LobbyTest::SetUp();
         settings().set(setting::kChannelCurrent, kStoredChannel);
         holdAsTheGameThinks();
+        holdAsTheServerToo();
         enterLobby();
         step(3);  // The connection's toast is gone.
     }
 
-    /// The player closes the screen, or does as `leave` says, and the answers come, as `order` says.
+    /// The server holds what the game thinks, as far as the server has said.
+    void holdAsTheServerToo() { receive("userbalance", purse(5'000, 100, 1, 10)); }
+
+    /// The player closes the screen, or does as `leave` says, and the answers come, as `order` says. When the
+    /// game cannot tell what the server did, it asks, and the server answers with what it holds.
     void play(const Order& order, const std::string& request, const std::string& ok,
               const std::string& balance, const char* refusal = kRefusal,
-              const std::function<void()>& leave = {}) {
+              const std::function<void()>& leave = {}, const Held& held = {}) {
         if (order.closedFirst) leave ? leave() : back();
         if (order.balanceFirst) receive("userbalance", balance);
         answerAs(*transport_, order, request, ok, refusal);
+        told_ = toast();
+        answerTheQuestions(*transport_, order, held);
         if (!order.balanceFirst) receive("userbalance", balance);
+        if (order.unknown()) {
+            EXPECT_FALSE(spinnerShows()) << "Every question is answered";
+        }
     }
 
     void closeIfOpen(const Order& order) {
@@ -95,10 +119,15 @@ protected:
     void startAgain() {
         step(3);
         holdAsTheGameThinks();
+        holdAsTheServerToo();
         settings().set(setting::kChannelCurrent, kStoredChannel);
         game().reopenRewardBox(RequestRewardType::FreeBox);
         game().reopenRewardBox(RequestRewardType::MissionBox);
+        EXPECT_THAT(transport_->pending(), IsEmpty());
+        transport_->requests.clear();
     }
+
+    std::string told_;  ///< The toast as the request's answer came.
 };
 
 std::vector<std::string> floated(bool accepted, const char* gain) {
@@ -110,42 +139,94 @@ std::vector<std::string> operator+(std::vector<std::string> first, const std::ve
     return first;
 }
 
-TEST_F(AnswerOrdersTest, APurchaseForGoldInTheShop) {
+/// Chips, gold and double items.
+struct Figures {
+    Amount chips;
+    Amount gold;
+    Amount doubleItems;
+};
+
+TEST_F(AnswerOrdersTest, APurchaseInTheShop) {
+    const auto buyGold = [this] {
+        tap(shownImage("shop_bg_small_gold_1"));
+        ASSERT_THAT(host_.purchases, testing::ElementsAre("gold_099"));
+        host_.purchases.clear();
+        GameManager::parseIapResultAndroid(R"({"result":"success","productid":"gold_099","orderid":"o1",
+            "purchasedata":"{}","sig":"s","purchasetime":"1"})");
+    };
     const struct {
-        const char* product;
+        const char* name;
+        std::function<void()> buy;
         const char* request;
         const char* ok;
-        std::string accepted;  ///< The server's balances after it took the purchase.
-        const char* chips;
-        const char* gold;
-        const char* doubleItems;
+        Figures accepted;  ///< What the server holds after it took the purchase.
         const char* gain;
+        const char* refusal;
+        std::string toldOk;
+        std::string toldRefused;
     } kinds[]{
-        {"small_chip_1", "/buychip", R"({"result":"ok","productid":"chip_10k"})", purse(15'000, 52, 2),
-         "15000", "52", "2", "+10000"},
-        {"common_icon_item1", "/buyitem", R"({"result":"ok","itemid":"item_times2"})", purse(5'000, 76, 3),
-         "5000", "76", "3", "+1"},
+        {"chips for gold",
+         [this] { tap(shownImage("small_chip_1")); },
+         "/buychip",
+         R"({"result":"ok","productid":"chip_10k"})",
+         {15'000, 52, 2},
+         "+10000",
+         kRefusal,
+         desc("desc_toast_success"),
+         desc("desc_toast_short_golds")},
+        {"an item for gold",
+         [this] { tap(shownImage("common_icon_item1")); },
+         "/buyitem",
+         R"({"result":"ok","itemid":"item_times2"})",
+         {5'000, 76, 3},
+         "+1",
+         kRefusal,
+         desc("desc_toast_success"),
+         desc("desc_toast_short_golds")},
+        {"a gold pack from the store",
+         buyGold,
+         "/buyproduct",
+         R"({"result":"ok","productid":"gold_099"})",
+         {5'000, 179, 1},
+         "+79",
+         R"({"result":"error"})",
+         desc("desc_toast_purchase_success"),
+         desc("desc_toast_purchase_failure")},
     };
-    // The server holds less gold than the game thinks, and one more double item.
-    const std::string refused = purse(5'000, 20, 2);
+    // The server refuses holding less gold than the game thinks, and one more double item. What is lost
+    // before it arrives leaves the server as it was.
+    const Figures refused{5'000, 20, 2};
+    const Figures before{5'000, 100, 1};
     for (const auto& kind : kinds) {
         for (const Order& order : everyOrder()) {
-            SCOPED_TRACE(fmt::format("{}, {}", kind.product, order.describe("shop")));
+            SCOPED_TRACE(fmt::format("{}, {}", kind.name, order.describe("shop")));
+            const Figures held = order.acted()                            ? kind.accepted
+                                 : order.answer == Order::Answer::Refused ? refused
+                                                                          : before;
             ShopPopup::show();
-            tap(shownImage(kind.product));
-            play(order, kind.request, kind.ok, order.accepted() ? kind.accepted : refused);
-            const char* doubleItems = order.accepted() ? kind.doubleItems : "2";
+            kind.buy();
+            play(order, kind.request, kind.ok, purse(held.chips, held.gold, held.doubleItems), kind.refusal,
+                 {}, {account(held.chips, held.gold, held.doubleItems)});
+            const char* toastOfAnswer = toastOf(order.answer);
+            // The item's cell says that it is bought, if it still shows.
+            const bool toldNothing =
+                order.accepted() && order.closedFirst && kind.request == std::string("/buyitem");
+            EXPECT_EQ(told_, toastOfAnswer      ? toastOfAnswer
+                             : toldNothing      ? ""
+                             : order.accepted() ? kind.toldOk
+                                                : kind.toldRefused);
             if (!order.closedFirst) {
-                EXPECT_EQ(shopsDoubleItems(), doubleItems);
+                EXPECT_EQ(shopsDoubleItems(), std::to_string(held.doubleItems));
+                EXPECT_EQ(labelAt(kGold), std::to_string(held.gold)) << "The lobby's counter under the shop";
                 EXPECT_THAT(gains(), IsEmpty()) << "An open shop floats its gains as it closes";
             }
             closeIfOpen(order);
 
-            EXPECT_EQ(labelAt(kChips), order.accepted() ? kind.chips : "5000");
-            EXPECT_EQ(labelAt(kGold), order.accepted() ? kind.gold : "20");
-            EXPECT_EQ(labelAt(kDoubleItems), doubleItems);
+            EXPECT_EQ(labelAt(kChips), std::to_string(held.chips));
+            EXPECT_EQ(labelAt(kGold), std::to_string(held.gold));
+            EXPECT_EQ(labelAt(kDoubleItems), std::to_string(held.doubleItems));
             EXPECT_EQ(settings().get(setting::kChannelCurrent), kStoredChannel);
-            EXPECT_EQ(gains(), floated(order.accepted(), kind.gain));
+            EXPECT_EQ(gains(), floated(order.acted(), kind.gain));
             EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
             startAgain();
         }
@@ -158,8 +239,11 @@ TEST_F(AnswerOrdersTest, APresent) {
         game().addDataPresent({.amount = 500, .presentId = 7, .title = "Chips", .type = PropertyType::Chips});
         MessagePopup::show();
         tap(shownText(desc("desc_inbox_claim")));
-        play(order, "presentid=7", R"({"result":"ok"})", purse(order.accepted() ? 5'500 : 5'000, 20, 1));
-        if (!order.accepted()) {
+        const Amount chips = order.acted() ? 5'500 : 5'000;
+        play(order, "presentid=7", R"({"result":"ok"})", purse(chips, 20, 1), kRefusal, {},
+             {account(chips, 20, 1)});
+        // A present that the server has not paid is still in its list.
+        if (!order.acted()) {
             transport_->answer("/messages", R"({"result":"ok","notices":[],"presents":[]})");
         }
         if (!order.closedFirst) {
@@ -167,36 +251,62 @@ TEST_F(AnswerOrdersTest, APresent) {
         }
         closeIfOpen(order);
 
-        EXPECT_EQ(labelAt(kChips), order.accepted() ? "5500" : "5000");
-        EXPECT_EQ(gains(), floated(order.accepted(), "+500"));
+        EXPECT_EQ(labelAt(kChips), std::to_string(chips));
+        EXPECT_EQ(gains(), floated(order.acted(), "+500"));
         EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
         startAgain();
     }
 }
 
 TEST_F(AnswerOrdersTest, ARewardBox) {
+    const struct {
+        const char* name;
+        Vec2 box;
+        const char* ok;
+        Amount missionPointsLeft;
+        int secondsLeft;  ///< What the server counts down once it has opened the box, a moment later.
+        const char* openCaption;
+        const char* shutCaption;
+    } kinds[]{
+        {"free box", kFreeBox, R"({"result":"ok","type":"2","rewards":[{"rewardtype":0,"amount":500}]})", 10,
+         3'587, "59 m", ""},
+        {"mission box", kMissionBox,
+         R"({"result":"ok","type":"3","rewards":[{"rewardtype":0,"amount":500}]})", 0, 14'388, "3 h 59 m",
+         ""},
+    };
     // The box is in the lobby itself, which the player leaves for a table.
-    for (const Order& order : everyOrder()) {
-        SCOPED_TRACE(order.describe("lobby"));
-        tap(kFreeBox);
-        play(order, "/reqreward", R"({"result":"ok","type":"2","rewards":[{"rewardtype":0,"amount":500}]})",
-             purse(order.accepted() ? 5'500 : 5'000, 20, 1), R"({"result":"error"})",
-             [this] { show(make<Scene>()); });
-        if (order.closedFirst) {
-            step(3);  // Away from the lobby a lost answer logs in again.
-            enterLobby();
-        } else if (order.accepted()) {
-            EXPECT_THAT(gains(), IsEmpty()) << "The rewards float as the show ends";
-            step(static_cast<Skeleton*>(shownImage("animation_free_box_open"))->duration("free_box_en") +
-                 0.2f);
-        }
+    for (const auto& kind : kinds) {
+        for (const Order& order : everyOrder()) {
+            SCOPED_TRACE(fmt::format("{}, {}", kind.name, order.describe("lobby")));
+            const bool free = kind.box == kFreeBox;
+            const Amount chips = order.acted() ? 5'500 : 5'000;
+            const Amount missionPoints = order.acted() ? kind.missionPointsLeft : 10;
+            const int secondsLeft = order.acted() ? kind.secondsLeft : 0;
+            tap(kind.box);
+            play(order, "/reqreward", kind.ok, purse(chips, 20, 1, missionPoints), R"({"result":"error"})",
+                 [this] { show(make<Scene>()); },
+                 {account(chips, 20, 1, missionPoints),
+                  logInWith(free ? secondsLeft : 0, free ? 0 : secondsLeft)});
+            if (order.closedFirst) {
+                step(3);  // Away from the lobby a lost answer logs in again.
+                enterLobby();
+            } else if (order.accepted()) {
+                EXPECT_THAT(gains(), IsEmpty()) << "The rewards float as the show ends";
+                step(showSeconds() + 0.2f);
+            }
 
-        // An opened box counts down from the tap, while the show played.
-        EXPECT_EQ(caption(kFreeBox), order.accepted() ? "59 m" : "");
-        EXPECT_EQ(labelAt(kChips), order.accepted() ? "5500" : "5000");
-        EXPECT_EQ(gains(), floated(order.accepted(), "+500"));
-        EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
-        startAgain();
+            // An opened box counts down from the tap, while the show played, or from what the server says.
+            EXPECT_EQ(caption(kind.box), order.acted() ? kind.openCaption : kind.shutCaption);
+            EXPECT_EQ(labelAt(kChips), std::to_string(chips));
+            EXPECT_EQ(gains(), floated(order.acted(), "+500"));
+            EXPECT_THAT(gainsOfTheNextClosing(), IsEmpty());
+            // A second tap on a box that the server holds shut asks nothing.
+            tap(kind.box);
+            EXPECT_EQ(transport_->pending("/reqreward").empty(), order.acted());
+            transport_->requests.clear();
+            CommonProgress::stop();
+            startAgain();
+        }
     }
 }
 
@@ -295,22 +405,46 @@ TEST_F(AnswerOrdersTest, ANickname) {
         stage().focus()->insertText("Bea");
         stage().keyPressed(Key::Return);
         ASSERT_TRUE(shows("Bea"));
-        play(order, "/modifynickname", R"({"result":"ok"})", purse(5'000, 100, 1), R"({"result":"error"})");
+        play(order, "/modifynickname", R"({"result":"ok"})", purse(5'000, 100, 1), R"({"result":"error"})",
+             {}, {record(order.acted() ? "Bea" : "Ann")});
 
-        const std::string told = order.accepted()                      ? desc("desc_toast_success")
-                                 : order.answer == Order::Answer::Lost ? "The server answered HTTP 503"
-                                                                       : desc("desc_toast_bad_words");
-        EXPECT_EQ(toast(), told);
+        const char* toastOfAnswer = toastOf(order.answer);
+        EXPECT_EQ(told_, toastOfAnswer      ? toastOfAnswer
+                         : order.accepted() ? desc("desc_toast_success")
+                                            : desc("desc_toast_bad_words"));
+        // An "ok" asks for the record, which every screen that shows the name follows.
+        if (order.accepted()) transport_->answer("/userInfo", record("Bea"));
         if (!order.closedFirst) {
-            EXPECT_EQ(shows("Bea"), order.accepted()) << "The profile shows the name";
+            EXPECT_EQ(shows("Bea"), order.acted()) << "The profile shows the name";
         }
         closeIfOpen(order);
-        EXPECT_EQ(labelAt(kNickname), "Ann");
-        if (order.accepted()) transport_->answer("/userInfo", record("Bea"));
-        EXPECT_EQ(labelAt(kNickname), order.accepted() ? "Bea" : "Ann");
+        EXPECT_EQ(labelAt(kNickname), order.acted() ? "Bea" : "Ann");
 
         DataUser self = game().getDataUserSelf();
         self.nickname = "Ann";
+        game().setDataUserSelf(self);
+        startAgain();
+    }
+}
+
+TEST_F(AnswerOrdersTest, AnAvatar) {
+    for (const Order& order : everyOrder()) {
+        SCOPED_TRACE(order.describe("profile"));
+        UserInfoPopup::showWithDataUser(game().getDataUserSelf(), true);
+        network().requestModifyThumbnail("thumb002");
+        const char* held = order.acted() ? "thumb002" : "thumb001";
+        play(order, "/modifythumb", R"({"result":"ok"})", purse(5'000, 100, 1), R"({"result":"error"})", {},
+             {record("Ann", held)});
+        const char* toastOfAnswer = toastOf(order.answer);
+        EXPECT_EQ(told_, toastOfAnswer ? toastOfAnswer : order.accepted() ? desc("desc_toast_success") : "");
+        if (order.accepted()) transport_->answer("/userInfo", record("Ann", held));
+        closeIfOpen(order);
+        // The lobby's own avatar, the only one that shows.
+        EXPECT_TRUE(shownImage(fmt::format("thumbnail/{}", held)));
+        EXPECT_EQ(game().getDataUserSelf().thumbnailId, held);
+
+        DataUser self = game().getDataUserSelf();
+        self.thumbnailId = "thumb001";
         game().setDataUserSelf(self);
         startAgain();
     }

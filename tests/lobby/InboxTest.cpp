@@ -34,6 +34,35 @@ protected:
     }
 };
 
+TEST_F(InboxTest, TheLobbysDotFollowsTheInboxWheneverItsAnswerComes) {
+    constexpr char kOnePresent[] = R"({"result":"ok","notices":[],"presents":[{"presentid":7,"type":0,
+        "amount":500,"title":"Chips","detail":"","senderid":"","date":""}]})";
+    constexpr char kNothing[] = R"({"result":"ok","notices":[],"presents":[]})";
+    constexpr char kCaptivePortal[] = "<html><body>Sign in to the network</body></html>";
+    enterLobby();
+    EXPECT_FALSE(shownImage("inbox_dot"));
+
+    // As the login's inbox, answered once the lobby shows.
+    network().requestMessages();
+    step(0.7f);
+    transport_->answer("/messages", kOnePresent);
+    EXPECT_TRUE(shownImage("inbox_dot"));
+
+    // An answer that cannot be read is asked again, quietly.
+    network().requestMessages();
+    transport_->answer("/messages", kCaptivePortal);
+    EXPECT_EQ(toast(), "");
+    transport_->answer("/messages", R"({"result":"ok","notices":[)");
+    transport_->answer("/messages", kNothing);
+    EXPECT_FALSE(shownImage("inbox_dot"));
+
+    // A server that never answers readably is asked three times more, and then left alone.
+    network().requestMessages();
+    for (int asked = 0; asked < 4; ++asked) transport_->answer("/messages", kCaptivePortal);
+    EXPECT_THAT(transport_->pending(), IsEmpty());
+    EXPECT_FALSE(spinnerShows());
+}
+
 TEST_F(InboxTest, SaysWhenItIsEmpty) {
     MessagePopup::show();
     EXPECT_TRUE(shows(desc("desc_inbox_no_message")));

@@ -1,5 +1,7 @@
 #include "core/CommonPopup.h"
 #include "core/CommonTextBalloon.h"
+#include "lobby/MessagePopup.h"
+#include "lobby/OptionPopup.h"
 #include "lobby/TutorialLayer.h"
 #include "profile/ShopPopup.h"
 #include "tests/lobby/LobbyTest.h"
@@ -101,6 +103,30 @@ TEST_F(LobbyTest, AFullCounterSaysSoAfterItsGainAndWithoutParticles) {
     EXPECT_EQ(shownText(desc("desc_lobby_max"))->opacity(), 255);
     step(1.1f);
     EXPECT_FALSE(shows(desc("desc_lobby_max")));
+}
+
+TEST_F(LobbyTest, AFullCounterSaysSoAsTheLobbyOpensAndAsTheShopOrTheInboxClosesOnly) {
+    setOwn(&DataUser::gold, 999'999'999);
+    const auto saysMax = [this] {
+        step(1.1f);
+        const bool says = shows(desc("desc_lobby_max"));
+        step(2);
+        return says;
+    };
+    enterLobby();
+    EXPECT_TRUE(saysMax());
+    OptionPopup::show();
+    back();
+    EXPECT_FALSE(saysMax());
+    CommonPopup::show({.title = "?", .text = "?", .caption = desc("desc_ok")});
+    back();
+    EXPECT_FALSE(saysMax());
+    ShopPopup::show();
+    back();
+    EXPECT_TRUE(saysMax());
+    MessagePopup::show();
+    back();
+    EXPECT_TRUE(saysMax());
 }
 
 TEST_F(LobbyTest, TwoGainsAtOneCounterFloatOneAfterTheOther) {

@@ -101,19 +101,19 @@ TEST_F(RequestsTest, EventsAreExact) {
 
 TEST_F(RequestsTest, AFailureShowsItsTextAndLeadsToANewLoginExceptInTheLobby) {
     strict<MockLobby>();
-    network().requestBuyChip("chip_10k");
+    network().requestLeaderBoard(LeaderBoardType::CurrentSeason);
     EXPECT_TRUE(spinnerShows());
-    transport_->answer("/buychip", "", 0);
+    transport_->answer("/leaderboard", "", 0);
     EXPECT_FALSE(spinnerShows());
     EXPECT_EQ(toast(), "No answer");
     EXPECT_FALSE(logsInAgain());
 
     strict<MockTable>();
-    network().requestBuyChip("chip_10k");
+    network().requestLeaderBoard(LeaderBoardType::CurrentSeason);
     answer("");
     EXPECT_FALSE(logsInAgain());
-    network().requestBuyChip("chip_10k");
-    transport_->answer("/buychip", kOk, 404);
+    network().requestLeaderBoard(LeaderBoardType::CurrentSeason);
+    transport_->answer("/leaderboard", kOk, 404);
     EXPECT_TRUE(logsInAgain());
 }
 
@@ -165,6 +165,8 @@ TEST_F(RequestsTest, TheInboxIsReplacedByAnythingButARefusal) {
 
 TEST_F(RequestsTest, AStorePurchaseCountsOnlyGoldPacks) {
     auto& lobby = strict<MockLobby>();
+    // The lobby shows, so the gold floats as soon as the server has taken the pack.
+    EXPECT_CALL(lobby, runEffectChangePropertyAmount(PropertyType::Gold, 419, false));
     for (const char* product : {"gold_499", "chip_10k", "unknown"}) {
         network().requestBuyProduct(product, "", "", "");
         answer(fmt::format(R"({{"result":"ok","productid":"{}"}})", product));
@@ -174,7 +176,6 @@ TEST_F(RequestsTest, AStorePurchaseCountsOnlyGoldPacks) {
     network().requestBuyProduct("gold_499", "", "", "");
     answer(kRefusal);
     EXPECT_EQ(toast(), desc("desc_toast_purchase_failure"));
-    EXPECT_CALL(lobby, runEffectChangePropertyAmount(PropertyType::Gold, 419, false));
     game().runEffectChangePropertyAmountAll();
 }
 

@@ -1,5 +1,6 @@
 #include <regex>
 
+#include "core/CommonProgress.h"
 #include "core/SettingKeys.h"
 #include "engine/base/JsonText.h"
 #include "tests/net/LinkTest.h"
@@ -91,24 +92,35 @@ TEST_F(UnsoundMessagesTest, NoEventIsActedOnInPart) {
 }
 
 TEST_F(UnsoundMessagesTest, NoAnswerIsActedOnInPart) {
-    const std::pair<std::function<void()>, const char*> requests[]{
-        {[] { network().requestDataUser("me"); }, kUserInfo},
-        {[] { network().requestBuyProduct("", "", "", ""); }, R"({"result":"ok","productid":"gold_099"})"},
-        {[] { network().requestBuyChip(""); }, R"({"result":"ok","productid":"chip_10k"})"},
-        {[] { network().requestBuyItem(""); }, R"({"result":"ok","itemid":"item_times2"})"},
-        {[] { network().requestRewardBoxOpen(RequestRewardType::FreeBox); }, kReward},
-        {[] { network().requestLeaderBoard(LeaderBoardType::LastSeason); }, kLeaderBoard},
-        {[] { network().requestTournamentHistory("me"); }, kHistory},
-        {[] { network().requestModifyNickname(""); }, R"({"result":"ok"})"}};
+    const struct {
+        std::function<void()> request;
+        const char* sound;
+        bool told;  ///< The player hears that the connection failed.
+        bool asks;  ///< The request may have changed what the server holds, so the game asks what it does.
+    } requests[]{
+        {[] { network().requestDataUser("me"); }, kUserInfo, true, false},
+        {[] { network().requestBuyProduct("", "", "", ""); }, R"({"result":"ok","productid":"gold_099"})",
+         true, true},
+        {[] { network().requestBuyChip(""); }, R"({"result":"ok","productid":"chip_10k"})", true, true},
+        {[] { network().requestBuyItem(""); }, R"({"result":"ok","itemid":"item_times2"})", true, true},
+        {[] { network().requestRewardBoxOpen(RequestRewardType::FreeBox); }, kReward, true, true},
+        {[] { network().requestLeaderBoard(LeaderBoardType::LastSeason); }, kLeaderBoard, false, false},
+        {[] { network().requestTournamentHistory("me"); }, kHistory, false, false},
+        {[] { network().requestModifyNickname(""); }, R"({"result":"ok"})", true, true}};
     strict<MockLobby>();
-    for (const auto& [request, sound] : requests) {
+    for (const auto& [request, sound, told, asks] : requests) {
         for (const std::string& text : spoilt(sound)) {
             // This answer loses its brackets before it is read, which makes a number of "[1]".
             if (sound == kUserInfo && text.find("[1]") != std::string::npos) continue;
             SCOPED_TRACE(text.substr(0, 500));
             request();
             transport_->answer("", text);
-            EXPECT_FALSE(spinnerShows());
+            EXPECT_EQ(toast(), told ? "The connection failed." : "");
+            removeFromScene("toast");
+            EXPECT_EQ(transport_->pending().empty(), !asks);
+            // The questions' own answers are the business of other tests.
+            transport_->requests.clear();
+            CommonProgress::stop();
             expectNothingChanged();
             if (HasFailure()) return;
         }

@@ -12,6 +12,16 @@ using testing::EndsWith;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
+using testing::SizeIs;
+
+constexpr char kRecord[] = R"({"userid":"me","nickname":"Ann","balance":100000,"thumbid":"thumb001",
+    "code":"A1","trophy":0,"gold":0,"mp":0,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,
+    "secondcount":0,"thirdcount":0,"item_times2":1,"item_return75":1})";
+
+/// The text with its first `from` replaced by `to`.
+std::string with(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
 
 class Profile : public GameTest {
 protected:
@@ -94,19 +104,33 @@ TEST_F(Profile, ShowsTwelveCharactersOfANewNameUntilItIsRefused) {
 }
 
 TEST_F(Profile, ANameWhoseAnswerIsLostOrUnreadableGivesWayToTheOneThatTheServerHolds) {
-    for (const auto& [body, status, told] : {std::tuple{"", 503, "The server answered HTTP 503"},
-                                             {R"({"result":"ok")", 200, "desc_toast_bad_words"},
-                                             {R"({"result":7})", 200, "desc_toast_bad_words"}}) {
+    const struct {
+        const char* body;
+        int status;
+        const char* told;
+        const char* held;  ///< The name that the server holds, as the game asks for it.
+    } cases[]{
+        {"", 503, "The server answered HTTP 503", "Ann"},
+        {"", 0, "No answer", "Bea"},
+        {R"({"result":"ok")", 200, "The connection failed.", "Bea"},
+        {R"({"result":7})", 200, "The connection failed.", "Ann"},
+    };
+    for (const auto& [body, status, told, held] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", status, body));
         show(make<testing::NiceMock<MockLobby>>());  // Where a lost answer starts no new login.
         open();
         enterName("Bea");
         transport_->answer("/modifynickname", body, status);
-        EXPECT_THAT(shownTexts(), Contains("Ann"));
-        EXPECT_THAT(shownTexts(), Not(Contains("Bea")));
-        EXPECT_EQ(toast(), status == 200 ? desc(told) : told);
+        EXPECT_EQ(toast(), told) << "Nothing says that the name was refused";
+        transport_->answer("/userInfo", with(kRecord, "Ann", held));
+        EXPECT_EQ(game().getDataUserSelf().nickname, held);
+        EXPECT_THAT(shownTexts(), Contains(held));
+        EXPECT_THAT(shownTexts(), Not(Contains(held == std::string("Ann") ? "Bea" : "Ann")));
         game().removePopUpOne();
         step(3);
+        DataUser self = game().getDataUserSelf();
+        self.nickname = "Ann";
+        game().setDataUserSelf(self);
     }
 }
 
@@ -155,6 +179,38 @@ TEST_F(Profile, AnAnswerAfterClosingOnlyShowsItsToast) {
         transport_->answer("/modifynickname", fmt::format(R"({{"result":"{}"}})", result));
         EXPECT_THAT(shownTexts(), ElementsAre(desc(key)));
     }
+}
+
+TEST_F(Profile, AnAcceptedNameIsAskedForAgainUntilTheRecordComesAndOpensNoProfile) {
+    show(make<testing::NiceMock<MockLobby>>());
+    game().showUserInfoPopup("me", true);
+    transport_->answer("/userInfo", kRecord);
+    profilesOpened_.clear();  // The stand-in profile stays empty.
+    open();
+    enterName("Bea");
+    transport_->answer("/modifynickname", R"({"result":"ok"})");
+    game().removePopUpOne();
+    transport_->answer("/userInfo", "", 503);
+    transport_->answer("/userInfo", "<html></html>");
+    transport_->answer("/userInfo", with(kRecord, "Ann", "Bea"));
+    EXPECT_EQ(game().getDataUserSelf().nickname, "Bea");
+    EXPECT_THAT(profilesOpened_, IsEmpty());
+    EXPECT_FALSE(spinnerShows());
+}
+
+TEST_F(Profile, AProfileAnsweredOnceItsSceneHasGoneOpensNothing) {
+    const std::string record = kRecord;
+    show(make<testing::NiceMock<MockLobby>>());
+    game().showUserInfoPopup("me", true);
+    // The player goes to the background and on to a table, where the answer comes 3 s later.
+    show(make<Scene>());
+    step(3);
+    transport_->answer("/userInfo", record);
+    EXPECT_THAT(profilesOpened_, IsEmpty());
+
+    game().showUserInfoPopup("me", false);
+    transport_->answer("/userInfo", record);
+    EXPECT_THAT(profilesOpened_, SizeIs(1));
 }
 
 TEST_F(Profile, OnlyAnEditableOneExplainsItsAvatarOrCanBeChanged) {

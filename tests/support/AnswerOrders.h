@@ -13,13 +13,24 @@ namespace baccarat::test {
 
 /// How the answer to a request meets the rest of play.
 struct Order {
-    enum class Answer { Refused, Lost, Unreadable, Accepted };
+    /// A lost answer is lost before the server has seen the request (an error status), and one that is
+    /// lost after the server acted never comes (the connection drops). An unreadable answer is the "ok" of a
+    /// server that acted, broken off.
+    enum class Answer { Refused, Lost, LostAfterActing, Unreadable, Accepted };
 
     Answer answer;
     bool closedFirst;   ///< The player leaves the screen that asked before the answer comes.
     bool balanceFirst;  ///< A balance answer comes before the request's own.
 
     bool accepted() const { return answer == Answer::Accepted; }
+
+    /// Whether the server did what was asked.
+    bool acted() const {
+        return accepted() || answer == Answer::LostAfterActing || answer == Answer::Unreadable;
+    }
+
+    /// Whether the game cannot tell from the answer what the server did, and so asks it.
+    bool unknown() const { return answer != Answer::Accepted && answer != Answer::Refused; }
 
     /// Such as "refused, the shop closed when it comes, the balance first".
     std::string describe(const char* screen) const {
@@ -31,6 +42,7 @@ struct Order {
         switch (answer) {
             case Answer::Refused: return "refused";
             case Answer::Lost: return "lost";
+            case Answer::LostAfterActing: return "lost after the server acted";
             case Answer::Unreadable: return "unreadable";
             case Answer::Accepted: return "accepted";
         }
@@ -41,7 +53,8 @@ struct Order {
 inline std::vector<Order> everyOrder() {
     std::vector<Order> orders;
     for (const Order::Answer answer :
-         {Order::Answer::Refused, Order::Answer::Lost, Order::Answer::Unreadable, Order::Answer::Accepted}) {
+         {Order::Answer::Refused, Order::Answer::Lost, Order::Answer::LostAfterActing,
+          Order::Answer::Unreadable, Order::Answer::Accepted}) {
         for (const bool closedFirst : {false, true}) {
             for (const bool balanceFirst : {false, true}) {
                 orders.push_back({answer, closedFirst, balanceFirst});
@@ -51,16 +64,41 @@ inline std::vector<Order> everyOrder() {
     return orders;
 }
 
-/// Answers the oldest open request that holds `request` as `answer` says: a lost answer as a broken
-/// connection, and an unreadable one as a body that breaks off.
+/// Answers the oldest open request that holds `request` as `answer` says: a lost answer as an error status
+/// or as no answer at all, and an unreadable one as a body that breaks off.
 inline void answerAs(FakeTransport& transport, Order::Answer answer, const std::string& request,
                      const std::string& ok, const std::string& refusal) {
     switch (answer) {
         case Order::Answer::Accepted: return transport.answer(request, ok);
         case Order::Answer::Refused: return transport.answer(request, refusal);
         case Order::Answer::Lost: return transport.answer(request, "", 503);
+        case Order::Answer::LostAfterActing: return transport.answer(request, "", 0);
         case Order::Answer::Unreadable: return transport.answer(request, ok.substr(0, ok.size() / 2));
     }
+}
+
+/// The toast that the game shows for the answer, or null for one that the test names itself.
+inline const char* toastOf(Order::Answer answer) {
+    switch (answer) {
+        case Order::Answer::Lost: return "The server answered HTTP 503";
+        case Order::Answer::LostAfterActing: return "No answer";
+        case Order::Answer::Unreadable: return "The connection failed.";
+        default: return nullptr;
+    }
+}
+
+/// What the server holds after the request, for the game that asks once it cannot tell what the server did:
+/// the player's record, and the boxes' times in a login's answer where the request touches them.
+struct Held {
+    std::string record;
+    std::string logIn = {};
+};
+
+/// Answers the questions that the game asks after an answer that tells nothing, if it does.
+inline void answerTheQuestions(FakeTransport& transport, const Order& order, const Held& held) {
+    if (!order.unknown()) return;
+    transport.answer("/userInfo", held.record);
+    if (!held.logIn.empty()) transport.answer("/login", held.logIn);
 }
 
 inline void answerAs(FakeTransport& transport, const Order& order, const std::string& request,

@@ -17,6 +17,7 @@ public:
     MOCK_METHOD(void, updateLabelUserStat, (), (override));
     MOCK_METHOD(void, updateLabelFreeBox, (), (override));
     MOCK_METHOD(void, updateLabelMissionBox, (), (override));
+    MOCK_METHOD(void, updateMarkBadgeInbox, (), (override));
     MOCK_METHOD(void, updateRoomCells, (const RoomsByChannel&), (override));
     MOCK_METHOD(void, runEffectChangePropertyAmount, (PropertyType, Amount, bool), (override));
     MOCK_METHOD(engine::Node*, runEffectReward, (RequestRewardType, const std::vector<DataReward>&),

@@ -34,6 +34,15 @@ protected:
             R"({{"balance":100000,"gold":{},"mp":0,"item_times2":{},"item_return75":{},"trophy":0}})", gold,
             doubleItems, insuranceItems);
     }
+
+    /// The player's record as the server sends it when the game asks.
+    static std::string record(Amount gold, Amount doubleItems, Amount insuranceItems) {
+        return fmt::format(
+            R"({{"userid":"me","nickname":"Ann","balance":100000,"thumbid":"thumb001","code":"A1",
+            "trophy":0,"gold":{},"mp":0,"maxtrophy":0,"master":0,"lastmaster":0,"firstcount":0,"secondcount":0,
+            "thirdcount":0,"item_times2":{},"item_return75":{}}})",
+            gold, doubleItems, insuranceItems);
+    }
 };
 
 TEST_F(Tournament, ThePrizeShowsWhenTheReelEnds) {
@@ -141,21 +150,23 @@ TEST_F(Tournament, AnItemBoughtAtTheTableEndsWithTheServersFiguresAndFloatsOnlyI
         SCOPED_TRACE(order.describe("table"));
         startFirstRoundWithoutInsurance();
         tap(kInsuranceItem);
-        // The server held less gold than the table thought.
-        const Amount gold = order.accepted() ? 76 : 20;
-        const Amount held = order.accepted() ? 1 : 0;
+        // The server held less gold than the table thought when it refused, and what is lost before it
+        // arrives leaves the server as it was.
+        const Amount gold = order.acted() ? 76 : order.answer == Order::Answer::Refused ? 20 : 100;
+        const Amount held = order.acted() ? 1 : 0;
 
         auto* lobby = make<NiceMock<MockLobby>>();
         EXPECT_CALL(*lobby, runEffectChangePropertyAmount(_, _, false)).Times(0);
         EXPECT_CALL(*lobby, runEffectChangePropertyAmount(PropertyType::InsuranceItem, 1, false))
-            .Times(order.accepted() ? 1 : 0);
+            .Times(order.acted() ? 1 : 0);
         if (order.closedFirst) show(lobby);
         if (order.balanceFirst) receive("userbalance", purse(gold, 1, held));
         answerAs(*transport_, order, "/buyitem", R"({"result":"ok","itemid":"item_return75"})",
                  R"({"result":"error","why":33})");
+        answerTheQuestions(*transport_, order, {record(gold, 1, held)});
         if (!order.balanceFirst) receive("userbalance", purse(gold, 1, held));
         if (!order.closedFirst) {
-            EXPECT_EQ(animationOf("animation_item_2"), order.accepted() ? "enable" : "buy");
+            EXPECT_EQ(animationOf("animation_item_2"), held > 0 ? "enable" : "buy");
             show(lobby);
         }
         // As the lobby does when it comes, and once more.
@@ -200,11 +211,10 @@ TEST_F(Tournament, AnItemThatIsBoughtIsOfferedOnlyOnceTheServerHoldsIt) {
     EXPECT_EQ(animationOf("animation_item_2"), "buy");
     takeEmitted();
 
-    // An "ok" that cannot be read is a refusal too, and the server's balance says what it holds.
+    // An "ok" that cannot be read says nothing, so the game asks what the server holds.
     transport_->answer("/buyitem", R"({"result":"ok"})");
     EXPECT_EQ(animationOf("animation_item_2"), "buy");
-    EXPECT_THAT(takeEmitted(), Contains(StartsWith("userbalance")));
-    receive("userbalance", purse(76, 1, 1));
+    transport_->answer("/userInfo", record(76, 1, 1));
     EXPECT_EQ(animationOf("animation_item_2"), "enable");
     tap(kInsuranceItem);
     EXPECT_THAT(takeSent(), ElementsAre("item_return75 0"));
