@@ -2,7 +2,9 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <future>
+#include <map>
 #include <thread>
 #include <utility>
 
@@ -125,6 +127,36 @@ private:
     std::optional<SocketIoSession> session_;
 };
 
+/// Answers one request of an address at a time, and keeps its next one waiting until what else was ready has
+/// been handled, so that one address's pile of requests does not stand in front of another address's one
+/// request. A request from an address with nothing waiting is answered at once.
+class Turns {
+public:
+    explicit Turns(asio::io_context& context) : context_(context) {}
+
+    void take(const std::string& address, std::function<void()> answer) {
+        const auto [waiting, first] = waiting_.try_emplace(address);
+        if (!first) return waiting->second.push_back(std::move(answer));
+        answer();
+        passOn(address);
+    }
+
+private:
+    void passOn(const std::string& address) {
+        asio::post(context_, [this, address] {
+            auto& waiting = waiting_.at(address);
+            if (waiting.empty()) return void(waiting_.erase(address));
+            const auto answer = std::move(waiting.front());
+            waiting.pop_front();
+            answer();
+            passOn(address);
+        });
+    }
+
+    asio::io_context& context_;
+    std::map<std::string, std::deque<std::function<void()>>, std::less<>> waiting_;
+};
+
 /// How soon a client may ask again while the accounts are being opened.
 constexpr auto kStartingRetrySeconds = "1";
 
@@ -133,9 +165,14 @@ constexpr auto kStartingRetrySeconds = "1";
 /// which is not ready yet, every request is told to come back soon.
 class HttpConnection : public std::enable_shared_from_this<HttpConnection> {
 public:
-    HttpConnection(tcp::socket socket, const asio::io_context& context,
-                   const std::unique_ptr<GameServer>& server, Doorway::Pass pass)
-        : stream_(std::move(socket)), context_(context), server_(server), pass_(std::move(pass)) {}
+    HttpConnection(tcp::socket socket, std::string address, const asio::io_context& context,
+                   const std::unique_ptr<GameServer>& server, Turns& turns, Doorway::Pass pass)
+        : stream_(std::move(socket)),
+          address_(std::move(address)),
+          context_(context),
+          server_(server),
+          turns_(turns),
+          pass_(std::move(pass)) {}
 
     void read() {
         pass_.closedBy([weak = weak_from_this()] {
@@ -144,7 +181,7 @@ public:
         stream_.expires_after(kRequestTime);
         http::async_read(stream_, buffer_, request_,
                          [self = shared_from_this()](error_code error, std::size_t) {
-                             if (!error) return self->respond();
+                             if (!error) return self->takeTurn();
                              if (error == http::error::header_limit) {
                                  self->answer(http::status::request_header_fields_too_large);
                              }
@@ -152,6 +189,13 @@ public:
     }
 
 private:
+    void takeTurn() {
+        turns_.take(address_, [self = shared_from_this()] {
+            // The doorway may have closed it to make room while it waited.
+            if (self->stream_.socket().is_open()) self->respond();
+        });
+    }
+
     void respond() {
         const std::string_view target = request_.target();
         if (!server_) {
@@ -166,9 +210,7 @@ private:
             return;
         }
         if (request_.method() == http::verb::get) {
-            error_code unknown;
-            const auto peer = stream_.socket().remote_endpoint(unknown);
-            HttpAnswer answer = server_->get(target, unknown ? "" : peer.address().to_string());
+            HttpAnswer answer = server_->get(target, address_);
             response_.result(answer.status);
             response_.body() = std::move(answer.body);
         } else {
@@ -205,8 +247,10 @@ private:
     }
 
     beast::tcp_stream stream_;
+    const std::string address_;
     const asio::io_context& context_;
     const std::unique_ptr<GameServer>& server_;
+    Turns& turns_;
     beast::flat_buffer buffer_;
     Request request_;
     http::response<http::string_body> response_;
@@ -279,24 +323,42 @@ private:
         if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor_.bind(endpoint, error);
         if (!error) acceptor_.listen(tcp::acceptor::max_listen_connections, error);
+        // So that each wake takes in every connection that is waiting, see `accept`.
+        if (!error) acceptor_.non_blocking(true, error);
         if (!error) port_ = acceptor_.local_endpoint(error).port();
         return error;
     }
 
+    /// Takes in every connection that is waiting, not one per wake: a connection left in the listening
+    /// queue waits behind all the others, however many of them come from one address, and only once taken
+    /// in can its request be answered in its address's turn.
     void accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
             // Out of file descriptors, trying again at once would spin; the next tick does it.
             acceptPaused_ = error.failed();
             if (error) return;
-            const auto peer = socket.remote_endpoint(error);
-            auto pass = error ? std::nullopt : doorway_->admit(peer.address().to_string());
-            if (pass) {
-                socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<HttpConnection>(std::move(socket), context_, server_, std::move(*pass))
-                    ->read();
+            admit(std::move(socket));
+            for (;;) {
+                tcp::socket next(context_);
+                acceptor_.accept(next, error);
+                if (error) break;
+                admit(std::move(next));
             }
             accept();
         });
+    }
+
+    void admit(tcp::socket socket) {
+        error_code error;
+        const auto peer = socket.remote_endpoint(error);
+        if (error) return;
+        std::string address = peer.address().to_string();
+        auto pass = doorway_->admit(address);
+        if (!pass) return;
+        socket.set_option(tcp::no_delay(true), error);
+        std::make_shared<HttpConnection>(std::move(socket), std::move(address), context_, server_, turns_,
+                                         std::move(*pass))
+            ->read();
     }
 
     void tick() {
@@ -312,6 +374,8 @@ private:
     std::unique_ptr<GameServer> server_;
     std::optional<Doorway> doorway_;
     asio::io_context context_;
+    // Holds the connections that wait for their turn, which close before the context goes.
+    Turns turns_{context_};
     tcp::acceptor acceptor_{context_};
     asio::steady_timer timer_{context_};
     std::uint16_t port_ = 0;

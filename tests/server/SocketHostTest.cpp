@@ -1,6 +1,14 @@
+#include <algorithm>
+#include <future>
+#include <thread>
+
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
 #include <fmt/core.h>
 
+#include "server/accounts/Database.h"
 #include "tests/server/WireClients.h"
+#include "tests/support/TempDir.h"
 
 namespace baccarat::server {
 namespace {
@@ -32,6 +40,56 @@ TEST_F(Sockets, APortInUseIsOneLineThatSaysWhatToDo) {
               std::string::npos);
     EXPECT_EQ(error_.find('\n'), std::string::npos);
     EXPECT_EQ(SocketHost::start({.address = "no address"}, error_), nullptr);
+}
+
+TEST_F(Sockets, AnAddressWithAPileOfRequestsDoesNotStandInFrontOfAnotherAddresssOne) {
+    constexpr int kAddresses = 8;
+    constexpr int kConnections = 31;
+    const test::TempDir folder;
+    const auto database = folder.path() / "accounts.sqlite";
+    startHost(database);
+    // While the server is busy, every request is in before any is taken in, the other player's last.
+    std::promise<void> busy;
+    std::promise<void> done;
+    std::thread holder([&] {
+        host_->withServer([&](GameServer&) {
+            busy.set_value();
+            done.get_future().wait();
+        });
+    });
+    busy.get_future().wait();
+    const auto ask = [&](const std::string& userId, const std::string& from) {
+        tcp::socket socket = connectTo(host_->port(), from);
+        asio::write(socket, asio::buffer("GET /login?userid=" + userId + " HTTP/1.1\r\nHost: x\r\n\r\n"));
+        return socket;
+    };
+    std::vector<tcp::socket> pile;
+    for (int address = 0; address < kAddresses; ++address) {
+        for (int connection = 0; connection < kConnections; ++connection) {
+            pile.push_back(ask(fmt::format("f{}x{}", address, connection), otherAddress(address)));
+        }
+    }
+    tcp::socket ann = ask("ann", otherAddress(kAddresses));
+    done.set_value();
+    holder.join();
+    const auto expectAnswered = [](tcp::socket& socket) {
+        std::string reply;
+        beast::error_code end;
+        asio::read(socket, asio::dynamic_buffer(reply), end);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+    };
+    expectAnswered(ann);
+    std::ranges::for_each(pile, expectAnswered);
+    host_.reset();
+
+    // The accounts are numbered as they are made: ann's came after one from each of the other addresses.
+    auto accounts = Database::open(database, "", error_);
+    ASSERT_NE(accounts, nullptr) << error_;
+    const auto before = accounts->query(
+        "SELECT count(*) FROM accounts WHERE id < (SELECT id FROM accounts WHERE user_id = 'ann')", {});
+    ASSERT_EQ(before.size(), 1U);
+    EXPECT_LE(before[0][0].number, kAddresses);
+    EXPECT_EQ(accounts->query("SELECT id FROM accounts", {}).size(), kAddresses * kConnections + 1);
 }
 
 }  // namespace
