@@ -32,6 +32,10 @@ void Doorway::Pass::namesPlayer() {
     if (doorway_) doorway_->name(serial_);
 }
 
+void Doorway::Pass::answered() {
+    if (doorway_) doorway_->answer(serial_);
+}
+
 std::optional<Doorway::Pass> Doorway::admit(const std::string& address) {
     const auto fromThere = perAddress_.find(address);
     if (fromThere != perAddress_.end() && fromThere->second >= limits_.perAddress) return std::nullopt;
@@ -66,9 +70,20 @@ void Doorway::leave(std::uint64_t serial) {
 }
 
 void Doorway::forgetOne(const Entry& entry, std::uint64_t serial) {
-    const auto count = perAddress_.find(entry.address);
-    if (--count->second == 0) perAddress_.erase(count);
+    if (!entry.answered) uncount(entry.address);
     if (!entry.named) listIdle(entry.address, serial, false);
+}
+
+void Doorway::uncount(const std::string& address) {
+    const auto count = perAddress_.find(address);
+    if (--count->second == 0) perAddress_.erase(count);
+}
+
+void Doorway::answer(std::uint64_t serial) {
+    Entry& entry = entries_.at(serial);
+    if (entry.answered || entry.closing) return;
+    entry.answered = true;
+    uncount(entry.address);
 }
 
 void Doorway::name(std::uint64_t serial) {

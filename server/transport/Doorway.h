@@ -34,6 +34,10 @@ public:
         /// The socket has named a player, and keeps its place for good.
         void namesPlayer();
 
+        /// The socket has had its answer and only waits for its client to close. It still counts in all, but
+        /// no longer against its address, whose client may open the next one before the close is heard of.
+        void answered();
+
     private:
         friend class Doorway;
         Pass(Doorway* doorway, std::uint64_t serial) : doorway_(doorway), serial_(serial) {}
@@ -60,6 +64,7 @@ private:
         std::function<void()> close;
         bool named = false;
         bool closing = false;
+        bool answered = false;
     };
 
     /// An address's sockets that name nobody: how many, and the oldest of them.
@@ -77,6 +82,8 @@ private:
     void leave(std::uint64_t serial);
     void forgetOne(const Entry& entry, std::uint64_t serial);
     void name(std::uint64_t serial);
+    void answer(std::uint64_t serial);
+    void uncount(const std::string& address);
 
     /// Puts the socket on the list of those that name nobody, or takes it off, and moves its address to its
     /// new place among the crowds.

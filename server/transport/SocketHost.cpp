@@ -231,6 +231,7 @@ private:
         response_.prepare_payload();
         http::async_write(stream_, response_, [self = shared_from_this()](error_code error, std::size_t) {
             if (error) return;
+            self->pass_.answered();
             self->stream_.socket().shutdown(tcp::socket::shutdown_send, error);
             self->stream_.expires_after(kDrainTime);
             self->drain();

@@ -52,6 +52,29 @@ TEST(Doorway, AFullHouseClosesTheOldestIdleSocketOfTheBiggestCrowd) {
     }
 }
 
+TEST(Doorway, AnAnsweredSocketCountsInAllButNoLongerAgainstItsAddress) {
+    Doorway doorway({.sockets = 3, .perAddress = 2});
+    auto first = doorway.admit("10.0.0.1");
+    auto second = doorway.admit("10.0.0.1");
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(doorway.admit("10.0.0.1"));
+    // Its client may have closed it and opened the next before the server hears of it.
+    first->answered();
+    first->answered();
+    auto third = doorway.admit("10.0.0.1");
+    ASSERT_TRUE(third);
+    EXPECT_FALSE(doorway.admit("10.0.0.1"));
+    EXPECT_EQ(doorway.openCount(), 3U);
+    // The house is full; the answered socket is the oldest idle one, and makes room.
+    bool closed = false;
+    first->closedBy([&closed] { closed = true; });
+    EXPECT_TRUE(doorway.admit("10.0.0.9"));
+    EXPECT_TRUE(closed);
+    // Once it is gone, its address still has the two that it had.
+    first.reset();
+    EXPECT_FALSE(doorway.admit("10.0.0.1"));
+}
+
 TEST(Doorway, ANewcomerKeepsItsPlaceWhileACrowdReopensItsSockets) {
     // What a server with 1,024 descriptors has for sockets, and 100 addresses with their share each.
     constexpr std::size_t kRoom = 960;

@@ -82,13 +82,13 @@ TEST_F(Sockets, AnAddressWithAPileOfRequestsDoesNotStandInFrontOfAnotherAddresss
     std::ranges::for_each(pile, expectAnswered);
     host_.reset();
 
-    // The accounts are numbered as they are made: ann's came after one from each of the other addresses.
+    // The accounts are numbered as they are made: ann's came after one or two from each other address.
     auto accounts = Database::open(database, "", error_);
     ASSERT_NE(accounts, nullptr) << error_;
     const auto before = accounts->query(
         "SELECT count(*) FROM accounts WHERE id < (SELECT id FROM accounts WHERE user_id = 'ann')", {});
     ASSERT_EQ(before.size(), 1U);
-    EXPECT_LE(before[0][0].number, kAddresses);
+    EXPECT_LE(before[0][0].number, 2 * kAddresses);
     EXPECT_EQ(accounts->query("SELECT id FROM accounts", {}).size(), kAddresses * kConnections + 1);
 }
 
