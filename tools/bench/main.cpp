@@ -25,10 +25,10 @@ struct Arguments {
 };
 
 std::vector<Scenario> scenarios() {
-    std::vector<Scenario> all{{"busy", playBusyTable},  {"chips", playChipCounts},
-                              {"roads", playRoads},     {"scrolling", playScrolling},
-                              {"launch", playLaunch},   {"context", playBareContext},
-                              {"limiter", playLimiter}, {"tour", playTour}};
+    std::vector<Scenario> all{
+        {"busy", playBusyTable},      {"chips", playChipCounts},   {"roads", playRoads},
+        {"scrolling", playScrolling}, {"launch", playLaunch},      {"context", playBareContext},
+        {"limiter", playLimiter},     {"sounds", playFirstSounds}, {"tour", playTour}};
     std::ranges::move(openings(), std::back_inserter(all));
     return all;
 }
