@@ -585,6 +585,33 @@ TEST_F(Heard, AStreamThatAPhoneStopsInTheBackgroundFallsToSilenceAndRisesFromIt)
     }
 }
 
+TEST_F(Heard, MusicStoppedInASilentPassageIsNotHeardAgain) {
+    // A fifth of a second of a tone, and a second of silence before it comes back.
+    std::vector<std::int16_t> passages(3 * 44100);
+    for (std::size_t frame = 0; frame < passages.size(); ++frame) {
+        if (frame >= 8820 && frame < 8820 + 44100) continue;
+        passages[frame] = static_cast<std::int16_t>(8000 * std::sin(static_cast<double>(frame) * 0.0628));
+    }
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    const auto id = audio_.playMusic(write("passages.wav", wavOf(passages)), 0.2f);
+    ASSERT_TRUE(waitUntil([&] {
+        audio_.endFrame();
+        return Mix_GetMusicPosition(nullptr) >= 0.4;
+    }));
+    // The fade sets off at once, in the silence, so that it is over before the tone comes back.
+    audio_.stop(id);
+    playFor(audio_, std::chrono::milliseconds(1300));
+    const std::vector<int> heard = leftOf(stop());
+
+    // From the first silence after the tone, longer than the tone's own crossings of zero.
+    auto silence = std::ranges::find_if(heard, [](int sample) { return sample != 0; });
+    for (int zeros = 0; silence < heard.end() && zeros < Limiter::kDelayFrames; ++silence) {
+        zeros = *silence == 0 ? zeros + 1 : 0;
+    }
+    ASSERT_GT(heard.end() - silence, 44100);
+    EXPECT_EQ(peakOf(silence, static_cast<int>(heard.end() - silence)), 0);
+}
+
 TEST_F(Sound, ChangedMusicFadesTheOldPieceOutBeforeTheNewOneStarts) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Audio audio(engine_.files(), true);
