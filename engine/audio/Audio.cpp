@@ -149,6 +149,7 @@ public:
         // The mixer keeps the callback when it closes, and would call it with the next device.
         Mix_SetPostMix(nullptr, nullptr);
         next_.reset();
+        dropped_.reset();
         leaving_.reset();
         playing_.reset();
         for (const auto& [file, chunk] : effects_) Mix_FreeChunk(chunk);
@@ -203,10 +204,25 @@ public:
                (playing_ && playingFile_ == file);
     }
 
-    /// The piece opens off the game's thread, and starts once it has and the last one has faded out.
+    /// The piece opens off the game's thread, and starts once it has and the last one has faded out. One
+    /// that is fading out is taken back, from wherever its fade stands, as when the game stops the music
+    /// and asks for the same piece in one frame.
     void playMusic(const std::string& name, const std::filesystem::path& file) {
         if (hasMusic(file)) return;
+        if (leaving_ && leavingFile_ == file) {
+            next_.reset();
+            opening_.reset();
+            playing_ = std::move(leaving_);
+            playingFile_ = file;
+            riseToVolume();
+            return;
+        }
         fadeOutMusic();
+        if (dropped_ && droppedFile_ == file) {
+            next_ = std::move(dropped_);
+            nextFile_ = file;
+            return;
+        }
         opening_ = file;
         names_.emplace(file, name);
         // One that was asked for, dropped and asked for again is still on its way.
@@ -243,16 +259,22 @@ public:
             return true;
         });
         if (!startWaitingMusic()) failed.push_back(names_[playingFile_]);
+        dropped_.reset();
         return failed;
     }
 
     void fadeOutMusic() {
-        next_.reset();
+        // Kept until the frame ends, in case the same piece is asked for again in it.
+        if (next_) {
+            dropped_ = std::move(next_);
+            droppedFile_ = nextFile_;
+        }
         opening_.reset();
         if (!playing_) return;
         music_.moveTo(0, rampFrames(Audio::kMusicFadeMilliseconds / 1000.f));
         // The mixer reads the piece until its fade is over.
         leaving_ = std::move(playing_);
+        leavingFile_ = playingFile_;
     }
 
     /// While none plays, or one fades out, the new volume waits for the next piece to start.
@@ -423,8 +445,11 @@ private:
     Music playing_{nullptr, Mix_FreeMusic};
     std::filesystem::path playingFile_;
     Music leaving_{nullptr, Mix_FreeMusic};  ///< Fading out.
-    Music next_{nullptr, Mix_FreeMusic};     ///< Waiting for the one that fades out.
+    std::filesystem::path leavingFile_;
+    Music next_{nullptr, Mix_FreeMusic};  ///< Waiting for the one that fades out.
     std::filesystem::path nextFile_;
+    Music dropped_{nullptr, Mix_FreeMusic};  ///< Was next, until it was stopped in this frame.
+    std::filesystem::path droppedFile_;
     float volume_ = 0;
 };
 

@@ -477,32 +477,6 @@ TEST_F(Heard, NoFrameWaitsForASoundsFileAndTheSoundStartsOnceItIsRead) {
     EXPECT_NEAR(peakOf(heard.begin(), static_cast<int>(heard.size())), 1000, 2);
 }
 
-TEST_F(Sound, APieceAskedForAgainWhileItOpensOrPlaysGoesOn) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    Audio audio(engine_.files(), true);
-    const std::string piece = write("one.mp3", builtSound("bgm_end.mp3"));
-    const int opened = storage.musicOpened;
-    storage.shut();
-    audio.playMusic(piece, 0.2f);
-    audio.endFrame();
-    EXPECT_TRUE(waitUntil([] { return storage.holds(); })) << "The frame went on while the file opened";
-    // As a table asks for its music as it is entered and again as its players come.
-    audio.playMusic(piece, 0.2f);
-    storage.open();
-    ASSERT_TRUE(waitUntil([&] {
-        audio.endFrame();
-        return Mix_PlayingMusic() != 0;
-    }));
-    playFor(audio, std::chrono::milliseconds(200));
-    const double position = Mix_GetMusicPosition(nullptr);
-    audio.playMusic(piece, 0.5f);
-    // Longer than a fade, after which the piece would have started over.
-    playFor(audio, std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 200));
-    EXPECT_GT(Mix_GetMusicPosition(nullptr), position + 0.3) << "It goes on from where it was";
-    EXPECT_EQ(storage.musicOpened - opened, 1);
-    EXPECT_EQ(audio.musicVolume(), 0.5f);
-}
-
 /// The device that the open mixer plays on.
 SDL_AudioDeviceID playingDevice() {
     SDL_AudioDeviceID device = 1;
@@ -525,6 +499,53 @@ std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> silencesIn(const std::vec
         silent = 0;
     }
     return silences;
+}
+
+TEST_F(Sound, APieceAskedForAgainWhileItOpensOrPlaysGoesOn) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Audio audio(engine_.files(), true);
+    // Another piece plays first, so that this one waits for its fade.
+    audio.playMusic(write("zero.mp3", builtSound("bgm_lobby.mp3")), 0.2f);
+    ASSERT_TRUE(waitUntil([&] {
+        audio.endFrame();
+        return Mix_PlayingMusic() != 0;
+    }));
+    const SDL_AudioDeviceID device = playingDevice();
+    const std::string piece = write("one.mp3", builtSound("bgm_end.mp3"));
+    const int opened = storage.musicOpened;
+    storage.shut();
+    auto id = audio.playMusic(piece, 0.2f);
+    audio.endFrame();
+    EXPECT_TRUE(waitUntil([] { return storage.holds(); })) << "The frame went on while the file opened";
+    // As a table asks for its music as it is entered and again as its players come: while it opens, and
+    // while it waits for the fade, which holds still while the audio thread does.
+    id = audio.playMusic(piece, 0.2f);
+    SDL_LockAudioDevice(device);
+    storage.open();
+    EXPECT_TRUE(waitUntil([&] { return storage.musicOpened - opened == 1; }));
+    audio.endFrame();
+    // As the game stops the music before it asks for the next.
+    audio.stop(id);
+    id = audio.playMusic(piece, 0.2f);
+    audio.endFrame();
+    SDL_UnlockAudioDevice(device);
+
+    struct Again {
+        const char* what;
+        bool stopsFirst;
+    };
+    for (const Again again : {Again{"asked again", false}, Again{"stopped and asked again", true}}) {
+        SCOPED_TRACE(again.what);
+        playFor(audio, std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 200));
+        const double position = Mix_GetMusicPosition(nullptr);
+        if (again.stopsFirst) audio.stop(id);
+        id = audio.playMusic(piece, 0.5f);
+        // Longer than a fade, after which the piece would have started over.
+        playFor(audio, std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 200));
+        EXPECT_GT(Mix_GetMusicPosition(nullptr), position + 0.3) << "It goes on from where it was";
+        EXPECT_EQ(audio.musicVolume(), 0.5f);
+    }
+    EXPECT_EQ(storage.musicOpened - opened, 1);
 }
 
 TEST_F(Heard, AStreamThatAPhoneStopsInTheBackgroundFallsToSilenceAndRisesFromIt) {
