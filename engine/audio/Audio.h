@@ -27,8 +27,8 @@ public:
     // Volumes run from 0 to 1. Files are read and decoded off the game's thread, so that no frame waits
     // for storage. An effect starts with the frame's end, or with the first frame's end after its file is
     // ready. Music starts with the frame's end once its file is open and the last piece has faded out to
-    // silence. Asked for again while it plays, or while it is being opened, a piece goes on at the new
-    // volume instead of starting over.
+    // silence. Asked for again while it plays, is being opened, is still fading out or was stopped in
+    // this frame, a piece goes on at the new volume instead of starting over.
     void playEffect(const std::string& path, float volume);
     MusicId playMusic(const std::string& path, float volume);
 
