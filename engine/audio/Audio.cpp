@@ -49,7 +49,12 @@ public:
         bool isMusic = false;
     };
 
-    Loader() : thread_([this] { run(); }) {}
+    Loader()
+        : thread_([this] {
+              run();
+              // SDL keeps its errors for each thread that sets one, and frees them itself only for its own.
+              SDL_TLSCleanup();
+          }) {}
 
     /// Waits for a load that is under way, which cannot be cut short, and drops the rest.
     ~Loader() {
