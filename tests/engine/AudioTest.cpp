@@ -501,6 +501,27 @@ std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> silencesIn(const std::vec
     return silences;
 }
 
+TEST_F(Sound, QuittingWhileASoundsFileIsReadWaitsForItAndLeavesNothingBehind) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const std::string effect = write("steady.wav", wavOf(std::vector<std::int16_t>(4410, 1000)));
+    const std::string piece = write("one.mp3", builtSound("bgm_end.mp3"));
+    std::thread storageCatchesUp;
+    {
+        Audio audio(engine_.files(), true);
+        storage.shut();
+        audio.playEffect(effect, 1);
+        audio.playMusic(piece, 0.2f);
+        audio.endFrame();
+        ASSERT_TRUE(waitUntil([] { return storage.holds(); }));
+        storageCatchesUp = std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            storage.open();
+        });
+        // The audio ends with the effect's file being read and the music's waiting to be opened.
+    }
+    storageCatchesUp.join();
+}
+
 TEST_F(Sound, APieceAskedForAgainWhileItOpensOrPlaysGoesOn) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Audio audio(engine_.files(), true);
