@@ -27,9 +27,8 @@ constexpr char kCommandHelp[] =
 --record-sound writes all that the mixer puts out, after its limiter, from launch until the driver ends. The mixer
 plays to no device, in real time, so the recording keeps step with `wait`, but for the moment that each command
 takes beyond its frames, and `away` stays silent in it for a tenth of a second of real time, which it takes only
-while recording. The frames of `step`, and of every
-other command, pass in a moment of the recording, and the sounds that they start pile up there. A recording that
-cannot be written whole ends the driver with an error.)";
+while recording. The frames of `step`, and of every other command, pass in a moment of the recording, and the sounds
+that they start pile up there. A recording that cannot be written whole ends the driver with an error.)";
 
 }  // namespace
 
