@@ -295,7 +295,8 @@ public:
     /// music's place and the effects move on, unheard.
     void pause() {
         output_.moveTo(0, rampFrames(kRampSeconds));
-        const auto end = std::chrono::steady_clock::now() + kLongestPause;
+        static_assert(Audio::kLongestPause == std::chrono::microseconds(2'000'000LL * kBufferFrames / kRate));
+        const auto end = std::chrono::steady_clock::now() + Audio::kLongestPause;
         while (!silent_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < end) {
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
@@ -313,10 +314,6 @@ private:
 
     /// Long enough for a level to change without a click, and short enough to seem at once.
     static constexpr float kRampSeconds = 0.005f;
-
-    /// Two buffers: the one that the audio thread is mixing as the game leaves, and the next, which holds
-    /// the fall.
-    static constexpr auto kLongestPause = std::chrono::microseconds(2'000'000LL * kBufferFrames / kRate);
 
     /// A stream that asks for no sound for this long has been stopped, as a phone stops it in the
     /// background: far longer than a device waits between buffers, even one that asks for several at once.

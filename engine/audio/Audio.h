@@ -2,6 +2,7 @@
 // Without a sound device it is silent.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,10 @@ public:
 
     /// How long a piece of music takes to fade out when it stops or another takes its place.
     static constexpr int kMusicFadeMilliseconds = 240;
+
+    /// The longest that the pause waits for the audio thread to mix its fall: two of the mixer's buffers,
+    /// the one being mixed as the game leaves and the next, which holds the fall.
+    static constexpr auto kLongestPause = std::chrono::microseconds(2'000'000LL * 1024 / 44100);
 
     Audio(Files& files, bool openDevice);
     ~Audio();

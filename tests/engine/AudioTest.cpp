@@ -598,7 +598,10 @@ TEST_F(Heard, AStreamThatAPhoneStopsInTheBackgroundFallsToSilenceAndRisesFromIt)
             waitUntil([&] { return stopped.load(); });
         };
         if (c.stoppedFirst) stop();
+        const auto leaving = std::chrono::steady_clock::now();
         audio_.pauseAll();
+        // An audio thread later than the pause allows for has not mixed the fall, by design.
+        const bool onTime = std::chrono::steady_clock::now() - leaving < Audio::kLongestPause;
         if (!c.stoppedFirst) stop();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         audio_.resumeAll();
@@ -620,7 +623,7 @@ TEST_F(Heard, AStreamThatAPhoneStopsInTheBackgroundFallsToSilenceAndRisesFromIt)
         }
         // Before the stream stopped, the sound fell all the way.
         const int last = peakOf(heard.begin() + silences.front().first - 4, 4);
-        if (!c.stoppedFirst) {
+        if (!c.stoppedFirst && onTime) {
             // A sample of 128 that falls straight into silence is heard as a click.
             EXPECT_LT(last, 128) << "The last samples before the silence";
         }
