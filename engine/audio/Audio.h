@@ -2,6 +2,7 @@
 // Without a sound device it is silent.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,11 +22,18 @@ public:
     /// How long a piece of music takes to fade out when it stops or another takes its place.
     static constexpr int kMusicFadeMilliseconds = 240;
 
+    /// The longest that the pause waits for the audio thread to mix its fall: two of the mixer's buffers,
+    /// the one being mixed as the game leaves and the next, which holds the fall.
+    static constexpr auto kLongestPause = std::chrono::microseconds(2'000'000LL * 1024 / 44100);
+
     Audio(Files& files, bool openDevice);
     ~Audio();
 
-    // Volumes run from 0 to 1. An effect starts with the frame's end, and music at once, unless the
-    // last piece is still fading out, when it follows as soon as that one is silent.
+    // Volumes run from 0 to 1. Files are read and decoded off the game's thread, so that no frame waits
+    // for storage. An effect starts with the frame's end, or with the first frame's end after its file is
+    // ready. Music starts with the frame's end once its file is open and the last piece has faded out to
+    // silence. Asked for again while it plays, is being opened, is still fading out or was stopped in
+    // this frame, a piece goes on at the new volume instead of starting over.
     void playEffect(const std::string& path, float volume);
     MusicId playMusic(const std::string& path, float volume);
 
@@ -34,12 +42,14 @@ public:
     void stop(MusicId id);
 
     /// The sound falls silent over a few milliseconds, so that the background never cuts it mid-wave, and
-    /// the return rises out of the silence. Neither waits for the audio thread.
+    /// the return rises out of the silence. The pause waits, for a couple of the mixer's buffers at most,
+    /// until the fall has been mixed, since a phone may stop the stream as soon as the game has left. A
+    /// stream that stopped before the fall was mixed rises from silence when it plays again.
     void pauseAll();
     void resumeAll();
 
-    /// Starts the effects asked for in this frame, and music that waited for a fade. The engine calls
-    /// it as each frame ends.
+    /// Starts the effects asked for in this frame, and sounds that waited for their file or for a fade.
+    /// The engine calls it as each frame ends.
     void endFrame();
 
     /// The volume of the music that is playing; 0 when none is.
@@ -58,7 +68,7 @@ public:
     /// counts only the frames that reached it.
     bool stopRecording(std::string& error);
 
-    /// Hears of every sound as it starts, device or no device, with the volume that it starts at.
+    /// Hears of every sound as the game asks for it, device or no device, with the volume that it starts at.
     void setObserver(std::function<void(const std::string& path, float volume)> observer);
 
 private:

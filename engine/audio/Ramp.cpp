@@ -33,6 +33,12 @@ bool Ramp::hasReached(float target) const {
            std::bit_cast<float>(static_cast<std::uint32_t>(asked >> 32)) == target;
 }
 
+void Ramp::riseFromSilence(int frames) {
+    gain_ = 0;
+    framesLeft_ = target_ == 0 ? 0 : static_cast<std::uint32_t>(std::max(frames, 1));
+    step_ = framesLeft_ == 0 ? 0 : target_ / static_cast<float>(framesLeft_);
+}
+
 void Ramp::apply(float* samples, std::size_t frames, int channels) {
     const std::uint64_t asked = asked_.load(std::memory_order_acquire);
     if (asked != heard_) {

@@ -29,6 +29,11 @@ public:
     /// nothing and takes no lock.
     void apply(float* samples, std::size_t frames, int channels);
 
+    /// On the audio thread, where a stream that stopped has already cut the sound: the gain drops to
+    /// silence at once, and from there it moves to its target over `frames` frames, or as a move asked for
+    /// since takes it.
+    void riseFromSilence(int frames);
+
     /// From any thread: whether the audio thread has taken the gain all the way to the last target asked
     /// for, and that is `target`.
     bool hasReached(float target) const;

@@ -276,8 +276,9 @@ RISE_FRAMES = round(0.005 * loudness.RATE)
 
 
 def silences(signal):
-    """For every silence: the last sample before it, the first samples after it, and the level of the 5 ms that
-    follow the rise, each on the louder side."""
+    """For every silence after the first sound: the last sample before it, the first samples after it, and the level
+    of the 5 ms that follow the rise, each on the louder side. The silence before the first sound is the mixer's
+    before the game has asked for any, whose length depends on how the launch's frames meet its buffers."""
     silent = np.concatenate(([False], np.all(signal == 0, axis=0), [False]))
     edges = np.diff(silent.astype(int))
     starts, ends = np.flatnonzero(edges == 1), np.flatnonzero(edges == -1)
@@ -288,7 +289,7 @@ def silences(signal):
             np.max(np.abs(signal[:, end + RISE_FRAMES : end + 2 * RISE_FRAMES])),
         )
         for start, end in zip(starts, ends)
-        if end - start >= SILENCE_FRAMES and end + 2 * RISE_FRAMES <= signal.shape[1]
+        if start > 0 and end - start >= SILENCE_FRAMES and end + 2 * RISE_FRAMES <= signal.shape[1]
     ]
 
 

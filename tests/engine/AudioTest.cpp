@@ -1,19 +1,24 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Limiter.h"
 #include "engine/audio/Ramp.h"
 #include "engine/audio/Voices.h"
 #include "tests/engine/EngineTest.h"
@@ -207,8 +212,55 @@ TEST(Ramp, AMoveThatWaitsForSoundSetsOffWithTheFirstSampleThatIsNotSilent) {
     }
 }
 
-/// Storage as slow as a phone's can be: the music's file opens this many milliseconds late.
-std::atomic<int> musicOpensLate = 0;
+/// Storage as slow as a phone's can be: while it is shut, no sound file opens.
+class Gate {
+public:
+    void shut() {
+        const std::scoped_lock lock(mutex_);
+        shut_ = true;
+    }
+
+    void open() {
+        {
+            const std::scoped_lock lock(mutex_);
+            shut_ = false;
+        }
+        opened_.notify_all();
+    }
+
+    /// Whether a file waits at it.
+    bool holds() const { return waiting_ > 0; }
+
+    /// Where a file opens: waits while the gate is shut, and then this many milliseconds.
+    void passThrough() {
+        std::unique_lock lock(mutex_);
+        ++waiting_;
+        // Opens by itself after a while, so that a frame that waits for it shows as a failure, not a hang.
+        opened_.wait_for(lock, std::chrono::seconds(3), [this] { return !shut_; });
+        --waiting_;
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(late.load()));
+    }
+
+    std::atomic<int> late = 0;
+    std::atomic<int> musicOpened = 0;  ///< How many times a piece was opened.
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool shut_ = false;
+    std::atomic<int> waiting_ = 0;
+};
+
+Gate storage;
+
+/// Runs frames, each of which ends as the engine ends them, for about this long.
+void playFor(Audio& audio, std::chrono::milliseconds time) {
+    for (const auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        audio.endFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
 
 /// The samples of a 16-bit WAV file that this engine wrote, or of its bytes.
 std::vector<std::int16_t> samplesOf(const std::string& wav) {
@@ -259,16 +311,38 @@ protected:
     Audio audio_{engine_.files(), false};
 };
 
+/// A 16-bit stereo WAV file of the same samples on both sides, at the mixer's rate.
+std::string wavOf(const std::vector<std::int16_t>& samples);
+
+/// A tone that starts at its peak, after `silentFrames` of silence.
+std::string toneAfter(int silentFrames) {
+    std::vector<std::int16_t> tone(static_cast<std::size_t>(silentFrames) + 44100);
+    for (std::size_t frame = static_cast<std::size_t>(silentFrames); frame < tone.size(); ++frame) {
+        tone[frame] = static_cast<std::int16_t>(8000 * std::cos(static_cast<double>(frame) * 0.0628));
+    }
+    return wavOf(tone);
+}
+
 TEST_F(Heard, MusicWhoseFileOpensLateRisesFromItsFirstSamples) {
-    const std::string music = builtSound("bgm_lobby.mp3");
-    ASSERT_FALSE(music.empty());
-    for (const int late : {0, 30}) {
-        SCOPED_TRACE(late);
+    struct Case {
+        const char* what;
+        std::string music;
+        int late;  ///< Milliseconds that the file takes to open.
+    };
+    const Case cases[] = {
+        {"opened at once", builtSound("bgm_lobby.mp3"), 0},
+        {"opened late", builtSound("bgm_lobby.mp3"), 30},
+        // The rise waits for the sound, so that it is not over before the piece is heard.
+        {"a piece that begins with silence", toneAfter(3000), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.music.size(), 1000U);
         ASSERT_NO_FATAL_FAILURE(record(recording_));
-        musicOpensLate = late;
-        const auto id = audio_.playMusic(write("late.mp3", music), 0.2f);
-        musicOpensLate = 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        storage.late = c.late;
+        const auto id = audio_.playMusic(write("late.wav", c.music), 0.2f);
+        playFor(audio_, std::chrono::milliseconds(150));
+        storage.late = 0;
         const std::vector<int> heard = leftOf(stop());
         // The next piece follows once this one has faded out.
         audio_.stop(id);
@@ -284,7 +358,6 @@ TEST_F(Heard, MusicWhoseFileOpensLateRisesFromItsFirstSamples) {
     }
 }
 
-/// A 16-bit stereo WAV file of the same samples on both sides, at the mixer's rate.
 std::string wavOf(const std::vector<std::int16_t>& samples) {
     const auto put = [](std::string& to, std::uint32_t value, int bytes) {
         for (int byte = 0; byte < bytes; ++byte) to.push_back(static_cast<char>(value >> (8 * byte)));
@@ -328,7 +401,7 @@ TEST_F(Heard, ARecordingSwappedInWhileTheMixPlaysTakesOverFromTheNextBuffer) {
     ASSERT_NO_FATAL_FAILURE(record(slow));
     audio_.playMusic(write("counting.wav", wavOf(counting)), 1);
     // More than the pipe holds.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    playFor(audio_, std::chrono::milliseconds(500));
 
     std::string first;
     std::thread reading([&] {
@@ -386,14 +459,215 @@ TEST_F(Heard, GoingToTheBackgroundAndBackNeverWaitsForTheAudioThread) {
     stop();
 }
 
+TEST_F(Heard, NoFrameWaitsForASoundsFileAndTheSoundStartsOnceItIsRead) {
+    // An effect of a steady level, which shows how many copies of it play.
+    const std::string effect = write("steady.wav", wavOf(std::vector<std::int16_t>(4410, 1000)));
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    storage.shut();
+    audio_.playEffect(effect, 1);
+    audio_.endFrame();
+    EXPECT_TRUE(waitUntil([] { return storage.holds(); })) << "The frame went on while the file was read";
+    // Asked again in the next frames, it still starts once, at the loudest of its volumes.
+    audio_.playEffect(effect, 0.5f);
+    audio_.endFrame();
+    audio_.playEffect(effect, 0.25f);
+    storage.open();
+    playFor(audio_, std::chrono::milliseconds(200));
+    const std::vector<int> heard = leftOf(stop());
+    EXPECT_NEAR(peakOf(heard.begin(), static_cast<int>(heard.size())), 1000, 2);
+}
+
+/// The device that the open mixer plays on.
+SDL_AudioDeviceID playingDevice() {
+    SDL_AudioDeviceID device = 1;
+    while (device < 10 && SDL_GetAudioDeviceStatus(device) != SDL_AUDIO_PLAYING) ++device;
+    return device;
+}
+
+/// Where each silence starts and ends that is at least as long as the limiter's delay, after the first sound.
+std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> silencesIn(const std::vector<int>& heard) {
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> silences;
+    std::ptrdiff_t silent = 0;
+    bool sounded = false;
+    for (std::ptrdiff_t frame = 0; frame < std::ssize(heard); ++frame) {
+        if (heard[static_cast<std::size_t>(frame)] == 0) {
+            ++silent;
+            continue;
+        }
+        if (sounded && silent >= Limiter::kDelayFrames) silences.emplace_back(frame - silent, frame);
+        sounded = true;
+        silent = 0;
+    }
+    return silences;
+}
+
+TEST_F(Sound, QuittingWhileASoundsFileIsReadWaitsForItAndLeavesNothingBehind) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const std::string effect = write("steady.wav", wavOf(std::vector<std::int16_t>(4410, 1000)));
+    const std::string piece = write("one.mp3", builtSound("bgm_end.mp3"));
+    std::thread storageCatchesUp;
+    {
+        Audio audio(engine_.files(), true);
+        storage.shut();
+        audio.playEffect(effect, 1);
+        audio.playMusic(piece, 0.2f);
+        audio.endFrame();
+        ASSERT_TRUE(waitUntil([] { return storage.holds(); }));
+        storageCatchesUp = std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            storage.open();
+        });
+        // The audio ends with the effect's file being read and the music's waiting to be opened.
+    }
+    storageCatchesUp.join();
+}
+
+TEST_F(Sound, APieceAskedForAgainWhileItOpensOrPlaysGoesOn) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Audio audio(engine_.files(), true);
+    // Another piece plays first, so that this one waits for its fade.
+    audio.playMusic(write("zero.mp3", builtSound("bgm_lobby.mp3")), 0.2f);
+    ASSERT_TRUE(waitUntil([&] {
+        audio.endFrame();
+        return Mix_PlayingMusic() != 0;
+    }));
+    const SDL_AudioDeviceID device = playingDevice();
+    const std::string piece = write("one.mp3", builtSound("bgm_end.mp3"));
+    const int opened = storage.musicOpened;
+    storage.shut();
+    auto id = audio.playMusic(piece, 0.2f);
+    audio.endFrame();
+    EXPECT_TRUE(waitUntil([] { return storage.holds(); })) << "The frame went on while the file opened";
+    // As a table asks for its music as it is entered and again as its players come: while it opens, and
+    // while it waits for the fade, which holds still while the audio thread does.
+    id = audio.playMusic(piece, 0.2f);
+    SDL_LockAudioDevice(device);
+    storage.open();
+    EXPECT_TRUE(waitUntil([&] { return storage.musicOpened - opened == 1; }));
+    audio.endFrame();
+    // As the game stops the music before it asks for the next.
+    audio.stop(id);
+    id = audio.playMusic(piece, 0.2f);
+    audio.endFrame();
+    SDL_UnlockAudioDevice(device);
+
+    struct Again {
+        const char* what;
+        bool stopsFirst;
+    };
+    for (const Again again : {Again{"asked again", false}, Again{"stopped and asked again", true}}) {
+        SCOPED_TRACE(again.what);
+        playFor(audio, std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 200));
+        const double position = Mix_GetMusicPosition(nullptr);
+        if (again.stopsFirst) audio.stop(id);
+        id = audio.playMusic(piece, 0.5f);
+        // Longer than a fade, after which the piece would have started over.
+        playFor(audio, std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 200));
+        EXPECT_GT(Mix_GetMusicPosition(nullptr), position + 0.3) << "It goes on from where it was";
+        EXPECT_EQ(audio.musicVolume(), 0.5f);
+    }
+    EXPECT_EQ(storage.musicOpened - opened, 1);
+}
+
+TEST_F(Heard, AStreamThatAPhoneStopsInTheBackgroundFallsToSilenceAndRisesFromIt) {
+    struct Case {
+        const char* what;
+        bool stoppedFirst;  ///< Before the game leaves, so that the fall is never mixed.
+    };
+    const Case cases[] = {{"stopped as the game leaves", false}, {"stopped before the fall was mixed", true}};
+    const std::string tone = write("tone.wav", toneAfter(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(record(recording_));
+        const auto id = audio_.playMusic(tone, 0.2f);
+        playFor(audio_, std::chrono::milliseconds(200));
+        const SDL_AudioDeviceID device = playingDevice();
+        ASSERT_EQ(SDL_GetAudioDeviceStatus(device), SDL_AUDIO_PLAYING);
+
+        // The phone holds the device while the game is in the background, as its backend does.
+        std::atomic<bool> stopped = false;
+        std::atomic<bool> back = false;
+        std::thread phone;
+        const auto stop = [&] {
+            phone = std::thread([&] {
+                SDL_LockAudioDevice(device);
+                stopped = true;
+                waitUntil([&] { return back.load(); });
+                SDL_UnlockAudioDevice(device);
+            });
+            waitUntil([&] { return stopped.load(); });
+        };
+        if (c.stoppedFirst) stop();
+        const auto leaving = std::chrono::steady_clock::now();
+        audio_.pauseAll();
+        // An audio thread later than the pause allows for has not mixed the fall, by design.
+        const bool onTime = std::chrono::steady_clock::now() - leaving < Audio::kLongestPause;
+        if (!c.stoppedFirst) stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        audio_.resumeAll();
+        back = true;
+        phone.join();
+        playFor(audio_, std::chrono::milliseconds(100));
+        const std::vector<int> heard = leftOf(this->stop());
+        audio_.stop(id);
+        playFor(audio_, std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 100));
+
+        const auto silences = silencesIn(heard);
+        ASSERT_FALSE(silences.empty()) << "The sound stops";
+        for (const auto& [start, end] : silences) {
+            ASSERT_LT(end + 441, std::ssize(heard));
+            const int first = peakOf(heard.begin() + end, 4);
+            const int later = peakOf(heard.begin() + end + 220, 221);
+            EXPECT_LT(first, later / 20)
+                << "A rise at frame " << end << ": " << first << " against " << later;
+        }
+        // Before the stream stopped, the sound fell all the way.
+        const int last = peakOf(heard.begin() + silences.front().first - 4, 4);
+        if (!c.stoppedFirst && onTime) {
+            // A sample of 128 that falls straight into silence is heard as a click.
+            EXPECT_LT(last, 128) << "The last samples before the silence";
+        }
+    }
+}
+
+TEST_F(Heard, MusicStoppedInASilentPassageIsNotHeardAgain) {
+    // A fifth of a second of a tone, and a second of silence before it comes back.
+    std::vector<std::int16_t> passages(3 * 44100);
+    for (std::size_t frame = 0; frame < passages.size(); ++frame) {
+        if (frame >= 8820 && frame < 8820 + 44100) continue;
+        passages[frame] = static_cast<std::int16_t>(8000 * std::sin(static_cast<double>(frame) * 0.0628));
+    }
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    const auto id = audio_.playMusic(write("passages.wav", wavOf(passages)), 0.2f);
+    ASSERT_TRUE(waitUntil([&] {
+        audio_.endFrame();
+        return Mix_GetMusicPosition(nullptr) >= 0.4;
+    }));
+    // The fade sets off at once, in the silence, so that it is over before the tone comes back.
+    audio_.stop(id);
+    playFor(audio_, std::chrono::milliseconds(1300));
+    const std::vector<int> heard = leftOf(stop());
+
+    // From the first silence after the tone, longer than the tone's own crossings of zero.
+    auto silence = std::ranges::find_if(heard, [](int sample) { return sample != 0; });
+    for (int zeros = 0; silence < heard.end() && zeros < Limiter::kDelayFrames; ++silence) {
+        zeros = *silence == 0 ? zeros + 1 : 0;
+    }
+    ASSERT_GT(heard.end() - silence, 44100);
+    EXPECT_EQ(peakOf(silence, static_cast<int>(heard.end() - silence)), 0);
+}
+
 TEST_F(Sound, ChangedMusicFadesTheOldPieceOutBeforeTheNewOneStarts) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Audio audio(engine_.files(), true);
     const std::string music = builtSound("bgm_end.mp3");
     ASSERT_FALSE(music.empty());
     audio.playMusic(write("one.mp3", music), 0.2f);
-    ASSERT_TRUE(Mix_PlayingMusic());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(waitUntil([&] {
+        audio.endFrame();
+        return Mix_PlayingMusic() != 0;
+    }));
+    playFor(audio, std::chrono::milliseconds(100));
 
     const auto fadeStarted = std::chrono::steady_clock::now();
     audio.playMusic(write("two.mp3", music), 0.5f);
@@ -419,6 +693,15 @@ TEST_F(Sound, ChangedMusicFadesTheOldPieceOutBeforeTheNewOneStarts) {
 
 // Stands in for the mixer's own, and loads the file just as it does, once its opening has been held back.
 extern "C" Mix_Music* SDLCALL Mix_LoadMUS(const char* file) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(engine::test::musicOpensLate.load()));
+    engine::test::storage.passThrough();
+    ++engine::test::storage.musicOpened;
     return Mix_LoadMUS_RW(SDL_RWFromFile(file, "rb"), /*freesrc=*/1);
+}
+
+// The same for an effect, which the mixer decodes whole as it loads it.
+extern "C" Mix_Chunk* SDLCALL Mix_LoadWAV_RW(SDL_RWops* src, int freesrc) {
+    engine::test::storage.passThrough();
+    using Load = Mix_Chunk* (*)(SDL_RWops*, int);
+    static const auto load = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "Mix_LoadWAV_RW"));
+    return load(src, freesrc);
 }

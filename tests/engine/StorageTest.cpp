@@ -1,4 +1,6 @@
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include <SDL.h>
 
@@ -100,6 +102,11 @@ TEST_F(Sound, DamagedSoundsAreReported) {
     audio.playEffect(write("effect.mp3", "not a sound"), 1);
     audio.endFrame();
     audio.playMusic(write("music.mp3", "not a sound"), 1);
+    // Each is reported once it has been read, off the game's thread.
+    for (int frame = 0; frame < 500 && missing().size() < 2; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        audio.endFrame();
+    }
     EXPECT_THAT(missing(), ElementsAre("effect.mp3", "music.mp3"));
 }
 

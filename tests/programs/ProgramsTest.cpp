@@ -219,9 +219,14 @@ TEST_F(Programs, TwoGamesOnOneServerSeeEachOthersBets) {
 class RealWindow : public Programs {
 protected:
     void SetUp() override {
-        const auto number = screen_.waitFor("");
-        ASSERT_TRUE(number && std::isdigit(number->front())) << screen_.output();
-        display_ = ":" + *number;
+        // The server says which display it took once it has one. When another server takes the same one at
+        // that moment, it first complains of the clash, and then takes the next.
+        while (const auto line = screen_.waitFor("")) {
+            if (line->empty() || !std::isdigit(line->front())) continue;
+            display_ = ":" + *line;
+            break;
+        }
+        ASSERT_FALSE(display_.empty()) << screen_.output();
     }
 
     void TearDown() override {

@@ -90,10 +90,14 @@ void printLobby(const Measure& measure) {
         measure("scrolling", kRuns).at("longest frame"), kMilliseconds, 50);
 }
 
-void printSound(const Figures& limiter) {
+void printSound(const Figures& limiter, const Figures& first) {
     heading("Sound, on the audio thread");
     row("limiting a stereo frame of the mix, over the ceiling", limiter.at("loud"), kNanoseconds, 25);
     row("limiting a stereo frame of the mix, under it", limiter.at("quiet"), kNanoseconds, 25);
+    heading(fmt::format("Sound, on the game's thread: each of {:.0f} sounds first asked for in a frame",
+                        first.at("sounds")));
+    row("frame, longest", first.at("longest frame"), kMilliseconds, 16);
+    row("frame, median", first.at("frame"), kMilliseconds);
 }
 
 void printNicknames(const Figures& nicknames) {
@@ -131,7 +135,7 @@ void printReport(const Measure& measure, bool quick) {
     printOpenings(measure);
     printLobby(measure);
     printLaunch(measure("launch", kRuns));
-    printSound(measure("limiter", kRuns));
+    printSound(measure("limiter", kRuns), measure("sounds", kRuns));
     printNicknames(measure("nicknames", 1));
     printMemory(measure, busy);
 }

@@ -1,14 +1,18 @@
 #include "tools/bench/Scenarios.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
+#include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Window.h"
 #include "lobby/RoomCell.h"
 #include "model/Channels.h"
 #include "model/RoomId.h"
+#include "platform/desktop/Folders.h"
 #include "tools/bench/BusyTable.h"
 #include "tools/bench/Quads.h"
 
@@ -120,6 +124,36 @@ Figures playRoads(const Conditions& conditions) {
     const double first = timeOf(replay);
     require(countShown<RoomCell>() == kChannelCount * kRoomsPerChannel, "18 roads");
     return {{"first", first}, {"later", meanTimeOf(replay, conditions.quick ? 0.01 : 0.2)}};
+}
+
+Figures playFirstSounds(const Conditions& conditions) {
+    constexpr int kFramesAfter = 60;
+    Game game(conditions);
+    game.reachLobby();
+    game.openWindow();
+    // Every sound of the game that has not played yet, each asked for in a frame of its own, as the table
+    // asks for its music and its sounds in turn; then the frames in which those that waited start.
+    std::vector<std::string> sounds;
+    for (const auto& entry : std::filesystem::directory_iterator(resourcesFolder() / "sound")) {
+        const std::string name = "sound/" + entry.path().filename().string();
+        if (name != "sound/bgm_lobby.mp3") sounds.push_back(name);
+    }
+    std::ranges::sort(sounds);
+    require(sounds.size() > 10, "the game's sounds");
+    engine::Audio& audio = Engine::get().audio();
+    FrameTimes times;
+    for (const std::string& sound : sounds) {
+        if (sound.starts_with("sound/bgm_")) {
+            audio.playMusic(sound, 0.2f);
+        } else {
+            audio.playEffect(sound, 1);
+        }
+        times.addFrame(game);
+    }
+    for (int frame = 0; frame < (conditions.quick ? 1 : kFramesAfter); ++frame) times.addFrame(game);
+    return {{"sounds", static_cast<double>(sounds.size())},
+            {"frame", median(times.whole)},
+            {"longest frame", std::ranges::max(times.whole)}};
 }
 
 Figures playLimiter(const Conditions& conditions) {

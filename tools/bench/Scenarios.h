@@ -28,6 +28,10 @@ Figures playBusyTable(const Conditions& conditions);
 Figures playChipCounts(const Conditions& conditions);
 Figures playRoads(const Conditions& conditions);
 
+/// The frames in which each of the game's sounds first plays, and those that follow, while the files are
+/// read.
+Figures playFirstSounds(const Conditions& conditions);
+
 /// The limiter's time for each frame of a mix, in nanoseconds: "loud" over the ceiling, "quiet" under it.
 Figures playLimiter(const Conditions& conditions);
 

@@ -28,8 +28,8 @@ std::vector<Scenario> scenarios() {
     std::vector<Scenario> all{{"busy", playBusyTable},  {"chips", playChipCounts},
                               {"roads", playRoads},     {"scrolling", playScrolling},
                               {"launch", playLaunch},   {"context", playBareContext},
-                              {"limiter", playLimiter}, {"tour", playTour}};
-    all.push_back({"nicknames", playNicknames});
+                              {"limiter", playLimiter}, {"sounds", playFirstSounds},
+                              {"tour", playTour},       {"nicknames", playNicknames}};
     std::ranges::move(openings(), std::back_inserter(all));
     return all;
 }

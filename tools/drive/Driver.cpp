@@ -30,8 +30,8 @@ using namespace engine;
 /// When a run begins that must repeat exactly: noon on a day in the middle of a season.
 constexpr double kRepeatableStart = 1'767'787'200;
 
-/// How long a trip to the background lasts in real time, whatever the game's clock gains: a few of the
-/// mixer's buffers, so that the sound meets a real return.
+/// How long a trip to the background lasts in real time while the sound is recorded, whatever the game's
+/// clock gains: a few of the mixer's buffers, so that the recording holds a real return.
 constexpr auto kRealStay = std::chrono::milliseconds(100);
 
 Stage& stage() {
@@ -171,7 +171,8 @@ bool Driver::type(const std::string& text) {
 void Driver::away(float seconds) {
     game_->application->didEnterBackground();
     // A phone stays in the background for a while, and meanwhile the mixer goes on playing its buffers.
-    std::this_thread::sleep_for(kRealStay);
+    // Unrecorded, nobody hears the difference, so the trip costs no real time.
+    if (options_.soundRecording) std::this_thread::sleep_for(kRealStay);
     advanceClock(seconds);
     game_->application->willEnterForeground();
 }

@@ -82,8 +82,8 @@ public:
     /// Types into the open edit box and presses return. False when none is open.
     bool type(const std::string& text);
 
-    /// Goes to the background for a tenth of a second of real time, and returns with the wall clock that
-    /// much later.
+    /// Goes to the background, for a tenth of a second of real time while the sound is recorded, and
+    /// returns with the wall clock that much later.
     void away(float seconds);
 
     /// Makes the GL context unless there is one. False, with the reason in `error`, when none is to be had.

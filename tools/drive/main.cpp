@@ -18,7 +18,7 @@ constexpr char kCommandHelp[] =
   drag X1 Y1 X2 Y2 SECONDS  touch down, move, touch up
   back                      the back key
   type TEXT                 type into the open edit box and press return
-  away SECONDS              go to the background for a tenth of a second, while the game's clock gains SECONDS
+  away SECONDS              go to the background while the game's clock gains SECONDS
   shot FILE                 save the frame as a PNG
   tree                      the scene and every node that shows
   effects                   sounds with their volumes, addresses and SDK calls since last asked
@@ -26,9 +26,9 @@ constexpr char kCommandHelp[] =
 
 --record-sound writes all that the mixer puts out, after its limiter, from launch until the driver ends. The mixer
 plays to no device, in real time, so the recording keeps step with `wait`, but for the moment that each command
-takes beyond its frames, and `away` stays silent in it for a tenth of a second. The frames of `step`, and of every
-other command, pass in a moment of the recording, and the sounds that they start pile up there. A recording that
-cannot be written whole ends the driver with an error.)";
+takes beyond its frames, and `away` stays silent in it for a tenth of a second of real time, which it takes only
+while recording. The frames of `step`, and of every other command, pass in a moment of the recording, and the sounds
+that they start pile up there. A recording that cannot be written whole ends the driver with an error.)";
 
 }  // namespace
 
