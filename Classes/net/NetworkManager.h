@@ -156,6 +156,9 @@ private:
     void requestLogin();
     RequestUrlMaker urlFor(std::string_view tag, const std::string& userId) const;
     RequestUrlMaker urlFor(std::string_view tag) const;
+    /// The requests that a lost answer's questions share with the login road.
+    RequestUrlMaker urlForLogIn() const;
+    RequestUrlMaker urlForUserInfo(const std::string& userId) const;
     void request(const RequestUrlMaker& url, Provisional shown = {});
     void requestHttpGet(const std::string& url, const std::string& tag, Provisional shown = {});
     /// Runs the answer's reader, and then takes back whatever the request showed that the reader has not
@@ -193,7 +196,8 @@ private:
     std::optional<Verdict> parseBuyItem(const std::string& body, Provisional& shown);
     std::optional<Verdict> parseReqReward(const std::string& body, Provisional& shown);
     std::optional<Verdict> parseModifyNickname(const std::string& body, Provisional& shown);
-    void confirmProfileChange();
+    /// A new name or avatar: the same answer, read the same way.
+    std::optional<Verdict> parseProfileChange(const std::string& body, Provisional& shown);
 
     // Outgoing events.
     void emitJoinRoom(int channel, const std::string& roomId);

@@ -167,26 +167,22 @@ void NetworkManager::parseTournamentHistory(const std::string& body) {
 }
 
 std::optional<Verdict> NetworkManager::parseModifyNickname(const std::string& body, Provisional& shown) {
-    const auto verdict = read<Verdict>(body);
-    if (!isOk(verdict)) return verdict;
-    accept(shown);
-    confirmProfileChange();
-    return verdict;
+    return parseProfileChange(body, shown);
 }
 
 std::optional<Verdict> NetworkManager::parseModifyThumbnail(const std::string& body, Provisional& shown) {
+    return parseProfileChange(body, shown);
+}
+
+std::optional<Verdict> NetworkManager::parseProfileChange(const std::string& body, Provisional& shown) {
     const auto verdict = read<Verdict>(body);
     if (!isOk(verdict)) return verdict;
     accept(shown);
-    confirmProfileChange();
-    return verdict;
-}
-
-void NetworkManager::confirmProfileChange() {
     CommonToast::showDesc("desc_toast_success");
     // The record that the server now holds, for every screen that shows the name or the avatar. It is asked
     // for again if its answer is lost, and it opens no profile.
     askAgain({.touches = {.record = true}});
+    return verdict;
 }
 
 }  // namespace baccarat

@@ -63,14 +63,11 @@ void NetworkManager::askAgain(Provisional shown) {
 
 void NetworkManager::ask(const std::shared_ptr<Asking>& asking, Question question, int tries) {
     if (!http_) return engine::log::assertFailed("No server is set!!!");
-    const std::string& self = game().getDataUserSelf().userId;
     RequestUrlMaker url;
     switch (question) {
-        case Question::Record: url = urlFor(endpoint::kUserInfo, self).addData("myid", self); break;
-        case Question::BoxTimes:
-            url = urlFor(endpoint::kLogIn, self).addData("version", GameManager::getAppVersionString());
-            break;
-        case Question::Inbox: url = urlFor(endpoint::kMessages, self); break;
+        case Question::Record: url = urlForUserInfo(game().getDataUserSelf().userId); break;
+        case Question::BoxTimes: url = urlForLogIn(); break;
+        case Question::Inbox: url = urlFor(endpoint::kMessages); break;
     }
     engine::log::debug("Asking again: {}", url.getMaskedString());
     ++asking->open;

@@ -42,7 +42,7 @@ void NetworkManager::requestLogin() {
     self.userId = settings().get(setting::kUserId);
     game().setDataUserSelf(std::move(self));
 
-    request(urlFor(endpoint::kLogIn).addData("version", GameManager::getAppVersionString()));
+    request(urlForLogIn());
     CommonToast::showDesc("desc_toast_trying_login");
 }
 
@@ -60,7 +60,7 @@ void NetworkManager::requestAcceptPresent(const DataPresent& present, Provisiona
 }
 
 void NetworkManager::requestDataUser(const std::string& userId) {
-    request(urlFor(endpoint::kUserInfo, userId).addData("myid", userId));
+    request(urlForUserInfo(userId));
 }
 
 void NetworkManager::requestBuyProduct(const std::string& productId, const std::string& /*orderId*/,
@@ -128,6 +128,14 @@ RequestUrlMaker NetworkManager::urlFor(std::string_view tag, const std::string& 
 
 RequestUrlMaker NetworkManager::urlFor(std::string_view tag) const {
     return urlFor(tag, game().getDataUserSelf().userId);
+}
+
+RequestUrlMaker NetworkManager::urlForLogIn() const {
+    return urlFor(endpoint::kLogIn).addData("version", GameManager::getAppVersionString());
+}
+
+RequestUrlMaker NetworkManager::urlForUserInfo(const std::string& userId) const {
+    return urlFor(endpoint::kUserInfo, userId).addData("myid", userId);
 }
 
 void NetworkManager::request(const RequestUrlMaker& url, Provisional shown) {
