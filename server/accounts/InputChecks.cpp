@@ -117,29 +117,28 @@ public:
         nodes_[node].ends = true;
     }
 
-    /// Whether some choice of strings, one for each character in a row, spells a word, which may begin and
-    /// end within a character's string. A character that can be passed over may also stand for nothing.
+    /// Whether some choice of strings, one for each character in a row, spells a word. A character stands
+    /// for one of its strings taken whole, so that no word begins or ends inside one; a character that can
+    /// be passed over may also stand for nothing.
     bool spelledBy(const std::vector<Choices>& choices) const {
-        // How far into the words the characters so far can go, up to the end of the last one's string.
+        // How far into the words the characters so far can go, each at the end of a character's string.
         std::vector<Node> spelt;
         std::vector<Node> further;
         for (const auto& [strings, passable] : choices) {
             further.clear();
             if (passable) further = spelt;
-            // Whether the piece, read on from `node`, ends a word; if not, where it ends.
-            const auto ends = [&](Node node, std::u16string_view piece) {
-                for (const char16_t unit : piece) {
+            // Whether the string, read on from `node`, ends a word; if not, where it ends.
+            const auto ends = [&](Node node, std::u16string_view string) {
+                for (const char16_t unit : string) {
                     node = childOf(node, unit);
                     if (node == kNone) return false;
-                    if (nodes_[node].ends) return true;
                 }
+                if (nodes_[node].ends) return true;
                 further.push_back(node);
                 return false;
             };
             for (const std::u16string_view string : strings) {
-                for (std::size_t start = 0; start < std::max<std::size_t>(string.size(), 1); ++start) {
-                    if (ends(0, string.substr(start))) return true;
-                }
+                if (ends(0, string)) return true;
                 if (std::ranges::any_of(spelt, [&](Node node) { return ends(node, string); })) return true;
             }
             std::ranges::sort(further);

@@ -139,6 +139,13 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a staff word's letters in another word", "Admiral"},
         {"a name with a dot", "Dr.Who"},
         {"a name with an apostrophe", "O'Brien"},
+        // An m reads as "rn", but its "r" is no word's last letter.
+        {"a staff word's start and an m after a dot", "Hilde.Aleman"},
+        {"a staff word's start and an m after an underscore", "Jude_Alemany"},
+        {"a staff word's start and an m in a surname", "Claude.Alemu"},
+        {"a staff word's start and an m", "Idealem"},
+        {"a staff word's start and an m in French", "id\u00e9alement"},
+        {"a staff word whose first letter would be a square's last", "\u3372dmin"},
     };
     const Case refusals[] = {
         {"an accent alone", "\u0301"},
@@ -185,6 +192,8 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a staff word in small capitals", "\u1d00\u1d05\u1d0d\u026a\u0274"},
         {"a staff word in capitals with a dotted I", "ADM\u0130N"},
         {"a staff word of lookalike capitals and letters", "ADrnIN"},
+        {"a staff word with two of its letters in a square", "a\u3377in"},
+        {"a staff word and a letter after it", "dealern"},
         {"a non-joiner at the end of a Latin name", "Ann\u200c"},
         {"a non-joiner after a hamza, which joins nothing", "\u0644\u0627\u0621\u200c"},
         {"a joiner at the end of an Arabic name", "\u0644\u0627\u0644\u0647\u200d"},
