@@ -318,10 +318,8 @@ private:
             addLook(skeleton);
             // A letter that looks like another with a stroke through it, as Ð looks like D̵, is that letter.
             // A letter that decomposes has its marks left off already.
-            if (bare && hasMarks(skeleton)) {
-                if (const icu::UnicodeString letter = withoutMarks(skeleton); !letter.isEmpty())
-                    addLook(letter);
-            }
+            if (!bare || !hasMarks(skeleton)) continue;
+            if (const icu::UnicodeString letter = withoutMarks(skeleton); !letter.isEmpty()) addLook(letter);
         }
         return looks;
     }
