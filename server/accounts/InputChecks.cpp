@@ -5,9 +5,13 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/core.h>
@@ -104,7 +108,7 @@ using Look = std::u16string;
 
 /// What a character of a name may stand for in a staff word.
 struct Choices {
-    std::vector<Look> looks;
+    std::span<const Look> looks;
     /// A mark, a punctuation mark, a symbol or a separator, which a reader passes over between two letters.
     bool passable = false;
 };
@@ -112,7 +116,13 @@ struct Choices {
 /// Every spelling of the staff's words, letter by letter, so that a name is read once for all of them.
 class Spellings {
 public:
+    /// Whether the string holds nothing that no spelling has.
+    bool spellsWith(std::u16string_view string) const {
+        return std::ranges::all_of(string, [this](char16_t unit) { return units_.contains(unit); });
+    }
+
     void add(std::u16string_view spelling) {
+        units_.insert(spelling.begin(), spelling.end());
         Node node = 0;
         for (const char16_t unit : spelling) {
             const Node next = childOf(node, unit);
@@ -175,6 +185,7 @@ private:
     }
 
     std::vector<Entry> nodes_{Entry()};
+    std::set<char16_t> units_;
 };
 
 /// Of every letter whose Unicode name makes it another letter drawn otherwise, that letter: a small capital
@@ -258,13 +269,32 @@ public:
         for (int at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
             const UChar32 character = name.char32At(at);
             if (!u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
-                choices.push_back({looksOf(character), (U_GET_GC_MASK(character) & kPassable) != 0});
+                const auto looks = looksOfStaff().find(character);
+                choices.push_back({looks == looksOfStaff().end() ? std::span<const Look>() : looks->second,
+                                   (U_GET_GC_MASK(character) & kPassable) != 0});
             }
         }
         return spellings_.spelledBy(choices);
     }
 
 private:
+    /// The looks that may spell a part of a staff word, of every character that has one. Any other look
+    /// holds something that no spelling has. They are found once, when the first name is judged, so that
+    /// each character costs the same.
+    const std::unordered_map<UChar32, std::vector<Look>>& looksOfStaff() const {
+        std::call_once(looksFound_, [this] {
+            for (UChar32 character = 0; character <= UCHAR_MAX_VALUE; ++character) {
+                // Unassigned and private characters have no case, form or skeleton but their own.
+                const auto type = static_cast<UCharCategory>(u_charType(character));
+                if (U_IS_SURROGATE(character) || type == U_UNASSIGNED || type == U_PRIVATE_USE_CHAR) continue;
+                std::vector<Look> looks = looksOf(character);
+                std::erase_if(looks, [this](const Look& look) { return !spellings_.spellsWith(look); });
+                if (!looks.empty()) looksOfStaff_.emplace(character, std::move(looks));
+            }
+        });
+        return looksOfStaff_;
+    }
+
     /// The skeletons of the character, its capital, its small letter and the letter that its name draws
     /// otherwise, each also in its compatibility form, as full width or a numeral that spells a letter, and
     /// with its marks left off, before its skeleton is taken and after.
@@ -352,6 +382,8 @@ private:
     std::map<UChar32, UChar32> bases_;
     /// Each word in every mix of its letters' skeletons, such as "adrnin" and "AD" "M" "l" "N".
     Spellings spellings_;
+    mutable std::once_flag looksFound_;
+    mutable std::unordered_map<UChar32, std::vector<Look>> looksOfStaff_;
 };
 
 const StaffWords& staffWords() {
