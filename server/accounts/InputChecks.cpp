@@ -229,9 +229,11 @@ std::map<UChar32, UChar32> lettersDrawnOtherwise() {
 }
 
 /// The staff's words as they look, whatever spells them. A character stands for a letter of theirs when it,
-/// its capital or its small letter has the skeleton of that letter, capital or small, so that any mix of
-/// cases, scripts and widths is judged alike; so does each of those with its marks left off. Characters that
-/// show nothing are left out, and marks, punctuation, symbols and separators may be passed over.
+/// its capital, its small letter or the letter that its name draws otherwise has the skeleton of that letter,
+/// capital or small, so that any mix of cases, scripts and widths is judged alike; so does each of those with
+/// its marks left off. A character stands for one of its looks whole, so that a word neither begins nor ends
+/// inside one. Characters that show nothing are left out, and marks, punctuation, symbols and separators may
+/// be passed over.
 class StaffWords {
 public:
     StaffWords() {
