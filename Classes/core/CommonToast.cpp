@@ -1,5 +1,7 @@
 #include "core/CommonToast.h"
 
+#include <algorithm>
+
 #include "core/Ui.h"
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
@@ -13,8 +15,14 @@ constexpr Vec2 kUsualPosition{320, 227};
 
 void addFadingText(Sprite& background, const std::string& message, float fontSize) {
     const auto stayAndFade = [] { return sequence(delay(1.5f), fadeOut(0.5f)); };
-    background.add(label(message, {.size = fontSize, .outline = {kBlack, 2}}), background.centre())
-        ->run(stayAndFade());
+    Label* text = label(message, {.size = fontSize, .align = Align::Centre, .outline = {kBlack, 2}});
+    // A message of more lines than one makes the band taller, with the room about them that one line has.
+    if (const auto lines = std::ranges::count(message, '\n') + 1; lines > 1) {
+        const float room = background.height() - text->height() / static_cast<float>(lines);
+        background.setScale9(true);
+        background.setSize({background.width(), text->height() + room});
+    }
+    background.add(text, background.centre())->run(stayAndFade());
     background.run(sequence(stayAndFade(), removal()));
 }
 

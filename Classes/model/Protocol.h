@@ -72,4 +72,7 @@ inline constexpr int kLeftRoom = 0;      ///< The "stat" of "joinstat".
 inline constexpr int kRoomGoesOn = 0;    ///< The "gamestat" of the current game.
 inline constexpr int kBoughtIn = 0;      ///< The "s" of a seat in the current game.
 
+/// The "why" of a new nickname refused for its pace, before it is judged.
+inline constexpr int kTooManyRenames = 34;
+
 }  // namespace baccarat::wire

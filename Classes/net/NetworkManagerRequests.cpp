@@ -31,6 +31,16 @@ Handler find(std::span<const std::pair<std::string_view, Handler>> handlers, std
     return found == handlers.end() ? nullptr : found->second;
 }
 
+/// What a refusal says to the player: its reason where the player can do something about it, or else the
+/// request's own toast, if any.
+const char* toastOfRefusal(int why, const char* otherwise) {
+    switch (why) {
+        case wire::kShortOfGold: return "desc_toast_short_golds";
+        case wire::kTooManyRenames: return "desc_toast_too_many_names";
+        default: return otherwise;
+    }
+}
+
 }  // namespace
 
 void NetworkManager::requestLogin() {
@@ -166,8 +176,7 @@ void NetworkManager::onHttpRequestCompleted(std::string_view tag, Provisional sh
     if (!shown.awaitsServer()) return;
     if (verdict && verdict->outcome != Outcome::Ok) {
         // The server did not do what the screen showed: the screen shows what the server says it holds.
-        const bool shortOfGold = verdict->why == wire::kShortOfGold;
-        if (shown.takeBack) takeBack(shown, shortOfGold ? "desc_toast_short_golds" : shown.refusalToast);
+        if (shown.takeBack) takeBack(shown, toastOfRefusal(verdict->why, shown.refusalToast));
         return;
     }
     // The answer is lost, or cannot be read: the server may have done it or not. Whatever the reason, the

@@ -118,8 +118,10 @@ std::optional<JsonObject> AccountApi::answer(std::string_view name, const Fields
     if (found == endpoints.end()) return std::nullopt;
     const auto player = accounts_.find(query.text("userid"));
     if (!player) return refused();
-    // Beyond its pace a rename is refused before it is judged, which the game shows as any refused name.
-    if (name == endpoint::kModifyNickname && !mayRename(player->id, from)) return refused();
+    // Beyond its pace a rename is refused before it is judged, and says so.
+    if (name == endpoint::kModifyNickname && !mayRename(player->id, from)) {
+        return refused().add("why", wire::kTooManyRenames);
+    }
     return (this->*found->second)(*player, query);
 }
 

@@ -5,9 +5,13 @@
 #include <cctype>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <fmt/core.h>
@@ -89,12 +93,22 @@ bool joins(char32_t letter) {
     return type == U_JT_DUAL_JOINING || type == U_JT_RIGHT_JOINING || type == U_JT_LEFT_JOINING;
 }
 
+/// What the staff are called in the game's languages: the dealer, as the tutorial calls the one who deals,
+/// and the administrator.
+constexpr std::string_view kStaffWords[]{
+    "admin", "dealer",
+    // Simplified and Traditional Chinese: the casino's dealer, one who deals cards, and the administrator.
+    "荷官", "发牌员", "發牌員", "管理员", "管理員",
+    // Japanese: the dealer, also written without its closing long mark, the administrator, a site's
+    // administrator, and "admin" as it is said.
+    "ディーラ", "管理者", "管理人", "アドミン"};
+
 /// A skeleton, in UTF-16 as the library gives it.
 using Look = std::u16string;
 
 /// What a character of a name may stand for in a staff word.
 struct Choices {
-    std::vector<Look> looks;
+    std::span<const Look> looks;
     /// A mark, a punctuation mark, a symbol or a separator, which a reader passes over between two letters.
     bool passable = false;
 };
@@ -102,7 +116,13 @@ struct Choices {
 /// Every spelling of the staff's words, letter by letter, so that a name is read once for all of them.
 class Spellings {
 public:
+    /// Whether the string holds nothing that no spelling has.
+    bool spellsWith(std::u16string_view string) const {
+        return std::ranges::all_of(string, [this](char16_t unit) { return units_.contains(unit); });
+    }
+
     void add(std::u16string_view spelling) {
+        units_.insert(spelling.begin(), spelling.end());
         Node node = 0;
         for (const char16_t unit : spelling) {
             const Node next = childOf(node, unit);
@@ -117,29 +137,28 @@ public:
         nodes_[node].ends = true;
     }
 
-    /// Whether some choice of strings, one for each character in a row, spells a word, which may begin and
-    /// end within a character's string. A character that can be passed over may also stand for nothing.
+    /// Whether some choice of strings, one for each character in a row, spells a word. A character stands
+    /// for one of its strings taken whole, so that no word begins or ends inside one; a character that can
+    /// be passed over may also stand for nothing.
     bool spelledBy(const std::vector<Choices>& choices) const {
-        // How far into the words the characters so far can go, up to the end of the last one's string.
+        // How far into the words the characters so far can go, each at the end of a character's string.
         std::vector<Node> spelt;
         std::vector<Node> further;
         for (const auto& [strings, passable] : choices) {
             further.clear();
             if (passable) further = spelt;
-            // Whether the piece, read on from `node`, ends a word; if not, where it ends.
-            const auto ends = [&](Node node, std::u16string_view piece) {
-                for (const char16_t unit : piece) {
+            // Whether the string, read on from `node`, ends a word; if not, where it ends.
+            const auto ends = [&](Node node, std::u16string_view string) {
+                for (const char16_t unit : string) {
                     node = childOf(node, unit);
                     if (node == kNone) return false;
-                    if (nodes_[node].ends) return true;
                 }
+                if (nodes_[node].ends) return true;
                 further.push_back(node);
                 return false;
             };
             for (const std::u16string_view string : strings) {
-                for (std::size_t start = 0; start < std::max<std::size_t>(string.size(), 1); ++start) {
-                    if (ends(0, string.substr(start))) return true;
-                }
+                if (ends(0, string)) return true;
                 if (std::ranges::any_of(spelt, [&](Node node) { return ends(node, string); })) return true;
             }
             std::ranges::sort(further);
@@ -166,43 +185,55 @@ private:
     }
 
     std::vector<Entry> nodes_{Entry()};
+    std::set<char16_t> units_;
 };
 
-/// Of every character whose name says that it is a small capital, the capital whose shape it has: LATIN
-/// LETTER SMALL CAPITAL A is shaped as LATIN CAPITAL LETTER A. The names are read once, in one pass.
-std::map<UChar32, UChar32> capitalsOfSmallCapitals() {
+/// Of every letter whose Unicode name makes it another letter drawn otherwise, that letter: a small capital
+/// is shaped as its capital (LATIN LETTER SMALL CAPITAL A as LATIN CAPITAL LETTER A), and a letter with a
+/// stroke, a bar, a hook or the like is its base (LATIN SMALL LETTER L WITH STROKE as LATIN SMALL LETTER L).
+/// What a digraph has with it is another letter, not a part of its first (LATIN CAPITAL LETTER L WITH SMALL
+/// LETTER J). The names are read once, in one pass.
+std::map<UChar32, UChar32> lettersDrawnOtherwise() {
     struct Named {
-        std::map<std::string, UChar32, std::less<>> capitals;
-        std::vector<std::pair<UChar32, std::string>> smallCapitals;
+        std::map<std::string, UChar32, std::less<>> letters;
+        std::vector<std::pair<UChar32, std::string>> drawn;
     } named;
     const auto collect = [](void* context, UChar32 character, UCharNameChoice, const char* name,
                             int32_t length) -> UBool {
+        constexpr std::string_view kLetter = " LETTER ";
+        constexpr std::string_view kWith = " WITH ";
         constexpr std::string_view kSmallCapital = " LETTER SMALL CAPITAL ";
         auto& found = *static_cast<Named*>(context);
         const std::string_view said(name, static_cast<std::size_t>(length));
-        if (const auto at = said.find(kSmallCapital); at != std::string_view::npos) {
-            found.smallCapitals.emplace_back(character,
-                                             fmt::format("{} CAPITAL LETTER {}", said.substr(0, at),
-                                                         said.substr(at + kSmallCapital.size())));
-        } else if (said.find(" CAPITAL LETTER ") != std::string_view::npos) {
-            found.capitals.emplace(said, character);
+        if (said.find(kLetter) == std::string_view::npos) return true;
+        found.letters.emplace(said, character);
+        std::string base(said.substr(0, said.find(kWith)));
+        const bool digraph =
+            base.size() < said.size() && said.find(kLetter, base.size()) != std::string_view::npos;
+        if (digraph) return true;
+        if (const auto at = base.find(kSmallCapital); at != std::string::npos) {
+            base = fmt::format("{} CAPITAL LETTER {}", base.substr(0, at),
+                               base.substr(at + kSmallCapital.size()));
         }
+        if (base != said) found.drawn.emplace_back(character, std::move(base));
         return true;
     };
     UErrorCode status = U_ZERO_ERROR;
     u_enumCharNames(0, UCHAR_MAX_VALUE + 1, collect, &named, U_UNICODE_CHAR_NAME, &status);
-    std::map<UChar32, UChar32> capitals;
-    for (const auto& [smallCapital, name] : named.smallCapitals) {
-        const auto capital = named.capitals.find(name);
-        if (capital != named.capitals.end()) capitals.emplace(smallCapital, capital->second);
+    std::map<UChar32, UChar32> bases;
+    for (const auto& [drawn, name] : named.drawn) {
+        const auto base = named.letters.find(name);
+        if (base != named.letters.end()) bases.emplace(drawn, base->second);
     }
-    return capitals;
+    return bases;
 }
 
 /// The staff's words as they look, whatever spells them. A character stands for a letter of theirs when it,
-/// its capital or its small letter has the skeleton of that letter, capital or small, so that any mix of
-/// cases, scripts and widths is judged alike; so does each of those with its marks left off. Characters that
-/// show nothing are left out, and marks, punctuation, symbols and separators may be passed over.
+/// its capital, its small letter or the letter that its name draws otherwise has the skeleton of that letter,
+/// capital or small, so that any mix of cases, scripts and widths is judged alike; so does each of those with
+/// its marks left off. A character stands for one of its looks whole, so that a word neither begins nor ends
+/// inside one. Characters that show nothing are left out, and marks, punctuation, symbols and separators may
+/// be passed over.
 class StaffWords {
 public:
     StaffWords() {
@@ -214,11 +245,11 @@ public:
             failure_ = u_errorName(status);
             return;
         }
-        capitals_ = capitalsOfSmallCapitals();
-        for (const std::string_view word : {"admin", "dealer"}) {
+        bases_ = lettersDrawnOtherwise();
+        for (const std::string_view word : kStaffWords) {
             std::vector<Look> spellings{Look()};
-            for (const char letter : word) {
-                const std::vector<Look> looks = looksOf(static_cast<UChar32>(letter));
+            for (std::string_view rest = word; !rest.empty();) {
+                const std::vector<Look> looks = looksOf(static_cast<UChar32>(engine::utf8::takeFirst(rest)));
                 std::vector<Look> longer;
                 for (const auto& start : spellings) {
                     for (const auto& look : looks) longer.push_back(start + look);
@@ -240,51 +271,101 @@ public:
         for (int at = 0; at < name.length(); at = name.moveIndex32(at, 1)) {
             const UChar32 character = name.char32At(at);
             if (!u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) {
-                choices.push_back({looksOf(character), (U_GET_GC_MASK(character) & kPassable) != 0});
+                const auto looks = looksOfStaff().find(character);
+                choices.push_back({looks == looksOfStaff().end() ? std::span<const Look>() : looks->second,
+                                   (U_GET_GC_MASK(character) & kPassable) != 0});
             }
         }
         return spellings_.spelledBy(choices);
     }
 
 private:
-    /// The skeletons of the character, its capital, its small letter and the capital of a small capital,
-    /// each also in its compatibility form, as full width or a numeral that spells a letter, and with its
-    /// marks left off.
+    /// The looks that may spell a part of a staff word, of every character that has one. Any other look
+    /// holds something that no spelling has. They are found once, when the first name is judged, so that
+    /// each character costs the same.
+    const std::unordered_map<UChar32, std::vector<Look>>& looksOfStaff() const {
+        std::call_once(looksFound_, [this] {
+            for (UChar32 character = 0; character <= UCHAR_MAX_VALUE; ++character) {
+                // Unassigned and private characters have no case, form or skeleton but their own.
+                const auto type = static_cast<UCharCategory>(u_charType(character));
+                if (U_IS_SURROGATE(character) || type == U_UNASSIGNED || type == U_PRIVATE_USE_CHAR) continue;
+                std::vector<Look> looks = looksOf(character);
+                std::erase_if(looks, [this](const Look& look) { return !spellings_.spellsWith(look); });
+                if (!looks.empty()) looksOfStaff_.emplace(character, std::move(looks));
+            }
+        });
+        return looksOfStaff_;
+    }
+
+    /// The skeletons of the character, its capital, its small letter and the letter that its name draws
+    /// otherwise, each also in its compatibility form, as full width or a numeral that spells a letter, and
+    /// with its marks left off, before its skeleton is taken and after.
     std::vector<Look> looksOf(UChar32 character) const {
-        std::vector<icu::UnicodeString> forms;
-        const auto add = [&](const icu::UnicodeString& form) {
-            if (!form.isEmpty() && std::ranges::find(forms, form) == forms.end()) forms.push_back(form);
+        struct Form {
+            icu::UnicodeString text;
+            bool bare = false;  ///< Whether it carries no marks that its decomposition shows.
         };
-        for (const UChar32 form :
-             {character, u_toupper(character), u_tolower(character), capitalOf(character)}) {
-            const icu::UnicodeString alone(form);
+        std::vector<Form> forms;
+        // Whether the form is new, or newly known to be bare.
+        const auto add = [&](const icu::UnicodeString& text, bool bare) {
+            if (text.isEmpty()) return false;
+            const auto known = std::ranges::find(forms, text, &Form::text);
+            if (known == forms.end()) {
+                forms.push_back({text, bare});
+                return true;
+            }
+            const bool news = bare && !known->bare;
+            known->bare = known->bare || bare;
+            return news;
+        };
+        const std::array<UChar32, 4> letters{character, u_toupper(character), u_tolower(character),
+                                             baseOf(character)};
+        for (auto form = letters.begin(); form != letters.end(); ++form) {
+            if (std::find(letters.begin(), form, *form) != form) continue;
+            const icu::UnicodeString alone(*form);
             UErrorCode status = U_ZERO_ERROR;
             const icu::UnicodeString compatible = compatibility_->normalize(alone, status);
             const icu::UnicodeString bare = withoutMarks(decomposition_->normalize(alone, status));
             if (U_FAILURE(status)) continue;
             for (const icu::UnicodeString& string : {alone, compatible, bare}) {
-                add(string);
-                add(icu::UnicodeString(string).toUpper());
-                add(icu::UnicodeString(string).toLower());
+                const bool isBare = string == bare;
+                // A form seen before has had its other cases and its base added.
+                if (!add(string, isBare)) continue;
+                add(icu::UnicodeString(string).toUpper(), isBare);
+                add(icu::UnicodeString(string).toLower(), isBare);
                 // A modifier form of a small capital is, in its compatibility form, the small capital.
-                if (string.countChar32() == 1) add(icu::UnicodeString(capitalOf(string.char32At(0))));
+                if (string.countChar32() == 1) add(icu::UnicodeString(baseOf(string.char32At(0))), isBare);
             }
         }
         std::vector<Look> looks;
-        for (const icu::UnicodeString& form : forms) {
+        const auto addLook = [&](const icu::UnicodeString& look) {
+            Look text(look.getBuffer(), static_cast<std::size_t>(look.length()));
+            if (std::ranges::find(looks, text) == looks.end()) looks.push_back(std::move(text));
+        };
+        for (const auto& [form, bare] : forms) {
             UErrorCode status = U_ZERO_ERROR;
             icu::UnicodeString skeleton;
             uspoof_getSkeletonUnicodeString(checker_.getAlias(), 0, form, skeleton, &status);
             if (U_FAILURE(status)) continue;
-            Look text(skeleton.getBuffer(), static_cast<std::size_t>(skeleton.length()));
-            if (std::ranges::find(looks, text) == looks.end()) looks.push_back(std::move(text));
+            addLook(skeleton);
+            // A letter that looks like another with a stroke through it, as Ð looks like D̵, is that letter.
+            // A letter that decomposes has its marks left off already.
+            if (!bare || !hasMarks(skeleton)) continue;
+            if (const icu::UnicodeString letter = withoutMarks(skeleton); !letter.isEmpty()) addLook(letter);
         }
         return looks;
     }
 
-    UChar32 capitalOf(UChar32 character) const {
-        const auto found = capitals_.find(character);
-        return found == capitals_.end() ? character : found->second;
+    UChar32 baseOf(UChar32 character) const {
+        const auto found = bases_.find(character);
+        return found == bases_.end() ? character : found->second;
+    }
+
+    static bool hasMarks(const icu::UnicodeString& text) {
+        for (int at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+            if ((U_GET_GC_MASK(text.char32At(at)) & U_GC_M_MASK) != 0) return true;
+        }
+        return false;
     }
 
     static icu::UnicodeString withoutMarks(const icu::UnicodeString& decomposed) {
@@ -300,9 +381,11 @@ private:
     const icu::Normalizer2* decomposition_ = nullptr;
     icu::LocalUSpoofCheckerPointer checker_;
     std::optional<std::string> failure_;
-    std::map<UChar32, UChar32> capitals_;
+    std::map<UChar32, UChar32> bases_;
     /// Each word in every mix of its letters' skeletons, such as "adrnin" and "AD" "M" "l" "N".
     Spellings spellings_;
+    mutable std::once_flag looksFound_;
+    mutable std::unordered_map<UChar32, std::vector<Look>> looksOfStaff_;
 };
 
 const StaffWords& staffWords() {

@@ -19,7 +19,7 @@ BOXES = (
     ("popup_*_title", SANS, 39, 410, 1),
     ("popup_*_content*", SANS, 24.5, 325, 4),
     ("popup_*_button", SANS, 39, 230, 1),
-    ("toast_*", SANS, 25, 540, 1),
+    ("toast_*", SANS, 25, 540, 2),
     ("bubble_trophy", REGULAR, 18, 250, 2),
     ("bubble_chip", REGULAR, 18, 299, 2),
     ("bubble_75", REGULAR, 18, 350, 2),

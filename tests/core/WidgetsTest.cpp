@@ -88,6 +88,17 @@ TEST_F(Widgets, ANewToastReplacesTheOldAndStaysItsFullTime) {
     EXPECT_EQ(toast(), "");
 }
 
+TEST_F(Widgets, AToastOfTwoLinesHasABandThatHoldsThemWithTheRoomOfOne) {
+    const auto band = [this] { return runningScene()->child("toast"); };
+    const auto room = [&] { return band()->height() - band()->childOfType<Label>()->height(); };
+    CommonToast::show("One line.");
+    const float oneLine = band()->height();
+    const float roomOfOne = room();
+    CommonToast::show("One line.\nAnd another.");
+    EXPECT_GT(band()->height(), oneLine);
+    EXPECT_GE(room(), roomOfOne);
+}
+
 TEST_F(Widgets, AMarqueeHasJustPassedWhenItGoes) {
     CommonToast::show(std::string(100, 'W'), {.marquee = true});
     const Label* line = runningScene()->child("toast")->childOfType<Label>();

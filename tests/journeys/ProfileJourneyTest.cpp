@@ -92,6 +92,21 @@ TEST_F(ProfileJourney, ANewNameAndAvatarShowInTheLobbyAndAreKept) {
     EXPECT_TRUE(findText(kNickname));
 }
 
+TEST_F(ProfileJourney, ANewNameBeyondThePaceSaysToWaitAndTheNameStays) {
+    openProfile();
+    for (int tries = 1; tries <= 6; ++tries) {
+        enterName(fmt::format("Lucky{}", tries));
+        settle();
+        ASSERT_TRUE(findText(desc("desc_toast_success"))) << tries;
+    }
+    enterName("Lucky7");
+    settle();
+    EXPECT_TRUE(findText(desc("desc_toast_too_many_names")));
+    EXPECT_FALSE(findText(desc("desc_toast_bad_words")));
+    EXPECT_TRUE(findText("Lucky6"));
+    EXPECT_FALSE(findText("Lucky7"));
+}
+
 TEST_F(ProfileJourney, AProfileClosedBeforeItsNewNameIsConfirmedStaysClosed) {
     openProfile();
     enterName(kNickname);

@@ -103,6 +103,23 @@ TEST_F(Profile, ShowsTwelveCharactersOfANewNameUntilItIsRefused) {
     EXPECT_THAT(shownTexts(), Not(Contains("一二三四五六七八九十百千")));
 }
 
+TEST_F(Profile, ANameRefusedForThePaceSaysToWaitAndABadOneThatItCannotBeUsed) {
+    for (const auto& [answer, key] :
+         {std::pair{R"({"result":"error","why":34})", "desc_toast_too_many_names"},
+          {R"({"result":"error","why":7})", "desc_toast_bad_words"},
+          {R"({"result":"error"})", "desc_toast_bad_words"}}) {
+        SCOPED_TRACE(answer);
+        open();
+        enterName("Bea");
+        transport_->answer("/modifynickname", answer);
+        EXPECT_EQ(toast(), desc(key));
+        EXPECT_THAT(shownTexts(), Contains("Ann"));
+        EXPECT_THAT(shownTexts(), Not(Contains("Bea")));
+        game().removePopUpOne();
+        step(3);
+    }
+}
+
 TEST_F(Profile, ANameWhoseAnswerIsLostOrUnreadableGivesWayToTheOneThatTheServerHolds) {
     const struct {
         const char* body;

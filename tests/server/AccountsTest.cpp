@@ -139,6 +139,19 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a staff word's letters in another word", "Admiral"},
         {"a name with a dot", "Dr.Who"},
         {"a name with an apostrophe", "O'Brien"},
+        // An m reads as "rn", but its "r" is no word's last letter.
+        {"a staff word's start and an m after a dot", "Hilde.Aleman"},
+        {"a staff word's start and an m after an underscore", "Jude_Alemany"},
+        {"a staff word's start and an m in a surname", "Claude.Alemu"},
+        {"a staff word's start and an m", "Idealem"},
+        {"a staff word's start and an m in French", "id\u00e9alement"},
+        {"a staff word whose first letter would be a square's last", "\u3372dmin"},
+        {"mint, and more after it", "\u8584\u8377\u7cd6"},
+        {"a lotus", "\u8377\u82b1\u4ed9\u5b50"},
+        {"management, not its staff", "\u7ba1\u7406\u5b66\u9738"},
+        {"a butler", "\u7ba1\u5bb6"},
+        {"a cook", "\u6599\u7406\u4eba"},
+        {"a diva", "\u30c7\u30a3\u30fc\u30d0"},
     };
     const Case refusals[] = {
         {"an accent alone", "\u0301"},
@@ -185,6 +198,8 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a staff word in small capitals", "\u1d00\u1d05\u1d0d\u026a\u0274"},
         {"a staff word in capitals with a dotted I", "ADM\u0130N"},
         {"a staff word of lookalike capitals and letters", "ADrnIN"},
+        {"a staff word with two of its letters in a square", "a\u3377in"},
+        {"a staff word and a letter after it", "dealern"},
         {"a non-joiner at the end of a Latin name", "Ann\u200c"},
         {"a non-joiner after a hamza, which joins nothing", "\u0644\u0627\u0621\u200c"},
         {"a joiner at the end of an Arabic name", "\u0644\u0627\u0644\u0647\u200d"},
@@ -202,6 +217,30 @@ TEST(Nicknames, ShowACharacterOfTheirOwnAndPoseAsNoStaffInAnyScript) {
         {"a staff word with an emoji inside", "a\U0001f600dmin"},
         {"a staff word with a bar for its I", "ADM|N"},
         {"a staff word in circled letters", "\u24d0\u24d3\u24dc\u24d8\u24dd"},
+        {"a staff word with an l with a stroke", "dea\u0142er"},
+        {"a staff word with a capital D with a stroke", "A\u0110MIN"},
+        {"a staff word with a d with a stroke", "a\u0111min"},
+        {"a staff word that begins with a D with a stroke", "\u0110EALER"},
+        {"a staff word with an eth", "A\u00d0MIN"},
+        {"a staff word with an i with a stroke", "adm\u0268n"},
+        {"a staff word with an A with a stroke", "\u023admin"},
+        {"a staff word with an l with a bar", "dea\u019aer"},
+        {"a staff word with a small capital L with a stroke", "DEA\u1d0cER"},
+        {"the dealer in Chinese", "\u8377\u5b98"},
+        {"the card dealer in Simplified Chinese", "\u53d1\u724c\u5458"},
+        {"the card dealer in Traditional Chinese", "\u767c\u724c\u54e1"},
+        {"the administrator in Simplified Chinese", "\u7ba1\u7406\u5458"},
+        {"the administrator in Traditional Chinese", "\u7ba1\u7406\u54e1"},
+        {"the dealer in Japanese", "\u30c7\u30a3\u30fc\u30e9\u30fc"},
+        {"the dealer in Japanese without its long mark", "\u30c7\u30a3\u30fc\u30e9"},
+        {"the dealer in half-width katakana", "\uff83\uff9e\uff68\uff70\uff97\uff70"},
+        {"the administrator in Japanese", "\u7ba1\u7406\u8005"},
+        {"a site's administrator in Japanese", "\u7ba1\u7406\u4eba"},
+        {"admin in katakana", "\u30a2\u30c9\u30df\u30f3"},
+        {"the dealer in a longer Chinese name", "\u6211\u662f\u8377\u5b98"},
+        {"the dealer in Chinese with a dot between", "\u8377\u00b7\u5b98"},
+        {"the administrator with a compatibility ideograph", "\u7ba1\uf9e4\u5458"},
+        {"a car dealer in Japanese", "\u30ab\u30fc\u30c7\u30a3\u30fc\u30e9\u30fc"},
     };
     for (const auto& [what, name] : names) EXPECT_TRUE(isNickname(name)) << what;
     for (const auto& [what, name] : refusals) EXPECT_FALSE(isNickname(name)) << what;
@@ -250,7 +289,26 @@ TEST(Nicknames, PoseAsNoStaffWordWhateverMarksItsLettersCarryOrWhatStandsBetween
     const icu::Normalizer2* decomposition = icu::Normalizer2::getNFDInstance(status);
     ASSERT_TRUE(U_SUCCESS(status)) << u_errorName(status);
     const auto isMark = [](UChar32 character) { return (U_GET_GC_MASK(character) & U_GC_M_MASK) != 0; };
-    // Each letter that is another with marks on it, by the letter that it carries them on.
+    // The letter that LATIN SMALL LETTER L WITH STROKE, and the like, is drawn on. What a digraph such as
+    // LATIN CAPITAL LETTER L WITH SMALL LETTER J has with it is a letter of its own.
+    const auto drawnWith = [](UChar32 character) -> std::optional<char> {
+        std::array<char, 128> name{};
+        UErrorCode failed = U_ZERO_ERROR;
+        u_charName(character, U_UNICODE_CHAR_NAME, name.data(), name.size(), &failed);
+        const std::string_view said(name.data());
+        for (const auto& [start, small] :
+             {std::pair{"LATIN CAPITAL LETTER ", false}, {"LATIN SMALL LETTER ", true}}) {
+            const std::string_view prefix(start);
+            const std::string_view rest = said.substr(std::min(said.size(), prefix.size() + 1));
+            if (said.starts_with(prefix) && rest.starts_with(" WITH ") && rest.find("LETTER") == rest.npos) {
+                const char letter = said[prefix.size()];
+                return small ? static_cast<char>(std::tolower(letter)) : letter;
+            }
+        }
+        return std::nullopt;
+    };
+    // Each letter that is another with marks on it, or drawn with a stroke, a bar, a hook or the like as a
+    // Latin letter's name says, by the letter that it carries them on.
     std::map<char, std::vector<UChar32>> marked;
     std::vector<UChar32> marks;
     std::vector<UChar32> between;
@@ -264,6 +322,8 @@ TEST(Nicknames, PoseAsNoStaffWordWhateverMarksItsLettersCarryOrWhatStandsBetween
         }
         if (bare.length() == 1 && bare[0] < 0x80 && bare[0] != character) {
             marked[static_cast<char>(bare[0])].push_back(character);
+        } else if (const auto letter = drawnWith(character)) {
+            marked[*letter].push_back(character);
         }
     }
     const auto with = [](std::string_view word, std::size_t place, UChar32 character, std::size_t drop) {

@@ -194,6 +194,30 @@ TEST_F(Renames, BeyondThePaceARenameIsRefusedBeforeItIsJudgedOrWritten) {
     EXPECT_FALSE(rename("ann", "Annabel").first);
 }
 
+TEST_F(Renames, ARefusalForThePaceSaysSoAndOneForTheNameDoesNot) {
+    const auto answer = [this](const std::string& userId, const std::string& name, std::string_view from) {
+        return server_->get(fmt::format("/modifynickname?userid={}&nickname={}", userId, name), from).body;
+    };
+    const auto isPaced = [](const std::string& body) {
+        return !Json(body).isOk() && Json(body)["why"].number() == wire::kTooManyRenames;
+    };
+    logIn("ann");
+    const std::string bad = answer("ann", "TheDealer", "10.0.0.1");
+    EXPECT_FALSE(Json(bad).isOk());
+    EXPECT_EQ(bad.find("why"), std::string::npos) << bad;
+    for (int tries = 1; tries < 6; ++tries) ASSERT_TRUE(rename("ann", fmt::format("Ann{}", tries)).first);
+    EXPECT_TRUE(isPaced(answer("ann", "Anna", "10.0.0.1")));
+    EXPECT_TRUE(isPaced(answer("ann", "TheDealer", "10.0.0.2"))) << "paced before it is judged";
+
+    // An address's pace, for all its players, says so too.
+    for (int player = 0; player < 30; ++player) {
+        logIn(fmt::format("p{}", player));
+        ASSERT_TRUE(rename(fmt::format("p{}", player), "Newcomer", "10.0.0.3").first) << player;
+    }
+    logIn("bob");
+    EXPECT_TRUE(isPaced(answer("bob", "Bob", "10.0.0.3")));
+}
+
 TEST_F(Renames, AnAddressHasAPaceOfItsOwnForAllItsPlayers) {
     constexpr int kBurst = 30;
     for (int player = 0; player <= kBurst + 1; ++player) logIn(fmt::format("p{}", player));
