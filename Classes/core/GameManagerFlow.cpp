@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kReLogInSeconds = 2;
 constexpr float kWatchDogSeconds = 3;
-constexpr float kProgressTimeOutSeconds = 30;
 
 constexpr char kUnstableKey[] = "desc_toast_network_unstable";
 
@@ -95,7 +94,7 @@ void GameManager::reLogInSequenceForWatchDog() {
 }
 
 void GameManager::startCommonProgressForAutoStop() {
-    progressTimeOut_.startOnce(kProgressTimeOutSeconds, [this] { stopCommonProgress(); });
+    progressTimeOut_.startOnce(CommonProgress::kTimeOutSeconds, [this] { stopCommonProgress(); });
 }
 
 void GameManager::stopCommonProgress() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Listener.h"
 #include "core/Provisional.h"
@@ -176,9 +177,16 @@ private:
     struct Asking;
     enum class Question { Record, BoxTimes, Inbox };
     void askAgain(Provisional shown);
-    void ask(const std::shared_ptr<Asking>& asking, Question question, int tries);
-    bool takeAnswer(Question question, const BoxTaps& whenAsked, const engine::HttpResponse& response);
+    /// Asks now, and again after `nextPause` if nothing readable comes.
+    void ask(const std::shared_ptr<Asking>& asking, Question question, float nextPause);
+    std::shared_ptr<Asking> shared(const Asking& asking) const;
+    bool takeAnswer(Asking& asking, Question question, const BoxTaps& whenAsked,
+                    const engine::HttpResponse& response);
+    /// What the request gained, as the record that its question brought tells.
+    static std::vector<Gain> gainedBy(const Asking& asking);
     void settleAsked(Asking& asking);
+    /// Once the first balance has come, or with a new login, after which none will say what was before.
+    void settleThoseWaitingForBalance(bool goldKnown);
 
     // Answers.
     void parseLogIn(const std::string& body);
@@ -252,6 +260,13 @@ private:
     Listener<bool> joinRoomCompleteListener_;
     Listener<const DataUser&> userInfoListener_;
     Listener<> messagesListener_;
+
+    std::vector<std::shared_ptr<Asking>> askings_;  ///< Those not yet settled.
+
+    // The balances of this connection, which the server answers in the order asked.
+    int balancesAsked_ = 0;
+    int balancesHeard_ = 0;
+    std::optional<DataUser> firstBalance_;  ///< Since the login, whose record has no gold.
 };
 
 /// Short for `NetworkManager::getInstance()`.

@@ -89,8 +89,12 @@ void NetworkManager::requestBuyItem(const std::string& itemId, Provisional shown
 
 void NetworkManager::requestRewardBoxOpen(RequestRewardType box, Provisional shown) {
     shown.touches = {.record = true, .boxTimes = true};
-    shown.mayGain = {PropertyType::Chips, PropertyType::Gold, PropertyType::DoubleItem,
-                     PropertyType::InsuranceItem};
+    for (const PropertyType type :
+         {PropertyType::Chips, PropertyType::Gold, PropertyType::DoubleItem, PropertyType::InsuranceItem}) {
+        if (const Amount most = mostFromBox(box, type); most > 0) shown.mayGain.push_back({type, most});
+    }
+    if (box == RequestRewardType::MissionBox)
+        shown.costs = {{PropertyType::MissionPoints, kMissionBoxPoints}};
     request(urlFor(endpoint::kReward).addData("type", toInt(box)), std::move(shown));
 }
 
@@ -140,7 +144,10 @@ RequestUrlMaker NetworkManager::urlForUserInfo(const std::string& userId) const 
 
 void NetworkManager::request(const RequestUrlMaker& url, Provisional shown) {
     engine::log::debug("{}", url.getMaskedString());
-    if (shown.awaitsServer()) shown.before = game().getServerRecord();
+    if (shown.awaitsServer()) {
+        shown.before = game().getServerFigures();
+        shown.goldComesWithBalance = !shown.before.holdsGold && balancesAsked_ > balancesHeard_;
+    }
     requestHttpGet(url.getRequestString(), url.getTag(), std::move(shown));
 }
 
@@ -154,6 +161,8 @@ void NetworkManager::onHttpRequestCompleted(std::string_view tag, Provisional sh
                                             const engine::HttpResponse& response) {
     engine::log::debug("Answer to {}", tag);
     if (showsSpinner(tag)) CommonProgress::stop();
+    // Records that the server sends from now on were made after it saw the request, if it did.
+    shown.heldFromMark = game().getServerRecordMark() + 1;
     std::optional<Verdict> verdict;
     if (!response.succeeded) {
         CommonToast::show(response.error);
@@ -177,6 +186,8 @@ void NetworkManager::onHttpRequestCompleted(std::string_view tag, Provisional sh
 }
 
 void NetworkManager::accept(Provisional& shown) {
+    notify(shown.onAccepted);
+    game().noteAcceptedChanges(shown, shown.heldFromMark);
     game().addAcceptedGains(shown);
     shown.takeBack = nullptr;
     shown.touches = {};

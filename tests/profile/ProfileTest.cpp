@@ -191,7 +191,9 @@ TEST_F(Profile, AnAcceptedNameIsAskedForAgainUntilTheRecordComesAndOpensNoProfil
     transport_->answer("/modifynickname", R"({"result":"ok"})");
     game().removePopUpOne();
     transport_->answer("/userInfo", "", 503);
+    step(0.6f);
     transport_->answer("/userInfo", "<html></html>");
+    step(1.1f);
     transport_->answer("/userInfo", with(kRecord, "Ann", "Bea"));
     EXPECT_EQ(game().getDataUserSelf().nickname, "Bea");
     EXPECT_THAT(profilesOpened_, IsEmpty());
