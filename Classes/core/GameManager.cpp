@@ -58,6 +58,13 @@ void GameManager::setDataUserSelfFromServer(DataUser user) {
     setDataUserSelf(std::move(user));
 }
 
+void GameManager::setOwnProfile(std::string DataUser::*field, const std::string& value) {
+    serverRecord_.*field = value;
+    DataUser self = dataUserSelf_;
+    self.*field = value;
+    setDataUserSelf(std::move(self));
+}
+
 void GameManager::setDataUserSelfFromLogIn(DataUser user) {
     setDataUserSelfFromServer(std::move(user));
     serverHoldsGold_ = false;

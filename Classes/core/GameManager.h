@@ -67,6 +67,9 @@ public:
     /// hold and the one at `afterMark` does not.
     Amount acceptedBetween(PropertyType type, int afterMark, int throughMark) const;
 
+    /// A name or an avatar that the server has taken: it holds it now, whatever its records said before.
+    void setOwnProfile(std::string DataUser::*field, const std::string& value);
+
     /// Takes over the local player's record quietly; another player's changes nothing.
     void updateUser(const DataUser& user);
 

@@ -250,11 +250,10 @@ void GameManager::floatWaitingGains() {
 }
 
 void GameManager::showUserInfoPopup(const std::string& userId, bool editable) {
-    // An answer that comes once the player has left the scene that asked opens nothing there.
-    network().setUserInfoListener(whileRunning(runningScene(), [this, editable](const DataUser& user) {
+    network().setUserInfoListener([this, editable](const DataUser& user) {
         updateUser(user);
         if (!screens_.isUserInfoOpen()) screens_.showUserInfo(user, editable);
-    }));
+    });
     network().requestDataUser(userId);
 }
 

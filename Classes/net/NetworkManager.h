@@ -127,6 +127,8 @@ public:
     void setJoinRoomCompleteListener(Listener<bool> listener) {
         joinRoomCompleteListener_ = std::move(listener);
     }
+    /// This listener, those of the leader boards and the history's, open a screen, so they are called only
+    /// while the popup or the scene that asked still shows, with nothing newer over it.
     void setUserInfoListener(Listener<const DataUser&> listener) { userInfoListener_ = std::move(listener); }
     void setMessagesListener(Listener<> listener) { messagesListener_ = std::move(listener); }
 
@@ -165,7 +167,12 @@ private:
     /// Runs the answer's reader, and then takes back whatever the request showed that the reader has not
     /// accepted.
     void onHttpRequestCompleted(std::string_view tag, Provisional shown,
+                                const engine::Handle<engine::Node>& asker,
                                 const engine::HttpResponse& response);
+    /// Whether what asked, a popup or a scene, still shows with nothing newer over it.
+    static bool stillShows(const engine::Node* asker);
+    /// For a listener that opens a screen: only while what asked for it still shows.
+    void opens(const Listener<>& listener) const;
     static AnswerHandler readerOf(std::string_view tag);
     static SettlingHandler settlerOf(std::string_view tag);
 
@@ -262,6 +269,7 @@ private:
     Listener<> messagesListener_;
 
     std::vector<std::shared_ptr<Asking>> askings_;  ///< Those not yet settled.
+    bool askerShows_ = false;  ///< While an answer is read: whether what asked for it still shows.
 
     // The balances of this connection, which the server answers in the order asked.
     int balancesAsked_ = 0;

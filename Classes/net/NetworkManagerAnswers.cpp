@@ -61,7 +61,7 @@ void NetworkManager::parseUserInfo(const std::string& body) {
     // The profile that was asked for does not open, and the player hears why.
     if (!user) return CommonToast::showDesc("desc_toast_connection_failed");
     if (game().isSelf(user->userId)) game().setDataUserSelfFromServer(*user);
-    notify(userInfoListener_, *user);
+    if (askerShows_) notify(userInfoListener_, *user);
 }
 
 std::optional<Verdict> NetworkManager::parseMessages(const std::string& body, Provisional& shown) {
@@ -155,7 +155,7 @@ void NetworkManager::parseLeaderBoard(const std::string& body) {
         return engine::log::assertFailed("Bad leader board type!!!");
     }
     game().setLeaderBoard(answer->season, {answer->users, answer->remainingSeconds, answer->myRank});
-    notify(isCurrent ? leaderBoardCurrentListener_ : leaderBoardLastListener_);
+    opens(isCurrent ? leaderBoardCurrentListener_ : leaderBoardLastListener_);
 }
 
 void NetworkManager::parseTournamentHistory(const std::string& body) {
@@ -163,7 +163,7 @@ void NetworkManager::parseTournamentHistory(const std::string& body) {
     if (!answer || !answer->found) return;
     game().clearDataTournamentHistorys();
     for (const auto& tournament : answer->tournaments) game().addDataTournamentHistorys(tournament);
-    notify(tournamentHistoryListener_);
+    opens(tournamentHistoryListener_);
 }
 
 std::optional<Verdict> NetworkManager::parseModifyNickname(const std::string& body, Provisional& shown) {

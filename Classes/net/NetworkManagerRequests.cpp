@@ -106,13 +106,15 @@ void NetworkManager::requestSendAdvertisingId(const std::string& advertisingId) 
 
 void NetworkManager::requestModifyNickname(const std::string& nickname, Provisional shown) {
     shown.touches.record = true;
+    shown.onAccepted = [nickname] { game().setOwnProfile(&DataUser::nickname, nickname); };
     request(urlFor(endpoint::kModifyNickname).addEncodedData("nickname", URLEncoding::UriEncode(nickname)),
             std::move(shown));
 }
 
 void NetworkManager::requestModifyThumbnail(const std::string& thumbnailId) {
     request(urlFor(endpoint::kModifyThumbnail).addData("thumbid", thumbnailId),
-            {.touches = {.record = true}});
+            {.onAccepted = [thumbnailId] { game().setOwnProfile(&DataUser::thumbnailId, thumbnailId); },
+             .touches = {.record = true}});
 }
 
 void NetworkManager::requestLeaderBoard(LeaderBoardType season) {
@@ -154,10 +156,25 @@ void NetworkManager::request(const RequestUrlMaker& url, Provisional shown) {
 void NetworkManager::requestHttpGet(const std::string& url, const std::string& tag, Provisional shown) {
     if (!http_) return engine::log::assertFailed("No server is set!!!");
     if (showsSpinner(tag)) CommonProgress::start();
-    http_->get(url, std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag, std::move(shown)));
+    // What the player looks at as the request leaves: the newest popup, or else the scene.
+    engine::Node* newest = game().getPopUpNewest();
+    engine::Handle<engine::Node> asker(newest ? newest : runningScene());
+    http_->get(url, std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag, std::move(shown),
+                                    std::move(asker)));
+}
+
+bool NetworkManager::stillShows(const engine::Node* asker) {
+    if (!asker || !asker->isRunning()) return false;
+    const engine::Node* newest = game().getPopUpNewest();
+    return newest ? newest == asker : asker == runningScene();
+}
+
+void NetworkManager::opens(const Listener<>& listener) const {
+    if (askerShows_) notify(listener);
 }
 
 void NetworkManager::onHttpRequestCompleted(std::string_view tag, Provisional shown,
+                                            const engine::Handle<engine::Node>& asker,
                                             const engine::HttpResponse& response) {
     engine::log::debug("Answer to {}", tag);
     if (showsSpinner(tag)) CommonProgress::stop();
@@ -168,6 +185,8 @@ void NetworkManager::onHttpRequestCompleted(std::string_view tag, Provisional sh
         CommonToast::show(response.error);
         if (!runningScene<LobbyView>()) game().reLogInSequence();
     } else if (const AnswerHandler read = readerOf(tag)) {
+        // An answer opens its screen only over the one that asked for it.
+        askerShows_ = stillShows(asker.get());
         (this->*read)(response.body);
     } else if (const SettlingHandler settle = settlerOf(tag)) {
         verdict = (this->*settle)(response.body, shown);

@@ -664,6 +664,26 @@ TEST_F(AnswerOrdersTest, BeforeTheFirstBalanceTheGoldIsUnknownAndTheGainWaitsFor
     }
 }
 
+TEST_F(AnswerOrdersTest, AnAcceptedNameOrAvatarShowsAtOnceWhateverBecomesOfTheRecord) {
+    auto* profile = UserInfoPopup::showWithDataUser(game().getDataUserSelf(), true);
+    tap(profile->childOfType<EditBox>());
+    stage().focus()->insertText("Bea");
+    stage().keyPressed(Key::Return);
+    transport_->answer("/modifynickname", R"({"result":"ok"})");
+    network().requestModifyThumbnail("thumb002");
+    transport_->answer("/modifythumb", R"({"result":"ok"})");
+    // The record that each asks for is lost, again and again, until the game stops asking.
+    answerOnceUp(*transport_,
+                 {{"/userInfo", record("Bea", "thumb002")}, {"/userInfo", record("Bea", "thumb002")}}, 60,
+                 [this](float) { step(); });
+    EXPECT_THAT(transport_->pending(), IsEmpty());
+    EXPECT_TRUE(shows("Bea")) << "The profile";
+    back();
+    EXPECT_EQ(labelAt(kNickname), "Bea");
+    EXPECT_TRUE(shownImage("thumbnail/thumb002"));
+    EXPECT_EQ(game().getDataUserSelf().nickname, "Bea");
+}
+
 TEST_F(AnswerOrdersTest, TheShopFollowsTheServerUnderTheProfileAndAfterIt) {
     ShopPopup::show();
     UserInfoPopup::showWithDataUser(game().getDataUserSelf(), true);
