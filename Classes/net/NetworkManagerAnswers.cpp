@@ -149,7 +149,9 @@ std::optional<Verdict> NetworkManager::parseReqReward(const std::string& body, P
 
 void NetworkManager::parseLeaderBoard(const std::string& body) {
     const auto answer = read<LeaderBoardAnswer>(body);
-    if (!answer || !answer->found) return;
+    // The board that was asked for does not open, and the player hears why.
+    if (!answer) return CommonToast::showDesc("desc_toast_connection_failed");
+    if (!answer->found) return;
     const bool isCurrent = answer->season == LeaderBoardType::CurrentSeason;
     if (!isCurrent && answer->season != LeaderBoardType::LastSeason) {
         return engine::log::assertFailed("Bad leader board type!!!");
@@ -160,7 +162,8 @@ void NetworkManager::parseLeaderBoard(const std::string& body) {
 
 void NetworkManager::parseTournamentHistory(const std::string& body) {
     const auto answer = read<HistoryAnswer>(body);
-    if (!answer || !answer->found) return;
+    if (!answer) return CommonToast::showDesc("desc_toast_connection_failed");
+    if (!answer->found) return;
     game().clearDataTournamentHistorys();
     for (const auto& tournament : answer->tournaments) game().addDataTournamentHistorys(tournament);
     opens(tournamentHistoryListener_);

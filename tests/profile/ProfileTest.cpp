@@ -86,6 +86,9 @@ TEST_F(Profile, SendsNoNameThatIsEmptyBlankOrUnchanged) {
     for (const auto& [name, key] : {std::pair{"", "desc_toast_characters_only"},
                                     {"Ann ", "desc_toast_blank"},
                                     {"A B", "desc_toast_blank"},
+                                    {"山田\u3000花子", "desc_toast_blank"},
+                                    {"A\u00A0B", "desc_toast_blank"},
+                                    {"A\u2009B", "desc_toast_blank"},
                                     {"Ann", ""}}) {
         step(3);
         enterName(name);
@@ -217,6 +220,22 @@ TEST_F(Profile, AProfileAnsweredOnceItsSceneHasGoneOpensNothing) {
     game().showUserInfoPopup("me", false);
     transport_->answer("/userInfo", record);
     EXPECT_THAT(profilesOpened_, SizeIs(1));
+}
+
+TEST_F(Profile, AnUnreadableHistoryOrLeaderBoardSaysThatTheConnectionFailed) {
+    for (const char* request : {"/userhistory", "/leaderboard"}) {
+        SCOPED_TRACE(request);
+        show(make<testing::NiceMock<MockLobby>>());
+        network().setTournamentHistoryListener(TournamentHistoryPopup::show);
+        network().setLeaderBoardCurrentListener(LeaderBoardPopup::show);
+        network().requestTournamentHistory("me");
+        network().requestLeaderBoard(LeaderBoardType::CurrentSeason);
+        transport_->answer(request, R"({"result":"ok","history":[)");
+        EXPECT_EQ(toast(), "The connection failed.");
+        EXPECT_FALSE(game().isExistPopUp());
+        transport_->requests.clear();
+        step(3);
+    }
 }
 
 TEST_F(Profile, AnAnswerOpensItsScreenOnlyOverTheOneThatAskedForIt) {
