@@ -79,8 +79,8 @@ void NetworkManager::ask(const std::shared_ptr<Asking>& asking, Question questio
     ++asking->open;
     const BoxTaps taps = game().getBoxTaps();
     const int balancesAsked = balancesAsked_;
-    http_->get(url.getRequestString(), [this, asking, question, nextPause, taps,
-                                        balancesAsked](const engine::HttpResponse& response) {
+    auto done = [this, asking, question, nextPause, taps,
+                 balancesAsked](const engine::HttpResponse& response) {
         --asking->open;
         if (takeAnswer(*asking, question, taps, response)) {
             // A balance that was asked before the question is older than its record, and may come after it:
@@ -97,7 +97,10 @@ void NetworkManager::ask(const std::shared_ptr<Asking>& asking, Question questio
             asking->unknown = true;
         }
         if (asking->open == 0) settleAsked(*asking);
-    });
+    };
+    const std::string request = url.getRequestString();
+    if (question != Question::Inbox) return http_->get(request, std::move(done));
+    http_->getInBackground(request, std::move(done));
 }
 
 std::shared_ptr<NetworkManager::Asking> NetworkManager::shared(const Asking& asking) const {

@@ -159,8 +159,11 @@ void NetworkManager::requestHttpGet(const std::string& url, const std::string& t
     // What the player looks at as the request leaves: the newest popup, or else the scene.
     engine::Node* newest = game().getPopUpNewest();
     engine::Handle<engine::Node> asker(newest ? newest : runningScene());
-    http_->get(url, std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag, std::move(shown),
-                                    std::move(asker)));
+    auto done = std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag, std::move(shown),
+                                std::move(asker));
+    // The inbox loads beside the other requests and the socket's handshake, which never wait for it.
+    if (showsSpinner(tag)) return http_->get(url, std::move(done));
+    http_->getInBackground(url, std::move(done));
 }
 
 bool NetworkManager::stillShows(const engine::Node* asker) {
