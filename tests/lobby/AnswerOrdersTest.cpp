@@ -613,6 +613,17 @@ TEST_F(AnswerOrdersTest, EachRequestCountsOnlyWhatItGainedWhateverElseLands) {
     }
 }
 
+TEST_F(AnswerOrdersTest, ABoxFloatsNoMoreThanItCanGive) {
+    // Chips won elsewhere land while the box's answer is lost; the free box gives 10,000 chips at most, and
+    // no item.
+    ask(Overlap::Kind::Box);
+    answerAs(*transport_, Order::Answer::LostAfterActing, "/reqreward", "", "");
+    transport_->answer("/userInfo", account(55'000, 102, 2));
+    transport_->answer("/login", logInWith(3'587, 0));
+    EXPECT_EQ(sorted(floatsOver(3)), sorted({"+10000", "+2"}));
+    EXPECT_EQ(labelAt(kChips), "55000");
+}
+
 TEST_F(AnswerOrdersTest, ABalanceAskedBeforeTheQuestionsHasNotTheLastWord) {
     // The shop asks for the balance as it opens, and the box is tapped once it has closed. The server
     // answers that balance only after the box's questions.
