@@ -93,8 +93,9 @@ void NetworkManager::requestRewardBoxOpen(RequestRewardType box, Provisional sho
          {PropertyType::Chips, PropertyType::Gold, PropertyType::DoubleItem, PropertyType::InsuranceItem}) {
         if (const Amount most = mostFromBox(box, type); most > 0) shown.mayGain.push_back({type, most});
     }
-    if (box == RequestRewardType::MissionBox)
+    if (box == RequestRewardType::MissionBox) {
         shown.costs = {{PropertyType::MissionPoints, kMissionBoxPoints}};
+    }
     request(urlFor(endpoint::kReward).addData("type", toInt(box)), std::move(shown));
 }
 
