@@ -7,6 +7,9 @@ class CommonProgress {
 public:
     CommonProgress() = delete;
 
+    /// How long it waits for the server before it logs in again.
+    static constexpr float kTimeOutSeconds = 30;
+
     static void start();
     static void stop();
     static bool isShowing();

@@ -50,11 +50,49 @@ void GameManager::setDataUserSelf(DataUser user) {
 }
 
 void GameManager::setDataUserSelfFromServer(DataUser user) {
+    serverHoldsGold_ = true;
     ++serverRecords_;
     serverRecord_ = user;
     itemsHeldByServer_ = {{PropertyType::DoubleItem, user.doubleItems},
                           {PropertyType::InsuranceItem, user.insuranceItems}};
     setDataUserSelf(std::move(user));
+}
+
+void GameManager::setOwnProfile(std::string DataUser::*field, const std::string& value) {
+    serverRecord_.*field = value;
+    DataUser self = dataUserSelf_;
+    self.*field = value;
+    setDataUserSelf(std::move(self));
+}
+
+void GameManager::setDataUserSelfFromLogIn(DataUser user) {
+    setDataUserSelfFromServer(std::move(user));
+    serverHoldsGold_ = false;
+}
+
+void GameManager::noteAcceptedChanges(const Provisional& shown, int heldFromMark) {
+    // Far more than can be in flight at once: a change is only looked up while a request that left before
+    // it is asked about.
+    constexpr std::size_t kMostKept = 64;
+    for (const Gain& gain : shown.gains) acceptedChanges_.push_back({heldFromMark, gain});
+    for (const Gain& cost : shown.costs) {
+        acceptedChanges_.push_back({heldFromMark, {cost.type, subtractAmounts(0, cost.amount)}});
+    }
+    if (acceptedChanges_.size() > kMostKept) {
+        acceptedChanges_.erase(acceptedChanges_.begin(),
+                               acceptedChanges_.end() - static_cast<std::ptrdiff_t>(kMostKept));
+    }
+}
+
+Amount GameManager::acceptedBetween(PropertyType type, int afterMark, int throughMark) const {
+    Amount total = 0;
+    for (const AcceptedChange& accepted : acceptedChanges_) {
+        if (accepted.change.type == type && accepted.heldFromMark > afterMark &&
+            accepted.heldFromMark <= throughMark) {
+            total = addAmounts(total, accepted.change.amount);
+        }
+    }
+    return total;
 }
 
 Amount GameManager::getItemsHeldByServer(PropertyType item) const {

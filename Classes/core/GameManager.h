@@ -51,8 +51,24 @@ public:
     /// still holds.
     int getServerRecordMark() const { return serverRecords_; }
 
+    /// As `setDataUserSelfFromServer`, with the login's record, which tells neither the gold nor the mission
+    /// points: until a record that does, they are unknown.
+    void setDataUserSelfFromLogIn(DataUser user);
+
     /// The record as the server last sent it, without what a screen showed after it.
     const DataUser& getServerRecord() const { return serverRecord_; }
+    ServerFigures getServerFigures() const { return {serverRecord_, serverRecords_, serverHoldsGold_}; }
+
+    /// What the server did for a request whose answer the game accepted, as the records of the server from
+    /// `heldFromMark` on hold it: its gains, and its costs taken off.
+    void noteAcceptedChanges(const Provisional& shown, int heldFromMark);
+
+    /// What accepted answers changed of `type` that the records after `afterMark`, up to `throughMark`, may
+    /// hold and the one at `afterMark` does not.
+    Amount acceptedBetween(PropertyType type, int afterMark, int throughMark) const;
+
+    /// A name or an avatar that the server has taken: it holds it now, whatever its records said before.
+    void setOwnProfile(std::string DataUser::*field, const std::string& value);
 
     /// Takes over the local player's record quietly; another player's changes nothing.
     void updateUser(const DataUser& user);
@@ -387,6 +403,13 @@ private:
     DataUser dataUserSelf_;
     int serverRecords_ = 0;
     DataUser serverRecord_;
+    bool serverHoldsGold_ = true;
+
+    struct AcceptedChange {
+        int heldFromMark = 0;
+        Gain change;
+    };
+    std::vector<AcceptedChange> acceptedChanges_;  ///< The newest last, a bounded number.
     std::map<PropertyType, Amount> itemsHeldByServer_{{PropertyType::DoubleItem, 0},
                                                       {PropertyType::InsuranceItem, 0}};
     std::vector<ScreenListener> dataUserSelfUpdateListeners_;

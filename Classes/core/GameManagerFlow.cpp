@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kReLogInSeconds = 2;
 constexpr float kWatchDogSeconds = 3;
-constexpr float kProgressTimeOutSeconds = 30;
 
 constexpr char kUnstableKey[] = "desc_toast_network_unstable";
 
@@ -95,7 +94,7 @@ void GameManager::reLogInSequenceForWatchDog() {
 }
 
 void GameManager::startCommonProgressForAutoStop() {
-    progressTimeOut_.startOnce(kProgressTimeOutSeconds, [this] { stopCommonProgress(); });
+    progressTimeOut_.startOnce(CommonProgress::kTimeOutSeconds, [this] { stopCommonProgress(); });
 }
 
 void GameManager::stopCommonProgress() {
@@ -251,11 +250,10 @@ void GameManager::floatWaitingGains() {
 }
 
 void GameManager::showUserInfoPopup(const std::string& userId, bool editable) {
-    // An answer that comes once the player has left the scene that asked opens nothing there.
-    network().setUserInfoListener(whileRunning(runningScene(), [this, editable](const DataUser& user) {
+    network().setUserInfoListener([this, editable](const DataUser& user) {
         updateUser(user);
         if (!screens_.isUserInfoOpen()) screens_.showUserInfo(user, editable);
-    }));
+    });
     network().requestDataUser(userId);
 }
 

@@ -127,6 +127,7 @@ Provisional GameManager::showPurchase(const std::string& productId, Node* screen
     const auto purchased = purchasedWith(product);
     return {.takeBack = takeBack,
             .gains = purchased ? std::vector{purchased->gain} : std::vector<Gain>{},
+            .costs = {{PropertyType::Gold, product.goldPrice()}},
             .screen = screen,
             .refusalToast = "desc_toast_purchase_failure"};
 }

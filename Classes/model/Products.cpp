@@ -22,6 +22,26 @@ const std::vector<DataProduct>& products() {
     return table;
 }
 
+const BoxTerms& boxTerms(RequestRewardType box) {
+    // The free box always covers a few of the smallest bets and buy-ins, so nobody stays broke.
+    static constexpr BoxTerms kFree{5'000, 10'000, 2, 6, false};
+    static constexpr BoxTerms kMission{15'000, 30'000, 10, 25, true};
+    return box == RequestRewardType::FreeBox ? kFree : kMission;
+}
+
+Amount mostFromBox(RequestRewardType box, PropertyType type) {
+    const BoxTerms& terms = boxTerms(box);
+    switch (type) {
+        case PropertyType::Chips: return terms.mostChips;
+        case PropertyType::Gold: return terms.mostGold;
+        case PropertyType::DoubleItem:
+        case PropertyType::InsuranceItem: return terms.givesItem ? 1 : 0;
+        case PropertyType::Trophy:
+        case PropertyType::MissionPoints: return 0;
+    }
+    return 0;
+}
+
 const DataProduct* findProduct(std::string_view productId) {
     const auto found = std::ranges::find(products(), productId, &DataProduct::productId);
     return found == products().end() ? nullptr : &*found;

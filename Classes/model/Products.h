@@ -16,6 +16,21 @@ inline constexpr int kFreeBoxSeconds = kSecondsPerHour;
 inline constexpr int kMissionBoxSeconds = 4 * kSecondsPerHour;
 inline constexpr Amount kMissionBoxPoints = 10;
 
+/// What a box gives: chips in whole thousands and gold, each drawn between its least and its most, and for
+/// the mission box one item, of one kind or the other.
+struct BoxTerms {
+    Amount leastChips;
+    Amount mostChips;
+    Amount leastGold;
+    Amount mostGold;
+    bool givesItem;
+};
+
+const BoxTerms& boxTerms(RequestRewardType box);
+
+/// The most that a box can give of `type`, whatever it draws.
+Amount mostFromBox(RequestRewardType box, PropertyType type);
+
 /// Six gold packs, three chip packs and the two items, in the shop's order.
 const std::vector<DataProduct>& products();
 

@@ -77,7 +77,10 @@ void NetworkManager::parseLogIn(const std::string& body) {
 void NetworkManager::acceptLogIn(const LogInAnswer& answer) {
     DataUser self = answer.user;
     self.userId = game().getDataUserSelf().userId;
-    game().setDataUserSelfFromServer(std::move(self));
+    game().setDataUserSelfFromLogIn(std::move(self));
+    // No balance after this one tells the gold from before it.
+    firstBalance_.reset();
+    settleThoseWaitingForBalance(false);
     if (isHaveToUpdateApp(answer.latestVersion)) return tellLoginScene(LogInStatus::UpdateRequired);
 
     requestMessages();
@@ -103,6 +106,7 @@ void NetworkManager::onLogInComplete(int port) {
 }
 
 void NetworkManager::connectToSocketServer(int port) {
+    balancesAsked_ = balancesHeard_ = 0;
     Delegate& delegate = *this;
     client_ =
         std::make_unique<engine::SocketIoClient>(*transport_, fmt::format("{}:{}", host_, port), delegate);
@@ -155,6 +159,8 @@ bool NetworkManager::getIsPauseSocket() const {
 void NetworkManager::setIsPauseSocket(bool paused) {
     if (!client_) return;
     client_->setPaused(paused);
+    // What came meanwhile was dropped, balances among them.
+    if (!paused) balancesHeard_ = balancesAsked_;
     engine::log::debug(" 소켓 pause: {}", paused);
 }
 

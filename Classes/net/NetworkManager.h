@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/Listener.h"
 #include "core/Provisional.h"
@@ -126,6 +127,8 @@ public:
     void setJoinRoomCompleteListener(Listener<bool> listener) {
         joinRoomCompleteListener_ = std::move(listener);
     }
+    /// This listener, those of the leader boards and the history's, open a screen, so they are called only
+    /// while the popup or the scene that asked still shows, with nothing newer over it.
     void setUserInfoListener(Listener<const DataUser&> listener) { userInfoListener_ = std::move(listener); }
     void setMessagesListener(Listener<> listener) { messagesListener_ = std::move(listener); }
 
@@ -164,7 +167,12 @@ private:
     /// Runs the answer's reader, and then takes back whatever the request showed that the reader has not
     /// accepted.
     void onHttpRequestCompleted(std::string_view tag, Provisional shown,
+                                const engine::Handle<engine::Node>& asker,
                                 const engine::HttpResponse& response);
+    /// Whether what asked, a popup or a scene, still shows with nothing newer over it.
+    static bool stillShows(const engine::Node* asker);
+    /// For a listener that opens a screen: only while what asked for it still shows.
+    void opens(const Listener<>& listener) const;
     static AnswerHandler readerOf(std::string_view tag);
     static SettlingHandler settlerOf(std::string_view tag);
 
@@ -176,9 +184,16 @@ private:
     struct Asking;
     enum class Question { Record, BoxTimes, Inbox };
     void askAgain(Provisional shown);
-    void ask(const std::shared_ptr<Asking>& asking, Question question, int tries);
-    bool takeAnswer(Question question, const BoxTaps& whenAsked, const engine::HttpResponse& response);
+    /// Asks now, and again after `nextPause` if nothing readable comes.
+    void ask(const std::shared_ptr<Asking>& asking, Question question, float nextPause);
+    std::shared_ptr<Asking> shared(const Asking& asking) const;
+    bool takeAnswer(Asking& asking, Question question, const BoxTaps& whenAsked,
+                    const engine::HttpResponse& response);
+    /// What the request gained, as the record that its question brought tells.
+    static std::vector<Gain> gainedBy(const Asking& asking);
     void settleAsked(Asking& asking);
+    /// Once the first balance has come, or with a new login, after which none will say what was before.
+    void settleThoseWaitingForBalance(bool goldKnown);
 
     // Answers.
     void parseLogIn(const std::string& body);
@@ -252,6 +267,14 @@ private:
     Listener<bool> joinRoomCompleteListener_;
     Listener<const DataUser&> userInfoListener_;
     Listener<> messagesListener_;
+
+    std::vector<std::shared_ptr<Asking>> askings_;  ///< Those not yet settled.
+    bool askerShows_ = false;  ///< While an answer is read: whether what asked for it still shows.
+
+    // The balances of this connection, which the server answers in the order asked.
+    int balancesAsked_ = 0;
+    int balancesHeard_ = 0;
+    std::optional<DataUser> firstBalance_;  ///< Since the login, whose record has no gold.
 };
 
 /// Short for `NetworkManager::getInstance()`.

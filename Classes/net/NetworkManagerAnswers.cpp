@@ -61,7 +61,7 @@ void NetworkManager::parseUserInfo(const std::string& body) {
     // The profile that was asked for does not open, and the player hears why.
     if (!user) return CommonToast::showDesc("desc_toast_connection_failed");
     if (game().isSelf(user->userId)) game().setDataUserSelfFromServer(*user);
-    notify(userInfoListener_, *user);
+    if (askerShows_) notify(userInfoListener_, *user);
 }
 
 std::optional<Verdict> NetworkManager::parseMessages(const std::string& body, Provisional& shown) {
@@ -149,21 +149,24 @@ std::optional<Verdict> NetworkManager::parseReqReward(const std::string& body, P
 
 void NetworkManager::parseLeaderBoard(const std::string& body) {
     const auto answer = read<LeaderBoardAnswer>(body);
-    if (!answer || !answer->found) return;
+    // The board that was asked for does not open, and the player hears why.
+    if (!answer) return CommonToast::showDesc("desc_toast_connection_failed");
+    if (!answer->found) return;
     const bool isCurrent = answer->season == LeaderBoardType::CurrentSeason;
     if (!isCurrent && answer->season != LeaderBoardType::LastSeason) {
         return engine::log::assertFailed("Bad leader board type!!!");
     }
     game().setLeaderBoard(answer->season, {answer->users, answer->remainingSeconds, answer->myRank});
-    notify(isCurrent ? leaderBoardCurrentListener_ : leaderBoardLastListener_);
+    opens(isCurrent ? leaderBoardCurrentListener_ : leaderBoardLastListener_);
 }
 
 void NetworkManager::parseTournamentHistory(const std::string& body) {
     const auto answer = read<HistoryAnswer>(body);
-    if (!answer || !answer->found) return;
+    if (!answer) return CommonToast::showDesc("desc_toast_connection_failed");
+    if (!answer->found) return;
     game().clearDataTournamentHistorys();
     for (const auto& tournament : answer->tournaments) game().addDataTournamentHistorys(tournament);
-    notify(tournamentHistoryListener_);
+    opens(tournamentHistoryListener_);
 }
 
 std::optional<Verdict> NetworkManager::parseModifyNickname(const std::string& body, Provisional& shown) {

@@ -59,6 +59,7 @@ void NetworkManager::emitEmoChat(EmoChatType type, const std::string& chatId) {
 }
 
 void NetworkManager::emitBalanceSelf() {
+    if (client_ && game().getIsSocketConnectComplete()) ++balancesAsked_;
     emit(event::kBalance, player());
 }
 

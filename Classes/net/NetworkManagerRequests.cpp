@@ -99,8 +99,13 @@ void NetworkManager::requestBuyItem(const std::string& itemId, Provisional shown
 
 void NetworkManager::requestRewardBoxOpen(RequestRewardType box, Provisional shown) {
     shown.touches = {.record = true, .boxTimes = true};
-    shown.mayGain = {PropertyType::Chips, PropertyType::Gold, PropertyType::DoubleItem,
-                     PropertyType::InsuranceItem};
+    for (const PropertyType type :
+         {PropertyType::Chips, PropertyType::Gold, PropertyType::DoubleItem, PropertyType::InsuranceItem}) {
+        if (const Amount most = mostFromBox(box, type); most > 0) shown.mayGain.push_back({type, most});
+    }
+    if (box == RequestRewardType::MissionBox) {
+        shown.costs = {{PropertyType::MissionPoints, kMissionBoxPoints}};
+    }
     request(urlFor(endpoint::kReward).addData("type", toInt(box)), std::move(shown));
 }
 
@@ -112,13 +117,15 @@ void NetworkManager::requestSendAdvertisingId(const std::string& advertisingId) 
 
 void NetworkManager::requestModifyNickname(const std::string& nickname, Provisional shown) {
     shown.touches.record = true;
+    shown.onAccepted = [nickname] { game().setOwnProfile(&DataUser::nickname, nickname); };
     request(urlFor(endpoint::kModifyNickname).addEncodedData("nickname", URLEncoding::UriEncode(nickname)),
             std::move(shown));
 }
 
 void NetworkManager::requestModifyThumbnail(const std::string& thumbnailId) {
     request(urlFor(endpoint::kModifyThumbnail).addData("thumbid", thumbnailId),
-            {.touches = {.record = true}});
+            {.onAccepted = [thumbnailId] { game().setOwnProfile(&DataUser::thumbnailId, thumbnailId); },
+             .touches = {.record = true}});
 }
 
 void NetworkManager::requestLeaderBoard(LeaderBoardType season) {
@@ -150,25 +157,50 @@ RequestUrlMaker NetworkManager::urlForUserInfo(const std::string& userId) const 
 
 void NetworkManager::request(const RequestUrlMaker& url, Provisional shown) {
     engine::log::debug("{}", url.getMaskedString());
-    if (shown.awaitsServer()) shown.before = game().getServerRecord();
+    if (shown.awaitsServer()) {
+        shown.before = game().getServerFigures();
+        shown.goldComesWithBalance = !shown.before.holdsGold && balancesAsked_ > balancesHeard_;
+    }
     requestHttpGet(url.getRequestString(), url.getTag(), std::move(shown));
 }
 
 void NetworkManager::requestHttpGet(const std::string& url, const std::string& tag, Provisional shown) {
     if (!http_) return engine::log::assertFailed("No server is set!!!");
     if (showsSpinner(tag)) CommonProgress::start();
-    http_->get(url, std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag, std::move(shown)));
+    // What the player looks at as the request leaves: the newest popup, or else the scene.
+    engine::Node* newest = game().getPopUpNewest();
+    engine::Handle<engine::Node> asker(newest ? newest : runningScene());
+    auto done = std::bind_front(&NetworkManager::onHttpRequestCompleted, this, tag, std::move(shown),
+                                std::move(asker));
+    // The inbox loads beside the other requests and the socket's handshake, which never wait for it.
+    if (showsSpinner(tag)) return http_->get(url, std::move(done));
+    http_->getInBackground(url, std::move(done));
+}
+
+bool NetworkManager::stillShows(const engine::Node* asker) {
+    if (!asker || !asker->isRunning()) return false;
+    const engine::Node* newest = game().getPopUpNewest();
+    return newest ? newest == asker : asker == runningScene();
+}
+
+void NetworkManager::opens(const Listener<>& listener) const {
+    if (askerShows_) notify(listener);
 }
 
 void NetworkManager::onHttpRequestCompleted(std::string_view tag, Provisional shown,
+                                            const engine::Handle<engine::Node>& asker,
                                             const engine::HttpResponse& response) {
     engine::log::debug("Answer to {}", tag);
     if (showsSpinner(tag)) CommonProgress::stop();
+    // Records that the server sends from now on were made after it saw the request, if it did.
+    shown.heldFromMark = game().getServerRecordMark() + 1;
     std::optional<Verdict> verdict;
     if (!response.succeeded) {
         CommonToast::show(response.error);
         if (!runningScene<LobbyView>()) game().reLogInSequence();
     } else if (const AnswerHandler read = readerOf(tag)) {
+        // An answer opens its screen only over the one that asked for it.
+        askerShows_ = stillShows(asker.get());
         (this->*read)(response.body);
     } else if (const SettlingHandler settle = settlerOf(tag)) {
         verdict = (this->*settle)(response.body, shown);
@@ -186,6 +218,8 @@ void NetworkManager::onHttpRequestCompleted(std::string_view tag, Provisional sh
 }
 
 void NetworkManager::accept(Provisional& shown) {
+    notify(shown.onAccepted);
+    game().noteAcceptedChanges(shown, shown.heldFromMark);
     game().addAcceptedGains(shown);
     shown.takeBack = nullptr;
     shown.touches = {};

@@ -128,7 +128,13 @@ void NetworkManager::onBalanceSelf(const std::string& payload) {
     const auto balance = read<BalanceMessage>(payload, game().getDataUserSelf());
     if (!balance) return;
     engine::log::debug("Balance: {}", balance->user.balance);
+    // One that comes unasked counts as none.
+    if (balancesHeard_ < balancesAsked_) ++balancesHeard_;
     game().setDataUserSelfFromServer(balance->user);
+    if (!firstBalance_) {
+        firstBalance_ = balance->user;
+        settleThoseWaitingForBalance(true);
+    }
 }
 
 void NetworkManager::onCurrentGameInfo(const std::string& payload) {

@@ -1,6 +1,7 @@
 #include "profile/UserInfoPopup.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/Avatar.h"
 #include "core/CommonImages.h"
@@ -8,6 +9,7 @@
 #include "core/CommonToast.h"
 #include "core/GameManager.h"
 #include "core/KvUtils.h"
+#include "engine/base/Utf8.h"
 #include "model/Channels.h"
 #include "net/NetworkManager.h"
 #include "profile/ThumbnailEditPopup.h"
@@ -21,6 +23,19 @@ constexpr TextStyle kFooterStyle{.font = Font::Regular, .size = 25, .color = {28
 
 /// Between the edit box's left edge and the pencil.
 constexpr float kNicknameRoom = 260;
+
+/// Whether the text holds a space of any width, or a line or paragraph separator: a Japanese input method
+/// types U+3000. The edit box takes no controls.
+bool holdsSpace(std::string_view text) {
+    constexpr std::array<char32_t, 8> kLoneSpaces{U' ',      U'\u00A0', U'\u1680', U'\u2028',
+                                                  U'\u2029', U'\u202F', U'\u205F', U'\u3000'};
+    while (!text.empty()) {
+        const char32_t character = engine::utf8::takeFirst(text);
+        const bool typographic = character >= U'\u2000' && character <= U'\u200A';
+        if (typographic || std::ranges::count(kLoneSpaces, character) > 0) return true;
+    }
+    return false;
+}
 
 std::string image(std::string_view name) {
     return fmt::format("ui/player_profile/player_profile_{}.png", name);
@@ -241,7 +256,9 @@ void UserInfoPopup::editBoxEditingDidEnd() {
     showNickname(current);
 
     if (entered.empty()) return CommonToast::showDesc("desc_toast_characters_only");
-    if (getIsExtraStringOnEditBox(entered, " ")) return CommonToast::showDesc("desc_toast_blank");
+    if (getIsExtraStringOnEditBox(entered, " ") || holdsSpace(entered)) {
+        return CommonToast::showDesc("desc_toast_blank");
+    }
     if (entered != current) requestNickname(entered);
 }
 

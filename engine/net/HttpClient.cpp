@@ -16,8 +16,16 @@ HttpResponse judge(const HttpResult& result) {
 }  // namespace
 
 void HttpClient::get(const std::string& url, std::function<void(const HttpResponse&)> done) {
-    transport_.get(
-        url, lifetime_.guard([done = std::move(done)](const HttpResult& result) { done(judge(result)); }));
+    transport_.get(url, judged(std::move(done)));
+}
+
+void HttpClient::getInBackground(const std::string& url, std::function<void(const HttpResponse&)> done) {
+    transport_.getInBackground(url, judged(std::move(done)));
+}
+
+std::function<void(const HttpResult&)> HttpClient::judged(
+    std::function<void(const HttpResponse&)> done) const {
+    return lifetime_.guard([done = std::move(done)](const HttpResult& result) { done(judge(result)); });
 }
 
 }  // namespace engine

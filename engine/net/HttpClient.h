@@ -22,7 +22,13 @@ public:
     /// `done` runs on the engine thread in a later frame, unless this client is gone by then.
     void get(const std::string& url, std::function<void(const HttpResponse&)> done);
 
+    /// As `get`, beside its requests: see `Transport::getInBackground`.
+    void getInBackground(const std::string& url, std::function<void(const HttpResponse&)> done);
+
 private:
+    /// `done` with the result judged, unless this client is gone by then.
+    std::function<void(const HttpResult&)> judged(std::function<void(const HttpResponse&)> done) const;
+
     Transport& transport_;
     Lifetime lifetime_;
 };

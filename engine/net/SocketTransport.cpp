@@ -9,10 +9,15 @@ namespace {
 
 class SocketTransport final : public Transport {
 public:
-    explicit SocketTransport(const SocketLimits& limits) : limits_(limits), queue_(limits) {}
+    explicit SocketTransport(const SocketLimits& limits)
+        : limits_(limits), queue_(limits), background_(limits) {}
 
     void get(const std::string& url, std::function<void(const HttpResult&)> done) override {
         queue_.add(url, lifetime_.guard(std::move(done)));
+    }
+
+    void getInBackground(const std::string& url, std::function<void(const HttpResult&)> done) override {
+        background_.add(url, lifetime_.guard(std::move(done)));
     }
 
     std::unique_ptr<WebSocket> openWebSocket(const std::string& url, WebSocket::Events events) override {
@@ -22,6 +27,7 @@ public:
 private:
     SocketLimits limits_;
     HttpQueue queue_;
+    HttpQueue background_;
     Lifetime lifetime_;
 };
 

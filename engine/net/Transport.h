@@ -37,6 +37,12 @@ public:
     /// Requests are worked in the order made.
     virtual void get(const std::string& url, std::function<void(const HttpResult&)> done) = 0;
 
+    /// For what loads in the background: it waits for none of the requests of `get`, nor they for it, and
+    /// those of its own kind are worked in the order made. Without a lane of its own, it is one more `get`.
+    virtual void getInBackground(const std::string& url, std::function<void(const HttpResult&)> done) {
+        get(url, std::move(done));
+    }
+
     virtual std::unique_ptr<WebSocket> openWebSocket(const std::string& url, WebSocket::Events events) = 0;
 };
 

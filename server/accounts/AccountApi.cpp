@@ -50,17 +50,16 @@ JsonObject welcomeNotice() {
         .add("detail_ja", "無料ボックスは1時間ごと。");
 }
 
-/// The free box always covers a few of the smallest bets and buy-ins, so nobody stays broke.
 std::vector<DataReward> drawRewards(RequestRewardType box, Dice& dice) {
     constexpr Amount kThousand = 1000;
-    if (box == RequestRewardType::FreeBox) {
-        return {{PropertyType::Chips, dice.between(5, 10) * kThousand},
-                {PropertyType::Gold, dice.between(2, 6)}};
-    }
+    const BoxTerms& terms = boxTerms(box);
+    std::vector<DataReward> rewards{
+        {PropertyType::Chips,
+         dice.between(terms.leastChips / kThousand, terms.mostChips / kThousand) * kThousand},
+        {PropertyType::Gold, dice.between(terms.leastGold, terms.mostGold)}};
     constexpr std::array kItems{PropertyType::DoubleItem, PropertyType::InsuranceItem};
-    return {{PropertyType::Chips, dice.between(15, 30) * kThousand},
-            {PropertyType::Gold, dice.between(10, 25)},
-            {dice.pick(kItems), 1}};
+    if (terms.givesItem) rewards.push_back({dice.pick(kItems), 1});
+    return rewards;
 }
 
 /// Rivals for a lone player: each climbs steadily to a total that the season's number decides.

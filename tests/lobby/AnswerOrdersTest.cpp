@@ -1,5 +1,7 @@
 // The lobby's screens whatever order the server's answers come in: once the server has spoken the counters
 // show its figures, only what it accepted floats, and nothing that a passing figure would turn is stored.
+#include <set>
+
 #include "core/CommonProgress.h"
 #include "lobby/MessagePopup.h"
 #include "model/Products.h"
@@ -55,6 +57,13 @@ float showSeconds() {
 }
 
 constexpr char kRefusal[] = R"({"result":"error","why":33})";
+
+/// Chips, gold and double items.
+struct Figures {
+    Amount chips;
+    Amount gold;
+    Amount doubleItems;
+};
 constexpr char kChipsTaken[] = R"({"result":"ok","productid":"chip_10k"})";
 constexpr Vec2 kNickname{73, 1018};
 
@@ -127,8 +136,93 @@ protected:
         transport_->requests.clear();
     }
 
+    /// Steps `seconds` frame by frame, and gives each gain that floated up meanwhile once, in order.
+    std::vector<std::string> floatsOver(float seconds) {
+        noteFloats();
+        for (long frame = framesIn(seconds); frame > 0; --frame) {
+            step();
+            noteFloats();
+        }
+        return std::exchange(floated_, {});
+    }
+
+    /// Notes the gains that have floated up since the last look.
+    void noteFloats() {
+        std::set<const Node*> floating;
+        for (const Node* node : shownNodes()) {
+            if (!node->content().text.starts_with('+')) continue;
+            floating.insert(node);
+            if (!floating_.contains(node)) floated_.push_back(node->content().text);
+        }
+        floating_ = std::move(floating);
+    }
+
+    /// Makes a request of that kind and closes its screen: the shop's chips, the inbox's present of 500
+    /// chips, or the free box.
+    void ask(Overlap::Kind kind) {
+        switch (kind) {
+            case Overlap::Kind::Purchase:
+                ShopPopup::show();
+                tap(shownImage("small_chip_1"));
+                CommonProgress::stop();  // As a return from the background does.
+                back();
+                break;
+            case Overlap::Kind::Present:
+                game().addDataPresent(
+                    {.amount = 500, .presentId = 7, .title = "Chips", .type = PropertyType::Chips});
+                MessagePopup::show();
+                tap(shownText(desc("desc_inbox_claim")));
+                CommonProgress::stop();
+                back();
+                while (runningScene()->child("presentOverlay")) watch();  // The present's show.
+                break;
+            case Overlap::Kind::Box: tap(kFreeBox); break;
+        }
+        CommonProgress::stop();
+        noteFloats();
+    }
+
+    /// A frame, with a look at what floats.
+    void watch() {
+        step();
+        noteFloats();
+    }
+
     std::string told_;  ///< The toast as the request's answer came.
+    std::set<const Node*> floating_;
+    std::vector<std::string> floated_;
 };
+
+/// What each kind of `Overlap` asks for, and what the server says of it.
+struct OverlapKind {
+    const char* request;
+    const char* ok;
+    const char* refusal;
+    Figures gives;  ///< What the server holds more of once it has done it.
+    std::vector<std::string> floats;
+};
+
+OverlapKind overlapKind(Overlap::Kind kind) {
+    switch (kind) {
+        case Overlap::Kind::Purchase:
+            return {"/buychip", kChipsTaken, kRefusal, {10'000, -48, 0}, {"+10000"}};
+        case Overlap::Kind::Present:
+            return {"presentid=7", R"({"result":"ok"})", R"({"result":"error"})", {500, 0, 0}, {"+500"}};
+        case Overlap::Kind::Box:
+            return {"/reqreward",
+                    R"({"result":"ok","type":"2","rewards":[{"rewardtype":0,"amount":6000},
+                        {"rewardtype":1,"amount":2}]})",
+                    R"({"result":"error"})",
+                    {6'000, 2, 0},
+                    {"+6000", "+2"}};
+    }
+    return {};
+}
+
+std::vector<std::string> sorted(std::vector<std::string> texts) {
+    std::ranges::sort(texts);
+    return texts;
+}
 
 std::vector<std::string> floated(bool accepted, const char* gain) {
     return accepted ? std::vector<std::string>{gain} : std::vector<std::string>{};
@@ -138,13 +232,6 @@ std::vector<std::string> operator+(std::vector<std::string> first, const std::ve
     first.insert(first.end(), then.begin(), then.end());
     return first;
 }
-
-/// Chips, gold and double items.
-struct Figures {
-    Amount chips;
-    Amount gold;
-    Amount doubleItems;
-};
 
 TEST_F(AnswerOrdersTest, APurchaseInTheShop) {
     const auto buyGold = [this] {
@@ -448,6 +535,164 @@ TEST_F(AnswerOrdersTest, AnAvatar) {
         game().setDataUserSelf(self);
         startAgain();
     }
+}
+
+TEST_F(AnswerOrdersTest, AfterALostAnswerTheServerIsAskedWithPatienceUntilItAnswers) {
+    const struct {
+        const char* name;
+        float downFor;
+        int questions;  ///< Asked of each kind: at once, and then after 0.5, 1, 2, 4 and 8 s.
+    } outages[]{{"a blip", 0.8f, 3}, {"twelve seconds", 12, 6}};
+    for (const Overlap::Kind kind : {Overlap::Kind::Purchase, Overlap::Kind::Box}) {
+        for (const auto& outage : outages) {
+            SCOPED_TRACE(fmt::format("{}, the network down for {}", Overlap::name(kind), outage.name));
+            const OverlapKind request = overlapKind(kind);
+            ask(kind);
+            answerAs(*transport_, Order::Answer::LostAfterActing, request.request, request.ok,
+                     request.refusal);
+            const Figures held{5'000 + request.gives.chips, 100 + request.gives.gold, 1};
+            std::vector<std::pair<std::string, std::string>> questions{
+                {"/userInfo", account(held.chips, held.gold, held.doubleItems)}};
+            if (kind == Overlap::Kind::Box) questions.emplace_back("/login", logInWith(3'587, 0));
+            const int asked =
+                answerOnceUp(*transport_, questions, outage.downFor, [this](float) { watch(); });
+
+            EXPECT_EQ(asked, outage.questions * static_cast<int>(questions.size()));
+            EXPECT_EQ(sorted(floatsOver(3)), sorted(request.floats));
+            EXPECT_EQ(labelAt(kChips), std::to_string(held.chips));
+            EXPECT_EQ(labelAt(kGold), std::to_string(held.gold));
+            if (kind == Overlap::Kind::Box) {
+                EXPECT_EQ(caption(kFreeBox), "59 m") << "The box that the server holds shut";
+            }
+            EXPECT_FALSE(spinnerShows());
+            startAgain();
+        }
+    }
+}
+
+TEST_F(AnswerOrdersTest, EachRequestCountsOnlyWhatItGainedWhateverElseLands) {
+    for (const Overlap& overlap : everyOverlap()) {
+        SCOPED_TRACE(overlap.describe());
+        const OverlapKind first = overlapKind(overlap.first);
+        const OverlapKind second = overlapKind(overlap.second);
+        ask(overlap.first);
+        ask(overlap.second);
+        answerAs(*transport_, overlap.firstActed ? Order::Answer::LostAfterActing : Order::Answer::Lost,
+                 first.request, first.ok, first.refusal);
+        answerAs(*transport_, overlap.secondAccepted ? Order::Answer::Accepted : Order::Answer::Refused,
+                 second.request, second.ok, second.refusal);
+
+        Figures held{5'000, 100, 1};
+        for (const auto& [done, gives] :
+             {std::pair{overlap.firstActed, first.gives}, std::pair{overlap.secondAccepted, second.gives}}) {
+            if (!done) continue;
+            held.chips += gives.chips;
+            held.gold += gives.gold;
+        }
+        std::vector<std::pair<std::string, std::string>> questions{
+            {"/userInfo", account(held.chips, held.gold, held.doubleItems)}};
+        if (overlap.first == Overlap::Kind::Box) {
+            questions.emplace_back("/login", logInWith(overlap.firstActed ? 3'587 : 0, 0));
+        }
+        answerOnceUp(*transport_, questions, overlap.questionsLost == 0 ? 0 : 0.6f,
+                     [this](float) { watch(); });
+        receive("userbalance", purse(held.chips, held.gold, held.doubleItems));
+        for (const std::string& asked : transport_->pending("/messages")) {
+            transport_->answer(asked, R"({"result":"ok","notices":[],"presents":[]})");
+        }
+
+        std::vector<std::string> expected;
+        if (overlap.firstActed) expected = first.floats;
+        if (overlap.secondAccepted) expected = expected + second.floats;
+        EXPECT_EQ(sorted(floatsOver(showSeconds() + 3)), sorted(expected));
+        EXPECT_EQ(labelAt(kChips), std::to_string(held.chips));
+        EXPECT_EQ(labelAt(kGold), std::to_string(held.gold));
+        transport_->requests.clear();
+        CommonProgress::stop();
+        startAgain();
+    }
+}
+
+TEST_F(AnswerOrdersTest, ABoxFloatsNoMoreThanItCanGive) {
+    // Chips won elsewhere land while the box's answer is lost; the free box gives 10,000 chips at most, and
+    // no item.
+    ask(Overlap::Kind::Box);
+    answerAs(*transport_, Order::Answer::LostAfterActing, "/reqreward", "", "");
+    transport_->answer("/userInfo", account(55'000, 102, 2));
+    transport_->answer("/login", logInWith(3'587, 0));
+    EXPECT_EQ(sorted(floatsOver(3)), sorted({"+10000", "+2"}));
+    EXPECT_EQ(labelAt(kChips), "55000");
+}
+
+TEST_F(AnswerOrdersTest, ABalanceAskedBeforeTheQuestionsHasNotTheLastWord) {
+    // The shop asks for the balance as it opens, and the box is tapped once it has closed. The server
+    // answers that balance only after the box's questions.
+    ShopPopup::show();
+    back();
+    EXPECT_THAT(takeEmitted(), testing::Contains(testing::StartsWith("userbalance")));
+    ask(Overlap::Kind::Box);
+    const OverlapKind box = overlapKind(Overlap::Kind::Box);
+    answerAs(*transport_, Order::Answer::LostAfterActing, box.request, box.ok, box.refusal);
+    transport_->answer("/userInfo", account(11'000, 102, 1));
+    transport_->answer("/login", logInWith(3'587, 0));
+    EXPECT_EQ(sorted(floatsOver(3)), sorted(box.floats));
+
+    // Each balance that the game asks for is answered in turn, with what the server held when it was asked.
+    receive("userbalance", purse(5'000, 100, 1));
+    for (const std::string& asked : takeEmitted()) {
+        if (asked.starts_with("userbalance")) receive("userbalance", purse(11'000, 102, 1));
+    }
+    EXPECT_EQ(labelAt(kChips), "11000");
+    EXPECT_EQ(labelAt(kGold), "102");
+    EXPECT_THAT(floatsOver(3), IsEmpty());
+}
+
+TEST_F(AnswerOrdersTest, BeforeTheFirstBalanceTheGoldIsUnknownAndTheGainWaitsForIt) {
+    for (const bool balanceFirst : {false, true}) {
+        SCOPED_TRACE(balanceFirst ? "the first balance before the question's answer"
+                                  : "the first balance after it");
+        // A new login, whose record has chips but no gold, and a box tapped before the first balance.
+        connect();
+        enterLobby();
+        EXPECT_EQ(labelAt(kGold), "0");
+        ask(Overlap::Kind::Box);
+        answerAs(*transport_, Order::Answer::LostAfterActing, "/reqreward", "", "");
+        if (balanceFirst) receive("userbalance", purse(100'000, 100, 1));
+        transport_->answer("/userInfo", account(106'000, 105, 1));
+        transport_->answer("/login", logInWith(3'587, 0));
+        if (!balanceFirst) {
+            EXPECT_THAT(floatsOver(1), IsEmpty()) << "The gain waits for the balance";
+            receive("userbalance", purse(100'000, 100, 1));
+        }
+        for (const std::string& asked : takeEmitted()) {
+            if (asked.starts_with("userbalance")) receive("userbalance", purse(106'000, 105, 1));
+        }
+        EXPECT_EQ(sorted(floatsOver(3)), sorted({"+6000", "+5"}));
+        EXPECT_EQ(labelAt(kChips), "106K");
+        EXPECT_EQ(labelAt(kGold), "105");
+        transport_->requests.clear();
+        startAgain();
+    }
+}
+
+TEST_F(AnswerOrdersTest, AnAcceptedNameOrAvatarShowsAtOnceWhateverBecomesOfTheRecord) {
+    auto* profile = UserInfoPopup::showWithDataUser(game().getDataUserSelf(), true);
+    tap(profile->childOfType<EditBox>());
+    stage().focus()->insertText("Bea");
+    stage().keyPressed(Key::Return);
+    transport_->answer("/modifynickname", R"({"result":"ok"})");
+    network().requestModifyThumbnail("thumb002");
+    transport_->answer("/modifythumb", R"({"result":"ok"})");
+    // The record that each asks for is lost, again and again, until the game stops asking.
+    answerOnceUp(*transport_,
+                 {{"/userInfo", record("Bea", "thumb002")}, {"/userInfo", record("Bea", "thumb002")}}, 60,
+                 [this](float) { step(); });
+    EXPECT_THAT(transport_->pending(), IsEmpty());
+    EXPECT_TRUE(shows("Bea")) << "The profile";
+    back();
+    EXPECT_EQ(labelAt(kNickname), "Bea");
+    EXPECT_TRUE(shownImage("thumbnail/thumb002"));
+    EXPECT_EQ(game().getDataUserSelf().nickname, "Bea");
 }
 
 TEST_F(AnswerOrdersTest, TheShopFollowsTheServerUnderTheProfileAndAfterIt) {

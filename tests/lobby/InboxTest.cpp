@@ -48,17 +48,32 @@ TEST_F(InboxTest, TheLobbysDotFollowsTheInboxWheneverItsAnswerComes) {
     transport_->answer("/messages", kOnePresent);
     EXPECT_TRUE(shownImage("inbox_dot"));
 
-    // An answer that cannot be read is asked again, quietly.
+    // An answer that cannot be read is asked again, quietly, after a pause.
     network().requestMessages();
     transport_->answer("/messages", kCaptivePortal);
     EXPECT_EQ(toast(), "");
+    EXPECT_THAT(transport_->pending("/messages"), SizeIs(1));
     transport_->answer("/messages", R"({"result":"ok","notices":[)");
+    EXPECT_THAT(transport_->pending("/messages"), IsEmpty());
+    step(0.6f);
     transport_->answer("/messages", kNothing);
     EXPECT_FALSE(shownImage("inbox_dot"));
 
-    // A server that never answers readably is asked three times more, and then left alone.
+    // A server that never answers readably is asked with growing pauses for as long as the spinner waits,
+    // and then left alone.
     network().requestMessages();
-    for (int asked = 0; asked < 4; ++asked) transport_->answer("/messages", kCaptivePortal);
+    transport_->answer("/messages", kCaptivePortal);
+    int asked = 0;
+    for (float pause : {0.5f, 1.f, 2.f, 4.f, 8.f, 8.f, 8.f, 8.f}) {
+        if (transport_->pending("/messages").empty()) break;
+        ++asked;
+        transport_->answer("/messages", kCaptivePortal);
+        step(pause - 0.1f);
+        EXPECT_THAT(transport_->pending("/messages"), IsEmpty()) << "Asked again before the pause ends";
+        step(0.2f);
+    }
+    EXPECT_EQ(asked, 7);
+    step(30);
     EXPECT_THAT(transport_->pending(), IsEmpty());
     EXPECT_FALSE(spinnerShows());
 }

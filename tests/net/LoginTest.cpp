@@ -16,6 +16,27 @@ protected:
     }
 };
 
+TEST_F(LoginTest, TheInboxLoadsBesideTheSocketsHandshakeWhichNeverWaitsForIt) {
+    strict<MockLogin>();
+    EXPECT_CALL(*runningScene<MockLogin>(), setupLoginProcessByLogInStstus(LogInStatus::LoggedIn));
+    logIn(kLogIn);
+    const auto inBackground = [this](const std::string& part) {
+        const auto request = std::ranges::find_if(
+            transport_->requests, [&](const auto& open) { return open.url.find(part) != std::string::npos; });
+        return request != transport_->requests.end() && request->inBackground;
+    };
+    EXPECT_TRUE(inBackground("/messages"));
+    EXPECT_FALSE(inBackground("/socket.io"));
+
+    // The connection opens, and the balance comes, while the inbox has not answered.
+    transport_->answer("/socket.io", R"(12:0{"sid":"s"})");
+    transport_->sockets.back()->events.opened();
+    transport_->sockets.back()->deliver("40");
+    EXPECT_FALSE(spinnerShows());
+    EXPECT_TRUE(game().getIsSocketConnectComplete());
+    EXPECT_THAT(transport_->pending(), ElementsAre("http://server.test:3001/messages?userid=me"));
+}
+
 TEST_F(LoginTest, TheRoadFromTheSplashToALiveSocket) {
     auto& splash = strict<MockLogin>();
     settings().set(setting::kUserId, "");

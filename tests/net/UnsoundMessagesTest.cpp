@@ -104,8 +104,8 @@ TEST_F(UnsoundMessagesTest, NoAnswerIsActedOnInPart) {
         {[] { network().requestBuyChip(""); }, R"({"result":"ok","productid":"chip_10k"})", true, true},
         {[] { network().requestBuyItem(""); }, R"({"result":"ok","itemid":"item_times2"})", true, true},
         {[] { network().requestRewardBoxOpen(RequestRewardType::FreeBox); }, kReward, true, true},
-        {[] { network().requestLeaderBoard(LeaderBoardType::LastSeason); }, kLeaderBoard, false, false},
-        {[] { network().requestTournamentHistory("me"); }, kHistory, false, false},
+        {[] { network().requestLeaderBoard(LeaderBoardType::LastSeason); }, kLeaderBoard, true, false},
+        {[] { network().requestTournamentHistory("me"); }, kHistory, true, false},
         {[] { network().requestModifyNickname(""); }, R"({"result":"ok"})", true, true}};
     strict<MockLobby>();
     for (const auto& [request, sound, told, asks] : requests) {

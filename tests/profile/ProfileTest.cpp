@@ -1,4 +1,8 @@
+#include "core/CommonProgress.h"
 #include "core/CommonTextBalloon.h"
+#include "profile/LeaderBoardPopup.h"
+#include "profile/ShopPopup.h"
+#include "profile/TournamentHistoryPopup.h"
 #include "profile/UserInfoPopup.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/MockViews.h"
@@ -82,6 +86,9 @@ TEST_F(Profile, SendsNoNameThatIsEmptyBlankOrUnchanged) {
     for (const auto& [name, key] : {std::pair{"", "desc_toast_characters_only"},
                                     {"Ann ", "desc_toast_blank"},
                                     {"A B", "desc_toast_blank"},
+                                    {"山田\u3000花子", "desc_toast_blank"},
+                                    {"A\u00A0B", "desc_toast_blank"},
+                                    {"A\u2009B", "desc_toast_blank"},
                                     {"Ann", ""}}) {
         step(3);
         enterName(name);
@@ -208,7 +215,9 @@ TEST_F(Profile, AnAcceptedNameIsAskedForAgainUntilTheRecordComesAndOpensNoProfil
     transport_->answer("/modifynickname", R"({"result":"ok"})");
     game().removePopUpOne();
     transport_->answer("/userInfo", "", 503);
+    step(0.6f);
     transport_->answer("/userInfo", "<html></html>");
+    step(1.1f);
     transport_->answer("/userInfo", with(kRecord, "Ann", "Bea"));
     EXPECT_EQ(game().getDataUserSelf().nickname, "Bea");
     EXPECT_THAT(profilesOpened_, IsEmpty());
@@ -228,6 +237,74 @@ TEST_F(Profile, AProfileAnsweredOnceItsSceneHasGoneOpensNothing) {
     game().showUserInfoPopup("me", false);
     transport_->answer("/userInfo", record);
     EXPECT_THAT(profilesOpened_, SizeIs(1));
+}
+
+TEST_F(Profile, AnUnreadableHistoryOrLeaderBoardSaysThatTheConnectionFailed) {
+    for (const char* request : {"/userhistory", "/leaderboard"}) {
+        SCOPED_TRACE(request);
+        show(make<testing::NiceMock<MockLobby>>());
+        network().setTournamentHistoryListener(TournamentHistoryPopup::show);
+        network().setLeaderBoardCurrentListener(LeaderBoardPopup::show);
+        network().requestTournamentHistory("me");
+        network().requestLeaderBoard(LeaderBoardType::CurrentSeason);
+        transport_->answer(request, R"({"result":"ok","history":[)");
+        EXPECT_EQ(toast(), "The connection failed.");
+        EXPECT_FALSE(game().isExistPopUp());
+        transport_->requests.clear();
+        step(3);
+    }
+}
+
+TEST_F(Profile, AnAnswerOpensItsScreenOnlyOverTheOneThatAskedForIt) {
+    const struct {
+        const char* name;
+        std::function<void()> ask;
+        const char* request;
+        const char* answer;
+        std::function<bool()> opened;
+    } asks[]{
+        {"the history, from the profile",
+         [this] {
+             open();
+             tap(shownImage("btn_history"));
+         },
+         "/userhistory", R"({"result":"ok","history":[]})",
+         [] { return runningScene()->childOfType<TournamentHistoryPopup>() != nullptr; }},
+        {"the leader board, from the lobby",
+         [] {
+             network().setLeaderBoardCurrentListener(LeaderBoardPopup::show);
+             network().requestLeaderBoard(LeaderBoardType::CurrentSeason);
+         },
+         "/leaderboard", R"({"result":"ok","type":"0","remaintime":0,"myrank":0,"users":[]})",
+         [] { return runningScene()->childOfType<LeaderBoardPopup>() != nullptr; }},
+        {"a profile, from the lobby", [] { game().showUserInfoPopup("me", true); }, "/userInfo", kRecord,
+         [this] { return !profilesOpened_.empty(); }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> goOn;
+        bool opens;
+    } meanwhile[]{
+        {"stays", [] {}, true},
+        {"opens the shop", [] { ShopPopup::show(); }, false},
+        {"goes on to a table", [this] { show(make<Scene>()); }, false},
+    };
+    for (const auto& asked : asks) {
+        for (const auto& player : meanwhile) {
+            SCOPED_TRACE(fmt::format("{}, answered 6 s later once the player {}", asked.name, player.name));
+            show(make<testing::NiceMock<MockLobby>>());
+            asked.ask();
+            CommonProgress::stop();
+            player.goOn();
+            step(6);
+            transport_->answer(asked.request, asked.answer);
+            EXPECT_EQ(asked.opened(), player.opens);
+            while (game().isExistPopUp()) game().removePopUpOne();
+            step();
+            profilesOpened_.clear();
+            transport_->requests.clear();
+        }
+    }
 }
 
 TEST_F(Profile, OnlyAnEditableOneExplainsItsAvatarOrCanBeChanged) {

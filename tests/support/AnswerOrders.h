@@ -174,4 +174,76 @@ inline std::vector<BackToBack> everyBackToBack() {
     return pairs;
 }
 
+/// A request whose answer tells nothing, with a second one in flight whose answer comes while the server is
+/// asked about the first; and the first one's questions, which may be lost too for a while.
+struct Overlap {
+    enum class Kind { Purchase, Present, Box };
+
+    Kind first;
+    bool firstActed;  ///< The first answer is lost after the server acted, or before it saw the request.
+    Kind second;
+    bool secondAccepted;  ///< The second answer is an "ok", or a refusal.
+    int questionsLost;    ///< Questions about the first that are lost before one is answered.
+
+    /// Such as "a box lost after the server acted, a purchase accepted meanwhile, 2 questions lost".
+    std::string describe() const {
+        return fmt::format("{} lost {}, {} {} meanwhile, {} questions lost", name(first),
+                           firstActed ? "after the server acted" : "before the server saw it", name(second),
+                           secondAccepted ? "accepted" : "refused", questionsLost);
+    }
+
+    static const char* name(Kind kind) {
+        switch (kind) {
+            case Kind::Purchase: return "a purchase";
+            case Kind::Present: return "a present";
+            case Kind::Box: return "a box";
+        }
+        return "?";
+    }
+};
+
+inline std::vector<Overlap> everyOverlap() {
+    using enum Overlap::Kind;
+    std::vector<Overlap> overlaps;
+    for (const Overlap::Kind first : {Purchase, Present, Box}) {
+        for (const Overlap::Kind second : {Purchase, Present, Box}) {
+            if (second == first) continue;
+            for (const bool firstActed : {true, false}) {
+                for (const bool secondAccepted : {true, false}) {
+                    for (const int questionsLost : {0, 2}) {
+                        overlaps.push_back({first, firstActed, second, secondAccepted, questionsLost});
+                    }
+                }
+            }
+        }
+    }
+    return overlaps;
+}
+
+/// Answers the questions that hold each request, as a network that is down for `downFor` seconds of the
+/// game's clock would: with an error status each time one is asked, and then with its body. Gives how often
+/// they were asked, once all are answered or a minute has passed.
+template <class Step>
+int answerOnceUp(FakeTransport& transport, const std::vector<std::pair<std::string, std::string>>& answers,
+                 float downFor, Step step) {
+    constexpr float kFrame = 1.f / 60;
+    constexpr float kLongestWait = 60;
+    int asked = 0;
+    std::size_t answered = 0;
+    for (float elapsed = 0; elapsed < kLongestWait && answered < answers.size(); elapsed += kFrame) {
+        for (const auto& [request, body] : answers) {
+            if (transport.pending(request).empty()) continue;
+            ++asked;
+            if (elapsed < downFor) {
+                transport.answer(request, "", 503);
+            } else {
+                transport.answer(request, body);
+                ++answered;
+            }
+        }
+        step(kFrame);
+    }
+    return asked;
+}
+
 }  // namespace baccarat::test

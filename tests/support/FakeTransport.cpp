@@ -32,6 +32,11 @@ void FakeTransport::get(const std::string& url, std::function<void(const engine:
     requests.push_back({url, std::move(done)});
 }
 
+void FakeTransport::getInBackground(const std::string& url,
+                                    std::function<void(const engine::HttpResult&)> done) {
+    requests.push_back({url, std::move(done), true});
+}
+
 std::unique_ptr<engine::WebSocket> FakeTransport::openWebSocket(const std::string& url,
                                                                 engine::WebSocket::Events events) {
     sockets.push_back(std::make_shared<Socket>(Socket{url, std::move(events)}));

@@ -15,6 +15,7 @@ public:
     struct Request {
         std::string url;
         std::function<void(const engine::HttpResult&)> done;
+        bool inBackground = false;
     };
 
     struct Socket {
@@ -28,6 +29,8 @@ public:
     };
 
     void get(const std::string& url, std::function<void(const engine::HttpResult&)> done) override;
+    void getInBackground(const std::string& url,
+                         std::function<void(const engine::HttpResult&)> done) override;
     std::unique_ptr<engine::WebSocket> openWebSocket(const std::string& url,
                                                      engine::WebSocket::Events events) override;
 

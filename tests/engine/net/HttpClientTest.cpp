@@ -49,6 +49,32 @@ TEST_F(HttpClientTest, AnswersComeInOrderOnTheEngineThreadAndPastAnyProxy) {
     EXPECT_THAT(bodies, ElementsAre("GET /a?x=%5B1", "GET /b", "GET /c"));
 }
 
+TEST_F(HttpClientTest, ARequestInTheBackgroundHoldsUpNoOther) {
+    std::atomic<bool> release = false;
+    const RawServer slow([&](const Peer& peer) {
+        peer.readRequest();
+        while (!release) std::this_thread::sleep_for(1ms);
+        peer.answer("late");
+    });
+    // However the test ends, the slow answer goes before its server.
+    const struct Release {
+        std::atomic<bool>& release;
+        ~Release() { release = true; }
+    } released{release};
+    const RawServer server(echoTarget);
+    HttpClient client(*transport_);
+    std::vector<std::string> bodies;
+    const auto keep = [&](const HttpResponse& response) { bodies.push_back(response.body); };
+    client.getInBackground("http://" + slow.authority() + "/", keep);
+    client.get("http://" + server.authority() + "/a", keep);
+    client.get("http://" + server.authority() + "/b", keep);
+    ASSERT_TRUE(runUntil([&] { return bodies.size() == 2; }));
+    EXPECT_THAT(bodies, ElementsAre("GET /a", "GET /b"));
+    release = true;
+    ASSERT_TRUE(runUntil([&] { return bodies.size() == 3; }));
+    EXPECT_EQ(bodies.back(), "late");
+}
+
 TEST_F(HttpClientTest, EveryFailureHasAReadableText) {
     const std::pair<const char*, std::function<void(const Peer&)>> cases[]{
         {"HTTP 503", [](const Peer& peer) { peer.answer("{}", 503); }},
