@@ -265,7 +265,7 @@ public:
         const auto loaded = effects_.find(file);
         if (loaded != effects_.end()) {
             if (!loaded->second) return false;
-            start(*loaded->second, volume);
+            start(file, *loaded->second, volume);
             return true;
         }
         names_.emplace(file, name);
@@ -295,6 +295,9 @@ public:
         return !asked.knownBad;
     }
 
+    /// Hears of each effect as it starts.
+    std::function<void(const std::string&)> started;
+
     /// Takes in what has loaded, starts what waited for it and music that waited for a fade. Gives the
     /// names of files that turned out to be no sound.
     std::vector<std::string> update() {
@@ -318,7 +321,7 @@ public:
             if (now - waiting.asked > kLatestStart) return true;
             const auto loaded = effects_.find(waiting.file);
             if (loaded == effects_.end()) return false;
-            if (loaded->second) start(*loaded->second, waiting.volume);
+            if (loaded->second) start(waiting.file, *loaded->second, waiting.volume);
             return true;
         });
         if (!startWaitingMusic()) failed.push_back(names_[music_.playingFile()]);
@@ -400,10 +403,11 @@ private:
         return static_cast<float>(toMixerVolume(volume)) / MIX_MAX_VOLUME;
     }
 
-    void start(const Mix_Chunk& chunk, float volume) {
+    void start(const std::filesystem::path& file, const Mix_Chunk& chunk, float volume) {
         // The mixer has made the sound into samples as it loaded it.
         voices_.start({reinterpret_cast<const float*>(chunk.abuf), chunk.alen / sizeof(float)},
                       mixerGain(volume));
+        if (started) started(names_[file]);
     }
 
     /// Tells the audio thread how long the game's thread has gone between frames.
@@ -565,10 +569,15 @@ void Audio::setObserver(std::function<void(const std::string&, float)> observer)
     observer_ = std::move(observer);
 }
 
+void Audio::setStartObserver(std::function<void(const std::string&)> observer) {
+    startObserver_ = std::move(observer);
+    if (device_) device_->started = startObserver_;
+}
+
 bool Audio::record(const std::filesystem::path& file, std::string& error) {
     if (!device_) {
         device_ = Device::open(/*silent=*/!std::exchange(wantsDevice_, false));
-        if (device_) prepareOnDevice();
+        if (device_) opened();
     }
     if (!device_) {
         error = std::string("no mixer: ") + SDL_GetError();
@@ -589,7 +598,7 @@ bool Audio::announce(const std::string& path, float volume) {
     if (std::exchange(wantsDevice_, false)) {
         device_ = Device::open(/*silent=*/false);
         // After the sound that opened the device, which is wanted now.
-        if (device_) prepareOnDevice();
+        if (device_) opened();
     }
     if (observer_) observer_(path, volume);
     if (files_.exists(path)) return device_ != nullptr;
@@ -650,6 +659,11 @@ void Audio::stop(MusicId id) {
 void Audio::prepare(const std::vector<std::string>& effects) {
     prepared_.insert(prepared_.end(), effects.begin(), effects.end());
     if (device_) prepareOnDevice();
+}
+
+void Audio::opened() {
+    device_->started = startObserver_;
+    prepareOnDevice();
 }
 
 void Audio::prepareOnDevice() {

@@ -79,11 +79,17 @@ public:
     /// Hears of every sound as the game asks for it, device or no device, with the volume that it starts at.
     void setObserver(std::function<void(const std::string& path, float volume)> observer);
 
+    /// Hears of each effect as it starts on the device, in the frame that starts it.
+    void setStartObserver(std::function<void(const std::string& path)> observer);
+
 private:
     class Device;
 
     /// Tells the observer, and whether there is a device and a file to play on it.
     bool announce(const std::string& path, float volume);
+
+    /// Hands the device that has just opened what it is to tell and to read ahead.
+    void opened();
 
     /// Hands the effects to be read ahead to the open device.
     void prepareOnDevice();
@@ -92,6 +98,7 @@ private:
     bool wantsDevice_;  ///< The device opens with the first sound, so that it does not hold up the launch.
     std::unique_ptr<Device> device_;
     std::function<void(const std::string&, float)> observer_;
+    std::function<void(const std::string&)> startObserver_;
     std::vector<std::pair<std::string, float>> effects_;  ///< Asked for in this frame, each once.
     std::vector<std::string> prepared_;                   ///< To be read ahead once the device opens.
     MusicId music_ = 0;
