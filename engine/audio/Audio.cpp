@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <span>
 #include <thread>
 #include <utility>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <sys/mman.h>
 
 #include "engine/audio/Limiter.h"
 #include "engine/audio/MusicStates.h"
@@ -30,29 +34,83 @@ int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
+/// An effect's samples, interleaved as the mix is.
+using Samples = std::vector<std::int16_t>;
+
+/// A file's content, in memory of its own that goes back to the system whole as this goes: read on the
+/// loader's thread into that thread's heap, a piece of music would stay there long after it has played.
+class Bytes {
+public:
+    Bytes() = default;
+
+    explicit Bytes(std::size_t size) {
+        void* memory = size > 0
+                           ? mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                           : MAP_FAILED;
+        if (memory == MAP_FAILED) return;
+        data_ = static_cast<char*>(memory);
+        size_ = size;
+    }
+
+    Bytes(Bytes&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)),
+          size_(std::exchange(other.size_, 0)),
+          used_(std::exchange(other.used_, 0)) {}
+
+    Bytes& operator=(Bytes&& other) noexcept {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(used_, other.used_);
+        return *this;
+    }
+
+    ~Bytes() {
+        if (data_) munmap(data_, size_);
+    }
+
+    char* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+    /// Keeps only the first `size` bytes, as far as anything reads them.
+    void shorten(std::size_t size) { used_ = std::min(size, size_); }
+    std::size_t used() const { return used_; }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t used_ = 0;
+};
+
 /// A file's whole content, read in one go, so that what plays from it never waits for storage. Empty when
 /// it cannot be read.
-std::vector<char> readWhole(const std::filesystem::path& file) {
-    std::vector<char> bytes;
+Bytes readWhole(const std::filesystem::path& file) {
     SDL_RWops* stream = SDL_RWFromFile(file.c_str(), "rb");
-    if (!stream) return bytes;
+    if (!stream) return {};
     const Sint64 size = SDL_RWsize(stream);
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        std::size_t got = 0;
-        for (std::size_t part = 1; got < bytes.size() && part > 0; got += part) {
-            part = SDL_RWread(stream, bytes.data() + got, 1, bytes.size() - got);
-        }
-        bytes.resize(got);
+    Bytes bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    std::size_t got = 0;
+    for (std::size_t part = 1; got < bytes.size() && part > 0; got += part) {
+        part = SDL_RWread(stream, bytes.data() + got, 1, bytes.size() - got);
     }
+    bytes.shorten(got);
     SDL_RWclose(stream);
     return bytes;
 }
 
-/// Decodes an effect whole, from its file's content.
-Mix_Chunk* decodeEffect(const std::vector<char>& bytes) {
-    if (bytes.empty()) return nullptr;
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1);
+/// An effect decoded whole, from its file's content, and kept in 16 bits, as fine as a phone plays it and
+/// in half the memory of the mixer's floats. Null when the content is no sound.
+std::unique_ptr<Samples> decodeEffect(const Bytes& bytes) {
+    if (bytes.used() == 0) return nullptr;
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.used())), /*freesrc=*/1);
+    if (!chunk) return nullptr;
+    const std::span decoded(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
+    auto samples = std::make_unique<Samples>(decoded.size());
+    std::ranges::transform(decoded, samples->begin(), [](float sample) {
+        return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * Voices::kFullScale));
+    });
+    Mix_FreeChunk(chunk);
+    return samples;
 }
 
 /// A piece of music with the whole of its file in memory, which the mixer decodes as it plays, so that
@@ -60,11 +118,11 @@ Mix_Chunk* decodeEffect(const std::vector<char>& bytes) {
 class Piece {
 public:
     /// Null when the content is no music.
-    static std::unique_ptr<Piece> open(std::vector<char> bytes) {
-        if (bytes.empty()) return nullptr;
+    static std::unique_ptr<Piece> open(Bytes bytes) {
+        if (bytes.used() == 0) return nullptr;
         auto piece = std::unique_ptr<Piece>(new Piece(std::move(bytes)));
         piece->music_ = Mix_LoadMUS_RW(
-            SDL_RWFromConstMem(piece->bytes_.data(), static_cast<int>(piece->bytes_.size())), /*freesrc=*/1);
+            SDL_RWFromConstMem(piece->bytes_.data(), static_cast<int>(piece->bytes_.used())), /*freesrc=*/1);
         if (!piece->music_) return nullptr;
         return piece;
     }
@@ -79,9 +137,9 @@ public:
     Mix_Music* music() const { return music_; }
 
 private:
-    explicit Piece(std::vector<char> bytes) : bytes_(std::move(bytes)) {}
+    explicit Piece(Bytes bytes) : bytes_(std::move(bytes)) {}
 
-    std::vector<char> bytes_;  ///< Before the music, which reads it until it is freed.
+    Bytes bytes_;  ///< Before the music, which reads it until it is freed.
     Mix_Music* music_ = nullptr;
 };
 
@@ -92,8 +150,8 @@ public:
     struct Loaded {
         std::filesystem::path file;
         bool isMusic = false;
-        Mix_Chunk* effect = nullptr;   ///< Decoded whole; null for music, or when the file is no sound.
-        std::unique_ptr<Piece> music;  ///< In memory; null for an effect, or no music.
+        std::unique_ptr<Samples> effect;  ///< Decoded whole; null for music, or when the file is no sound.
+        std::unique_ptr<Piece> music;     ///< In memory; null for an effect, or no music.
     };
 
     Loader()
@@ -111,7 +169,6 @@ public:
         }
         asked_.notify_one();
         thread_.join();
-        for (const Loaded& loaded : done_) release(loaded);
     }
 
     Loader(const Loader&) = delete;
@@ -143,10 +200,6 @@ public:
         return std::exchange(done_, {});
     }
 
-    static void release(const Loaded& loaded) {
-        if (loaded.effect) Mix_FreeChunk(loaded.effect);
-    }
-
 private:
     struct Job {
         std::filesystem::path file;
@@ -162,17 +215,14 @@ private:
             jobs_.pop_front();
             lock.unlock();
             Loaded loaded{job.file, job.isMusic};
-            std::vector<char> bytes = readWhole(job.file);
+            Bytes bytes = readWhole(job.file);
             if (job.isMusic) {
                 loaded.music = Piece::open(std::move(bytes));
             } else {
                 loaded.effect = decodeEffect(bytes);
             }
             lock.lock();
-            if (leaving_) {
-                release(loaded);
-                return;
-            }
+            if (leaving_) return;
             done_.push_back(std::move(loaded));
         }
     }
@@ -222,9 +272,7 @@ public:
         // The mixer keeps the callback when it closes, and would call it with the next device.
         Mix_SetPostMix(nullptr, nullptr);
         music_.clear();
-        for (const auto& [file, chunk] : effects_) {
-            if (chunk) Mix_FreeChunk(chunk);
-        }
+        effects_.clear();
         Mix_CloseAudio();
         // With the mixer closed no buffer writes the recording any longer, so it can be finished.
         std::unique_ptr<Recording> recording(recording_.exchange(nullptr));
@@ -309,9 +357,9 @@ public:
                     failed.push_back(names_[loaded.file]);
                 continue;
             }
-            effects_[loaded.file] = loaded.effect;
-            if (!loaded.effect &&
-                std::ranges::find(waiting_, loaded.file, &Waiting::file) != waiting_.end()) {
+            const bool decoded = loaded.effect != nullptr;
+            effects_[loaded.file] = std::move(loaded.effect);
+            if (!decoded && std::ranges::find(waiting_, loaded.file, &Waiting::file) != waiting_.end()) {
                 failed.push_back(names_[loaded.file]);
             }
         }
@@ -403,10 +451,8 @@ private:
         return static_cast<float>(toMixerVolume(volume)) / MIX_MAX_VOLUME;
     }
 
-    void start(const std::filesystem::path& file, const Mix_Chunk& chunk, float volume) {
-        // The mixer has made the sound into samples as it loaded it.
-        voices_.start({reinterpret_cast<const float*>(chunk.abuf), chunk.alen / sizeof(float)},
-                      mixerGain(volume));
+    void start(const std::filesystem::path& file, const Samples& samples, float volume) {
+        voices_.start(samples, mixerGain(volume));
         if (started) started(names_[file]);
     }
 
@@ -553,10 +599,10 @@ private:
     std::size_t quietFrames_ = 0;
 
     std::unique_ptr<Loader> loader_;
-    std::map<std::filesystem::path, std::string> names_;   ///< The game's names of the files asked for.
-    std::map<std::filesystem::path, Mix_Chunk*> effects_;  ///< Loaded; null for a file that is no sound.
-    std::set<std::filesystem::path> effectsAsked_;         ///< Of the loader, as effects.
-    std::vector<Waiting> waiting_;                         ///< In the order asked.
+    std::map<std::filesystem::path, std::string> names_;  ///< The game's names of the files asked for.
+    std::map<std::filesystem::path, std::unique_ptr<Samples>> effects_;  ///< Null for no sound.
+    std::set<std::filesystem::path> effectsAsked_;                       ///< Of the loader, as effects.
+    std::vector<Waiting> waiting_;                                       ///< In the order asked.
     MusicStates<Piece> music_;
     float volume_ = 0;
 };

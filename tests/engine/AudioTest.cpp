@@ -104,7 +104,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 
 TEST(Voices, EachCopyOfAnEffectKeepsItsOwnVolumeWhileItPlays) {
     Voices voices;
-    const std::vector<float> sound(3000, 1);
+    const std::vector<std::int16_t> sound(3000, 32767);
     std::vector<float> heard;
     for (const float volume : {1.f, 0.25f, 0.5f, 0.f}) {
         if (volume > 0) voices.start(sound, volume);
@@ -118,7 +118,7 @@ TEST(Voices, EachCopyOfAnEffectKeepsItsOwnVolumeWhileItPlays) {
 
 TEST(Voices, ASoundThatFindsEveryVoiceTakenIsDropped) {
     Voices voices;
-    const std::vector<float> sound(10, 1);
+    const std::vector<std::int16_t> sound(10, 32767);
     for (int copy = 0; copy <= Voices::kMost; ++copy) voices.start(sound, 1);
     std::vector<float> block(20);
     voices.mixInto(block.data(), block.size());
