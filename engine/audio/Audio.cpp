@@ -17,6 +17,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 #include <sys/mman.h>
 
 #include "engine/audio/Limiter.h"
@@ -110,6 +111,10 @@ std::unique_ptr<Samples> decodeEffect(const Bytes& bytes) {
         return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * Voices::kFullScale));
     });
     Mix_FreeChunk(chunk);
+#ifdef __GLIBC__
+    // The decoder's floats were as large as a second of sound or more, and the heap would keep their place.
+    malloc_trim(0);
+#endif
     return samples;
 }
 
@@ -179,6 +184,8 @@ public:
     void ask(const std::filesystem::path& file, bool isMusic, bool now) {
         {
             const std::scoped_lock lock(mutex_);
+            // One that is being read comes as it is.
+            if (reading_ && reading_->file == file && reading_->isMusic == isMusic) return;
             const auto waiting = std::ranges::find_if(
                 jobs_, [&](const Job& job) { return job.file == file && job.isMusic == isMusic; });
             if (waiting != jobs_.end()) {
@@ -213,6 +220,7 @@ private:
             if (leaving_) return;
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
+            reading_ = job;
             lock.unlock();
             Loaded loaded{job.file, job.isMusic};
             Bytes bytes = readWhole(job.file);
@@ -222,6 +230,7 @@ private:
                 loaded.effect = decodeEffect(bytes);
             }
             lock.lock();
+            reading_.reset();
             if (leaving_) return;
             done_.push_back(std::move(loaded));
         }
@@ -230,6 +239,7 @@ private:
     std::mutex mutex_;
     std::condition_variable asked_;
     std::deque<Job> jobs_;
+    std::optional<Job> reading_;
     std::vector<Loaded> done_;
     bool leaving_ = false;
     std::thread thread_;  ///< Last, so that it starts once the rest is made.
@@ -358,7 +368,8 @@ public:
                 continue;
             }
             const bool decoded = loaded.effect != nullptr;
-            effects_[loaded.file] = std::move(loaded.effect);
+            // A voice may be playing the samples that came first, so they stay.
+            effects_.try_emplace(loaded.file, std::move(loaded.effect));
             if (!decoded && std::ranges::find(waiting_, loaded.file, &Waiting::file) != waiting_.end()) {
                 failed.push_back(names_[loaded.file]);
             }
