@@ -102,8 +102,10 @@ Bytes readWhole(const std::filesystem::path& file) {
 /// in half the memory of the mixer's floats. Null when the content is no sound.
 std::unique_ptr<Samples> decodeEffect(const Bytes& bytes) {
     if (bytes.used() == 0) return nullptr;
-    Mix_Chunk* chunk =
-        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.used())), /*freesrc=*/1);
+    // Closed here, because the mixer leaves one open that is too short to be a sound.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.used()));
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(stream, /*freesrc=*/0);
+    SDL_RWclose(stream);
     if (!chunk) return nullptr;
     const std::span decoded(reinterpret_cast<const float*>(chunk->abuf), chunk->alen / sizeof(float));
     auto samples = std::make_unique<Samples>(decoded.size());
@@ -126,14 +128,16 @@ public:
     static std::unique_ptr<Piece> open(Bytes bytes) {
         if (bytes.used() == 0) return nullptr;
         auto piece = std::unique_ptr<Piece>(new Piece(std::move(bytes)));
-        piece->music_ = Mix_LoadMUS_RW(
-            SDL_RWFromConstMem(piece->bytes_.data(), static_cast<int>(piece->bytes_.used())), /*freesrc=*/1);
+        piece->stream_ = SDL_RWFromConstMem(piece->bytes_.data(), static_cast<int>(piece->bytes_.used()));
+        // The stream stays the piece's own, since the mixer does not close one that is no music.
+        piece->music_ = Mix_LoadMUS_RW(piece->stream_, /*freesrc=*/0);
         if (!piece->music_) return nullptr;
         return piece;
     }
 
     ~Piece() {
         if (music_) Mix_FreeMusic(music_);
+        if (stream_) SDL_RWclose(stream_);
     }
 
     Piece(const Piece&) = delete;
@@ -145,6 +149,7 @@ private:
     explicit Piece(Bytes bytes) : bytes_(std::move(bytes)) {}
 
     Bytes bytes_;  ///< Before the music, which reads it until it is freed.
+    SDL_RWops* stream_ = nullptr;
     Mix_Music* music_ = nullptr;
 };
 
