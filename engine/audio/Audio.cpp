@@ -1,11 +1,13 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -17,8 +19,10 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/audio/Limiter.h"
 #include "engine/audio/MusicStates.h"
@@ -34,6 +38,33 @@ namespace {
 int toMixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
+
+/// How long the thread that first asks has waited for a processor while it was ready to run, as the kernel
+/// counts it; nothing where the kernel does not tell.
+class ReadyTime {
+public:
+    ReadyTime() = default;
+    ReadyTime(const ReadyTime&) = delete;
+    ReadyTime& operator=(const ReadyTime&) = delete;
+
+    ~ReadyTime() {
+        if (file_ >= 0) ::close(file_);
+    }
+
+    std::chrono::nanoseconds now() {
+        if (file_ == kUnopened) file_ = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+        std::array<char, 96> text{};
+        if (file_ < 0 || ::pread(file_, text.data(), text.size() - 1, 0) <= 0) return {};
+        // The time on a processor, then the time waiting for one.
+        char* end = nullptr;
+        std::strtoull(text.data(), &end, 10);
+        return std::chrono::nanoseconds(std::strtoull(end, nullptr, 10));
+    }
+
+private:
+    static constexpr int kUnopened = -2;
+    int file_ = kUnopened;
+};
 
 /// An effect's samples, interleaved as the mix is.
 using Samples = std::vector<std::int16_t>;
@@ -544,9 +575,9 @@ private:
     /// On the audio thread, as each buffer begins: whether the device went without sound since the last
     /// one, as a phone stops it. It has played out what it was given by the time that its buffers add up
     /// to, and a device that asks for nothing for a few of its buffers past that has stopped. When the
-    /// game's own thread was held through the wait too, as a phone freezes a busy app or a loaded core
-    /// starves it, the device plays this buffer straight after the last one, which came out late with it,
-    /// so the sound goes on from where it was.
+    /// game's own thread was held through the wait too, as a phone freezes a busy app, or the audio thread
+    /// waited for a loaded core, the device plays this buffer straight after the last one, which came out
+    /// late with it, so the sound goes on from where it was.
     bool stoppedSince(Clock::time_point now, std::size_t frames) {
         const auto buffer = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(static_cast<double>(frames) / rate_));
@@ -557,10 +588,14 @@ private:
         const Clock::duration gameWait = std::max(
             Clock::duration(gameLongestWait_.exchange(0, std::memory_order_acq_rel)),
             now - Clock::time_point(Clock::duration(gameLastFrame_.load(std::memory_order_acquire))));
+        // A thread starved on a loaded core spends its wait ready to run; one that a phone holds does not.
+        const std::chrono::nanoseconds ready = readyTime_.now();
+        const bool starved = ready - readyAtLastMix_ > (now - lastMix_) / 2;
         const bool waited = playedOut_ != Clock::time_point{} && now - playedOut_ > kStoppedBuffers * buffer;
-        const bool gameWentOn = gameWait < (now - lastMix_) / 2 || stays != staysSeen_;
+        const bool gameWentOn = (gameWait < (now - lastMix_) / 2 && !starved) || stays != staysSeen_;
         playedOut_ = std::max(playedOut_, now) + buffer;
         lastMix_ = now;
+        readyAtLastMix_ = ready;
         staysSeen_ = stays;
         return waited && gameWentOn;
     }
@@ -611,6 +646,8 @@ private:
     // The audio thread's own.
     Clock::time_point playedOut_;  ///< When the device has played all that it was given.
     Clock::time_point lastMix_;
+    ReadyTime readyTime_;
+    std::chrono::nanoseconds readyAtLastMix_{};
     std::uint32_t staysSeen_ = 0;
     std::size_t quietFrames_ = 0;
 
