@@ -856,6 +856,22 @@ TEST_F(Sound, ASoundWantedNowIsReadBeforeThoseReadAheadOfNeed) {
                 ElementsAreArray({44 + 400, 44 + 1600, 44 + 800, 44 + 1200}));
 }
 
+TEST_F(Heard, AnEffectAskedForWhileItIsReadAheadIsReadOnceAndHeardOnce) {
+    const std::string effect = write("steady.wav", wavOf(std::vector<std::int16_t>(4410, 1000)));
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    const std::size_t before = storage.decodedSizes().size();
+    storage.shut();
+    audio_.prepare({effect});
+    ASSERT_TRUE(waitUntil([] { return storage.holds(); }));
+    audio_.playEffect(effect, 1);
+    audio_.endFrame();
+    storage.open();
+    playFor(audio_, std::chrono::milliseconds(200));
+    const std::vector<int> heard = leftOf(stop());
+    EXPECT_EQ(storage.decodedSizes().size(), before + 1);
+    EXPECT_NEAR(peakOf(heard.begin(), static_cast<int>(heard.size())), 1000, 2);
+}
+
 TEST_F(Heard, AFileAskedForAsMusicAndAsAnEffectPlaysAsBoth) {
     const std::string both = write("both.wav", wavOf(std::vector<std::int16_t>(4410, 1000)));
     ASSERT_NO_FATAL_FAILURE(record(recording_));
