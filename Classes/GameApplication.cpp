@@ -3,6 +3,7 @@
 #include "core/AndroidHelper.h"
 #include "core/GameManager.h"
 #include "core/SettingKeys.h"
+#include "core/Sound.h"
 #include "core/Views.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/WallClock.h"
@@ -53,6 +54,7 @@ bool GameApplication::didFinishLaunching() {
     if (!engine.platform().hasView()) engine.platform().createView("norvikBaccarat", surfaceFormat());
     engine.setFrameInterval(1.f / 60);
     engine.stage().setDesignSize(kDesignSize);
+    prepareEffects();
 
     Tapjoy::connect(build::kOfferWallKey);
     Tapjoy::startSession();

@@ -13,6 +13,9 @@ inline constexpr float kEffectVolume = 1.0f;
 /// `name` is the file's name between "sound/effect_" and ".mp3", such as "chip_bet".
 void playEffect(std::string_view name);
 
+/// Has every effect read ahead of its first use, so that the first tap sounds as promptly as later ones.
+void prepareEffects();
+
 void playClick();
 
 /// A button's handler that acts and then clicks.

@@ -22,10 +22,6 @@ public:
     /// How long a piece of music takes to fade out when it stops or another takes its place.
     static constexpr int kMusicFadeMilliseconds = 240;
 
-    /// The longest that the pause waits for the audio thread to mix its fall: two of the mixer's buffers,
-    /// the one being mixed as the game leaves and the next, which holds the fall.
-    static constexpr auto kLongestPause = std::chrono::microseconds(2'000'000LL * 1024 / 44100);
-
     Audio(Files& files, bool openDevice);
     ~Audio();
 
@@ -37,6 +33,13 @@ public:
     void playEffect(const std::string& path, float volume);
     MusicId playMusic(const std::string& path, float volume);
 
+    /// Reads and decodes effects ahead of their first use, on the loader's thread, after any sound that is
+    /// asked for meanwhile, so that a first tap's sound starts as promptly as a later one's. An effect that
+    /// is still not ready a while after its frame, or was asked for before the game went to the background,
+    /// is dropped rather than heard late. Asked before the device opens, they are read once it has, after
+    /// the sound that opens it.
+    void prepare(const std::vector<std::string>& effects);
+
     // These do nothing once other music has started.
     void setVolume(MusicId id, float volume);
     void stop(MusicId id);
@@ -47,6 +50,11 @@ public:
     /// stream that stopped before the fall was mixed rises from silence when it plays again.
     void pauseAll();
     void resumeAll();
+
+    /// The longest that the pause waits for the audio thread to mix its fall: two of the buffers that the
+    /// device asks for, the one being mixed as the game leaves and the next, which holds the fall. Zero
+    /// without a device.
+    std::chrono::microseconds longestPause() const;
 
     /// Starts the effects asked for in this frame, and sounds that waited for their file or for a fade.
     /// The engine calls it as each frame ends.
@@ -71,17 +79,28 @@ public:
     /// Hears of every sound as the game asks for it, device or no device, with the volume that it starts at.
     void setObserver(std::function<void(const std::string& path, float volume)> observer);
 
+    /// Hears of each effect as it starts on the device, in the frame that starts it.
+    void setStartObserver(std::function<void(const std::string& path)> observer);
+
 private:
     class Device;
 
     /// Tells the observer, and whether there is a device and a file to play on it.
     bool announce(const std::string& path, float volume);
 
+    /// Hands the device that has just opened what it is to tell and to read ahead.
+    void opened();
+
+    /// Hands the effects to be read ahead to the open device.
+    void prepareOnDevice();
+
     Files& files_;
     bool wantsDevice_;  ///< The device opens with the first sound, so that it does not hold up the launch.
     std::unique_ptr<Device> device_;
     std::function<void(const std::string&, float)> observer_;
+    std::function<void(const std::string&)> startObserver_;
     std::vector<std::pair<std::string, float>> effects_;  ///< Asked for in this frame, each once.
+    std::vector<std::string> prepared_;                   ///< To be read ahead once the device opens.
     MusicId music_ = 0;
     float musicVolume_ = 0;
 };

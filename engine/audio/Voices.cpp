@@ -4,10 +4,10 @@
 
 namespace engine {
 
-void Voices::start(std::span<const float> samples, float gain) {
+void Voices::start(std::span<const std::int16_t> samples, float gain) {
     const std::uint32_t written = written_.load(std::memory_order_relaxed);
     if (written - read_.load(std::memory_order_acquire) == kMost) return;
-    starting_[written % kMost] = {samples.data(), samples.size(), gain};
+    starting_[written % kMost] = {samples.data(), samples.size(), gain / kFullScale};
     written_.store(written + 1, std::memory_order_release);
 }
 
@@ -21,7 +21,7 @@ void Voices::mixInto(float* mix, std::size_t count) {
     read_.store(read, std::memory_order_release);
     for (Voice& voice : playing_) {
         const std::size_t part = std::min(voice.left, count);
-        for (std::size_t i = 0; i < part; ++i) mix[i] += voice.gain * voice.next[i];
+        for (std::size_t i = 0; i < part; ++i) mix[i] += voice.gain * static_cast<float>(voice.next[i]);
         voice.next += part;
         voice.left -= part;
     }

@@ -15,9 +15,12 @@ public:
     /// More sounds than this at once are not heard apart, so a sound that finds every voice taken is dropped.
     static constexpr int kMost = 32;
 
+    /// A sample of this size is at full scale.
+    static constexpr float kFullScale = 32767;
+
     /// On the engine thread. The samples, interleaved as the mix is, must stay until the audio thread has
     /// stopped.
-    void start(std::span<const float> samples, float gain);
+    void start(std::span<const std::int16_t> samples, float gain);
 
     /// On the audio thread: adds what every voice plays next into `mix`, and moves the voices on. It
     /// allocates nothing and takes no lock.
@@ -25,9 +28,9 @@ public:
 
 private:
     struct Voice {
-        const float* next = nullptr;
+        const std::int16_t* next = nullptr;
         std::size_t left = 0;
-        float gain = 0;
+        float gain = 0;  ///< From a sample to the mix.
     };
 
     std::array<Voice, kMost> starting_{};  ///< A ring, from read_ to written_.

@@ -14,11 +14,14 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/Limiter.h"
+#include "engine/audio/MusicStates.h"
 #include "engine/audio/Ramp.h"
 #include "engine/audio/Voices.h"
 #include "tests/engine/EngineTest.h"
@@ -101,7 +104,7 @@ bool waitUntil(const std::function<bool()>& condition) {
 
 TEST(Voices, EachCopyOfAnEffectKeepsItsOwnVolumeWhileItPlays) {
     Voices voices;
-    const std::vector<float> sound(3000, 1);
+    const std::vector<std::int16_t> sound(3000, 32767);
     std::vector<float> heard;
     for (const float volume : {1.f, 0.25f, 0.5f, 0.f}) {
         if (volume > 0) voices.start(sound, volume);
@@ -115,7 +118,7 @@ TEST(Voices, EachCopyOfAnEffectKeepsItsOwnVolumeWhileItPlays) {
 
 TEST(Voices, ASoundThatFindsEveryVoiceTakenIsDropped) {
     Voices voices;
-    const std::vector<float> sound(10, 1);
+    const std::vector<std::int16_t> sound(10, 32767);
     for (int copy = 0; copy <= Voices::kMost; ++copy) voices.start(sound, 1);
     std::vector<float> block(20);
     voices.mixInto(block.data(), block.size());
@@ -212,6 +215,44 @@ TEST(Ramp, AMoveThatWaitsForSoundSetsOffWithTheFirstSampleThatIsNotSilent) {
     }
 }
 
+TEST(MusicStates, APieceOpensWaitsForTheLastOnesFadeAndGoesOnWhenAskedAgain) {
+    struct Piece {
+        int number;
+    };
+    MusicStates<Piece> music;
+    const auto piece = [](int number) { return std::make_unique<Piece>(Piece{number}); };
+    EXPECT_TRUE(music.play("a").open);
+    EXPECT_FALSE(music.play("a").open) << "Asked again while it opens";
+    EXPECT_FALSE(music.opened("a", piece(1)));
+    EXPECT_EQ(music.start()->number, 1);
+
+    // Another piece: the first fades out, and the second waits for it.
+    const auto second = music.play("b");
+    EXPECT_TRUE(second.open && second.fadeOut);
+    music.opened("b", piece(2));
+    EXPECT_TRUE(music.fading());
+    // Stopped and asked for again in one frame, the fading piece is taken back.
+    const auto back = music.play("a");
+    EXPECT_TRUE(back.riseAgain && !back.open);
+    EXPECT_TRUE(music.playing() && music.playingFile() == "a");
+
+    // A file that is no music is opened once, and known from then on.
+    EXPECT_TRUE(music.play("bad").open);
+    EXPECT_TRUE(music.opened("bad", nullptr));
+    music.faded();
+    EXPECT_EQ(music.start(), nullptr);
+    const auto again = music.play("bad");
+    EXPECT_TRUE(again.knownBad && !again.open);
+
+    // The piece that was next until it was stopped in this frame comes back without opening.
+    music.play("c");
+    music.opened("c", piece(3));
+    music.fadeOut();
+    EXPECT_FALSE(music.play("c").open);
+    EXPECT_EQ(music.start()->number, 3);
+    music.endFrame();
+}
+
 /// Storage as slow as a phone's can be: while it is shut, no sound file opens.
 class Gate {
 public:
@@ -242,14 +283,36 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(late.load()));
     }
 
+    /// Where a sound file is read: counts a read on the audio thread, and then waits as long as `readLate`.
+    void read() {
+        std::array<char, 16> name{};
+        pthread_getname_np(pthread_self(), name.data(), name.size());
+        if (std::string_view(name.data()).starts_with("SDLAudio")) ++readsOnTheAudioThread;
+        std::this_thread::sleep_for(std::chrono::milliseconds(readLate.load()));
+    }
+
+    void decoded(Sint64 size) {
+        const std::scoped_lock lock(mutex_);
+        decodedSizes_.push_back(size);
+    }
+
+    std::vector<Sint64> decodedSizes() {
+        const std::scoped_lock lock(mutex_);
+        return decodedSizes_;
+    }
+
     std::atomic<int> late = 0;
-    std::atomic<int> musicOpened = 0;  ///< How many times a piece was opened.
+    std::atomic<int> readLate = 0;
+    std::atomic<int> readsOnTheAudioThread = 0;
+    std::atomic<int> musicOpened = 0;   ///< How many times a piece was opened.
+    std::atomic<int> bufferFrames = 0;  ///< Of the device as it opens; 0 for what the game asks.
 
 private:
     std::mutex mutex_;
     std::condition_variable opened_;
     bool shut_ = false;
     std::atomic<int> waiting_ = 0;
+    std::vector<Sint64> decodedSizes_;
 };
 
 Gate storage;
@@ -601,7 +664,7 @@ TEST_F(Heard, AStreamThatAPhoneStopsInTheBackgroundFallsToSilenceAndRisesFromIt)
         const auto leaving = std::chrono::steady_clock::now();
         audio_.pauseAll();
         // An audio thread later than the pause allows for has not mixed the fall, by design.
-        const bool onTime = std::chrono::steady_clock::now() - leaving < Audio::kLongestPause;
+        const bool onTime = std::chrono::steady_clock::now() - leaving < audio_.longestPause();
         if (!c.stoppedFirst) stop();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         audio_.resumeAll();
@@ -628,6 +691,225 @@ TEST_F(Heard, AStreamThatAPhoneStopsInTheBackgroundFallsToSilenceAndRisesFromIt)
             EXPECT_LT(last, 128) << "The last samples before the silence";
         }
     }
+}
+
+/// The largest step from one sample to the next, from `from` on.
+int largestStep(const std::vector<int>& heard, std::ptrdiff_t from) {
+    int largest = 0;
+    for (auto sample = heard.begin() + from; sample + 1 < heard.end(); ++sample) {
+        largest = std::max(largest, std::abs(*(sample + 1) - *sample));
+    }
+    return largest;
+}
+
+TEST_F(Heard, AGameThatIsHeldWholeGoesOnWhereItsSoundWasWithoutAStep) {
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    const auto id = audio_.playMusic(write("tone.wav", toneAfter(0)), 0.2f);
+    playFor(audio_, std::chrono::milliseconds(200));
+    // The game's own thread holds the audio thread, and ends no frame meanwhile, as when a phone freezes
+    // the whole game or a loaded core starves it.
+    const SDL_AudioDeviceID device = playingDevice();
+    SDL_LockAudioDevice(device);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SDL_UnlockAudioDevice(device);
+    playFor(audio_, std::chrono::milliseconds(150));
+    const std::vector<int> heard = leftOf(stop());
+    audio_.stop(id);
+    playFor(audio_, std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 100));
+
+    const auto sound = std::ranges::find_if(heard, [](int sample) { return sample != 0; });
+    ASSERT_LT(sound + 500, heard.end());
+    EXPECT_THAT(silencesIn(heard), IsEmpty()) << "A hole in the sound";
+    // The tone's own steps are under 100.
+    EXPECT_LT(largestStep(heard, sound - heard.begin() + 500), 150);
+}
+
+TEST_F(Heard, AShortStopWhileTheGamePlaysComesBackThroughTheRise) {
+    const std::string tone = write("tone.wav", toneAfter(0));
+    for (const int held : {100, 150}) {
+        SCOPED_TRACE(held);
+        ASSERT_NO_FATAL_FAILURE(record(recording_));
+        const auto id = audio_.playMusic(tone, 0.2f);
+        playFor(audio_, std::chrono::milliseconds(200));
+        // The phone takes the sound for a moment, while the game's frames go on.
+        const SDL_AudioDeviceID device = playingDevice();
+        std::atomic<bool> taken = false;
+        std::thread phone([&] {
+            SDL_LockAudioDevice(device);
+            taken = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(held));
+            SDL_UnlockAudioDevice(device);
+        });
+        while (!taken) playFor(audio_, std::chrono::milliseconds(1));
+        playFor(audio_, std::chrono::milliseconds(held));
+        phone.join();
+        playFor(audio_, std::chrono::milliseconds(100));
+        const std::vector<int> heard = leftOf(stop());
+        audio_.stop(id);
+        playFor(audio_, std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 100));
+
+        const auto silences = silencesIn(heard);
+        ASSERT_EQ(silences.size(), 1U) << "The sound comes back without a rise";
+        const auto end = silences.front().second;
+        ASSERT_LT(end + 441, std::ssize(heard));
+        const int first = peakOf(heard.begin() + end, 4);
+        const int later = peakOf(heard.begin() + end + 220, 221);
+        EXPECT_LT(first, later / 20) << first << " against " << later;
+    }
+}
+
+TEST_F(Heard, MusicIsReadBeforeItPlaysSoThatSlowStorageNeverHoldsUpTheMix) {
+    const std::string piece = write("lobby.mp3", builtSound("bgm_lobby.mp3"));
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    storage.readLate = 50;
+    storage.readsOnTheAudioThread = 0;
+    const auto id = audio_.playMusic(piece, 0.2f);
+    ASSERT_TRUE(waitUntil([&] {
+        audio_.endFrame();
+        return Mix_GetMusicPosition(nullptr) >= 0.5;
+    }));
+    storage.readLate = 0;
+    const std::vector<int> heard = leftOf(stop());
+    audio_.stop(id);
+    playFor(audio_, std::chrono::milliseconds(Audio::kMusicFadeMilliseconds + 100));
+    EXPECT_GT(peakOf(heard.begin(), static_cast<int>(heard.size())), 500);
+    EXPECT_EQ(storage.readsOnTheAudioThread, 0);
+}
+
+TEST_F(Sound, QuittingFallsToSilenceBeforeTheMixerCloses) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const std::filesystem::path recording = resources_.path() / "quit.wav";
+    {
+        Audio audio(engine_.files(), false);
+        std::string error;
+        ASSERT_TRUE(audio.record(recording, error)) << error;
+        audio.playMusic(write("tone.wav", toneAfter(0)), 0.2f);
+        playFor(audio, std::chrono::milliseconds(200));
+    }
+    const std::vector<int> heard = leftOf(samplesOf(fileContent(recording)));
+    ASSERT_GT(heard.size(), 4410U);
+    EXPECT_GT(peakOf(heard.end() - 4410, 441), 1000) << "The tone plays to the quit";
+    EXPECT_LT(peakOf(heard.end() - 4, 4), 128) << "The last samples";
+}
+
+TEST_F(Heard, AnEffectReadAheadStartsWithItsFrameAndOneThatWouldComeLateIsDropped) {
+    // Steady levels, which show whether the effect is heard.
+    const std::string ahead = write("ahead.wav", wavOf(std::vector<std::int16_t>(4410, 1000)));
+    const std::string late = write("late.wav", wavOf(std::vector<std::int16_t>(4410, 900)));
+    const std::string away = write("away.wav", wavOf(std::vector<std::int16_t>(4410, 800)));
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    const std::size_t before = storage.decodedSizes().size();
+    audio_.prepare({ahead});
+    ASSERT_TRUE(waitUntil([&] { return storage.decodedSizes().size() == before + 1; }));
+    // Storage now holds every file, and the effect read ahead is heard at once all the same.
+    storage.shut();
+    audio_.playEffect(ahead, 1);
+    audio_.endFrame();
+    playFor(audio_, std::chrono::milliseconds(150));
+    // One asked for as the game leaves, read as soon as it is back.
+    audio_.playEffect(away, 1);
+    audio_.endFrame();
+    ASSERT_TRUE(waitUntil([] { return storage.holds(); }));
+    audio_.pauseAll();
+    audio_.resumeAll();
+    storage.open();
+    playFor(audio_, std::chrono::milliseconds(150));
+    // One that could start only well after its frame.
+    storage.shut();
+    audio_.playEffect(late, 1);
+    audio_.endFrame();
+    ASSERT_TRUE(waitUntil([] { return storage.holds(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    storage.open();
+    playFor(audio_, std::chrono::milliseconds(150));
+    const std::vector<int> heard = leftOf(stop());
+    EXPECT_NEAR(peakOf(heard.begin(), static_cast<int>(heard.size())), 1000, 2) << "The effect read ahead";
+    const auto sound = std::ranges::find_if(heard, [](int sample) { return sample != 0; });
+    const auto after = sound + 4410 + Limiter::kDelayFrames;
+    ASSERT_LT(after, heard.end());
+    EXPECT_EQ(peakOf(after, static_cast<int>(heard.end() - after)), 0) << "A late effect is heard";
+}
+
+TEST_F(Sound, ASoundWantedNowIsReadBeforeThoseReadAheadOfNeed) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Audio audio(engine_.files(), true);
+    std::vector<std::string> effects;
+    for (const int frames : {100, 200, 300, 400}) {
+        effects.push_back(
+            write(fmt::format("{}.wav", frames), wavOf(std::vector<std::int16_t>(frames, 100))));
+    }
+    const std::size_t before = storage.decodedSizes().size();
+    storage.shut();
+    // The device opens with the first sound, and reads the effects ahead after it.
+    audio.prepare(effects);
+    audio.playEffect(effects.front(), 1);
+    audio.endFrame();
+    ASSERT_TRUE(waitUntil([] { return storage.holds(); }));
+    audio.playEffect(effects.back(), 1);
+    audio.endFrame();
+    storage.open();
+    ASSERT_TRUE(waitUntil([&] { return storage.decodedSizes().size() == before + 4; }));
+    const std::vector<Sint64> sizes = storage.decodedSizes();
+    // The first was wanted and being read already; the one wanted next comes next, and then the rest in
+    // turn.
+    EXPECT_THAT(std::vector(sizes.begin() + static_cast<std::ptrdiff_t>(before), sizes.end()),
+                ElementsAreArray({44 + 400, 44 + 1600, 44 + 800, 44 + 1200}));
+}
+
+TEST_F(Heard, AnEffectAskedForWhileItIsReadAheadIsReadOnceAndHeardOnce) {
+    const std::string effect = write("steady.wav", wavOf(std::vector<std::int16_t>(4410, 1000)));
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    const std::size_t before = storage.decodedSizes().size();
+    storage.shut();
+    audio_.prepare({effect});
+    ASSERT_TRUE(waitUntil([] { return storage.holds(); }));
+    audio_.playEffect(effect, 1);
+    audio_.endFrame();
+    storage.open();
+    playFor(audio_, std::chrono::milliseconds(200));
+    const std::vector<int> heard = leftOf(stop());
+    EXPECT_EQ(storage.decodedSizes().size(), before + 1);
+    EXPECT_NEAR(peakOf(heard.begin(), static_cast<int>(heard.size())), 1000, 2);
+}
+
+TEST_F(Heard, AFileAskedForAsMusicAndAsAnEffectPlaysAsBoth) {
+    const std::string both = write("both.wav", wavOf(std::vector<std::int16_t>(4410, 1000)));
+    ASSERT_NO_FATAL_FAILURE(record(recording_));
+    const auto id = audio_.playMusic(both, 0);
+    audio_.playEffect(both, 1);
+    playFor(audio_, std::chrono::milliseconds(200));
+    const std::vector<int> heard = leftOf(stop());
+    audio_.stop(id);
+    EXPECT_NEAR(peakOf(heard.begin(), static_cast<int>(heard.size())), 1000, 2);
+}
+
+TEST_F(Sound, APieceThatCannotBeOpenedIsNotOpenedAgain) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Audio audio(engine_.files(), true);
+    const std::string bad = write("bad.mp3", std::string(2000, 'x'));
+    const int opened = storage.musicOpened;
+    for (int ask = 0; ask < 3; ++ask) {
+        audio.playMusic(bad, 0.2f);
+        playFor(audio, std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(storage.musicOpened - opened, 1);
+    EXPECT_THAT(missing(), ElementsAre(bad));
+}
+
+TEST_F(Heard, ThePauseWaitsForTheBuffersThatTheDeviceOpenedWith) {
+    constexpr int kFrames = 4096;
+    storage.bufferFrames = kFrames;
+    Audio audio(engine_.files(), false);
+    std::string error;
+    ASSERT_TRUE(audio.record(recording_, error)) << error;
+    storage.bufferFrames = 0;
+    // Known once the device asks for its first buffer.
+    EXPECT_TRUE(waitUntil([&] {
+        return audio.longestPause() == std::chrono::microseconds(2'000'000LL * kFrames / 44100);
+    })) << audio.longestPause().count()
+        << " µs";
+    std::string stopped;
+    EXPECT_TRUE(audio.stopRecording(stopped)) << stopped;
 }
 
 TEST_F(Heard, MusicStoppedInASilentPassageIsNotHeardAgain) {
@@ -691,17 +973,57 @@ TEST_F(Sound, ChangedMusicFadesTheOldPieceOutBeforeTheNewOneStarts) {
 }  // namespace
 }  // namespace engine::test
 
-// Stands in for the mixer's own, and loads the file just as it does, once its opening has been held back.
-extern "C" Mix_Music* SDLCALL Mix_LoadMUS(const char* file) {
-    engine::test::storage.passThrough();
-    ++engine::test::storage.musicOpened;
-    return Mix_LoadMUS_RW(SDL_RWFromFile(file, "rb"), /*freesrc=*/1);
+// Stands in for SDL's own, and opens the file just as it does, but reads it as slow storage would: each
+// read waits as long as the test asks, and one on the audio thread is counted.
+extern "C" SDL_RWops* SDLCALL SDL_RWFromFile(const char* file, const char* mode) {
+    using Open = SDL_RWops* (*)(const char*, const char*);
+    static const auto open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "SDL_RWFromFile"));
+    SDL_RWops* inner = open(file, mode);
+    if (!inner || std::string_view(mode) != "rb") return inner;
+    SDL_RWops* slow = SDL_AllocRW();
+    slow->hidden.unknown.data1 = inner;
+    slow->size = [](SDL_RWops* context) -> Sint64 {
+        return SDL_RWsize(static_cast<SDL_RWops*>(context->hidden.unknown.data1));
+    };
+    slow->seek = [](SDL_RWops* context, Sint64 offset, int whence) -> Sint64 {
+        return SDL_RWseek(static_cast<SDL_RWops*>(context->hidden.unknown.data1), offset, whence);
+    };
+    slow->read = [](SDL_RWops* context, void* to, std::size_t size, std::size_t count) -> std::size_t {
+        engine::test::storage.read();
+        return SDL_RWread(static_cast<SDL_RWops*>(context->hidden.unknown.data1), to, size, count);
+    };
+    slow->write = [](SDL_RWops*, const void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    slow->close = [](SDL_RWops* context) -> int {
+        const int closed = SDL_RWclose(static_cast<SDL_RWops*>(context->hidden.unknown.data1));
+        SDL_FreeRW(context);
+        return closed;
+    };
+    return slow;
 }
 
-// The same for an effect, which the mixer decodes whole as it loads it.
+// Stands in for the mixer's own, and opens the piece just as it does, once its opening has been held back.
+extern "C" Mix_Music* SDLCALL Mix_LoadMUS_RW(SDL_RWops* src, int freesrc) {
+    engine::test::storage.passThrough();
+    ++engine::test::storage.musicOpened;
+    using Load = Mix_Music* (*)(SDL_RWops*, int);
+    static const auto load = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "Mix_LoadMUS_RW"));
+    return load(src, freesrc);
+}
+
+// The same for an effect, which the mixer decodes whole as it loads it; the size of each is noted in turn.
 extern "C" Mix_Chunk* SDLCALL Mix_LoadWAV_RW(SDL_RWops* src, int freesrc) {
     engine::test::storage.passThrough();
+    engine::test::storage.decoded(SDL_RWsize(src));
     using Load = Mix_Chunk* (*)(SDL_RWops*, int);
     static const auto load = reinterpret_cast<Load>(dlsym(RTLD_NEXT, "Mix_LoadWAV_RW"));
     return load(src, freesrc);
+}
+
+// Opens the mixer with the buffer that the test asks for, as a device may open with another than the
+// game's.
+extern "C" int SDLCALL Mix_OpenAudio(int frequency, Uint16 format, int channels, int chunksize) {
+    using OpenAudio = int (*)(int, Uint16, int, int);
+    static const auto openAudio = reinterpret_cast<OpenAudio>(dlsym(RTLD_NEXT, "Mix_OpenAudio"));
+    const int frames = engine::test::storage.bufferFrames;
+    return openAudio(frequency, format, channels, frames > 0 ? frames : chunksize);
 }

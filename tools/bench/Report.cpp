@@ -90,7 +90,7 @@ void printLobby(const Measure& measure) {
         measure("scrolling", kRuns).at("longest frame"), kMilliseconds, 50);
 }
 
-void printSound(const Figures& limiter, const Figures& first) {
+void printSound(const Figures& limiter, const Figures& first, const Figures& taps) {
     heading("Sound, on the audio thread");
     row("limiting a stereo frame of the mix, over the ceiling", limiter.at("loud"), kNanoseconds, 25);
     row("limiting a stereo frame of the mix, under it", limiter.at("quiet"), kNanoseconds, 25);
@@ -98,6 +98,12 @@ void printSound(const Figures& limiter, const Figures& first) {
                         first.at("sounds")));
     row("frame, longest", first.at("longest frame"), kMilliseconds, 16);
     row("frame, median", first.at("frame"), kMilliseconds);
+    heading(
+        fmt::format("Sound: {:.0f} of a table's first sounds, one every 0.25 s, from the ask to the start",
+                    taps.at("sounds")));
+    row("the longest wait", taps.at("longest"), kMilliseconds, 30);
+    row("the median wait", taps.at("median"), kMilliseconds);
+    row("dropped as too late", taps.at("dropped"), kCount);
 }
 
 void printNicknames(const Figures& nicknames) {
@@ -135,7 +141,7 @@ void printReport(const Measure& measure, bool quick) {
     printOpenings(measure);
     printLobby(measure);
     printLaunch(measure("launch", kRuns));
-    printSound(measure("limiter", kRuns), measure("sounds", kRuns));
+    printSound(measure("limiter", kRuns), measure("sounds", kRuns), measure("taps", 1));
     printNicknames(measure("nicknames", 1));
     printMemory(measure, busy);
 }

@@ -1,8 +1,11 @@
 #include "tools/bench/Scenarios.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <numbers>
 
 #include "engine/audio/Audio.h"
@@ -154,6 +157,40 @@ Figures playFirstSounds(const Conditions& conditions) {
     return {{"sounds", static_cast<double>(sounds.size())},
             {"frame", median(times.whole)},
             {"longest frame", std::ranges::max(times.whole)}};
+}
+
+Figures playFirstTaps(const Conditions& conditions) {
+    using Clock = std::chrono::steady_clock;
+    // A table's first sounds, in the order that its first round asks for them.
+    constexpr std::array kSounds = {
+        "bet_start",         "chip_bet",        "cards_distribute", "card_move", "card_open_turn",
+        "card_open_squeeze", "game_win_banker", "coins_distribute", "bet_end",   "timer_clock"};
+    Game game(conditions);
+    game.reachLobby();
+    // The player looks at the lobby for a moment before taking a seat.
+    game.driver().wait(conditions.quick ? 0.1f : 2);
+    engine::Audio& audio = Engine::get().audio();
+    std::map<std::string, Clock::time_point> waiting;
+    std::vector<double> waits;
+    audio.setStartObserver([&](const std::string& path) {
+        const auto asked = waiting.find(path);
+        if (asked == waiting.end()) return;
+        waits.push_back(std::chrono::duration<double, std::milli>(Clock::now() - asked->second).count());
+        waiting.erase(asked);
+    });
+    // At a player's pace, a sound every quarter of a second.
+    for (const char* sound : kSounds) {
+        const std::string path = fmt::format("sound/effect_{}.mp3", sound);
+        waiting[path] = Clock::now();
+        audio.playEffect(path, 1);
+        game.driver().wait(0.25f);
+    }
+    for (int second = 0; second < 8 && !waiting.empty(); ++second) game.driver().wait(1);
+    audio.setStartObserver(nullptr);
+    return {{"sounds", static_cast<double>(kSounds.size())},
+            {"dropped", static_cast<double>(waiting.size())},
+            {"longest", waits.empty() ? 0 : std::ranges::max(waits)},
+            {"median", waits.empty() ? 0 : median(waits)}};
 }
 
 Figures playLimiter(const Conditions& conditions) {

@@ -32,6 +32,10 @@ Figures playRoads(const Conditions& conditions);
 /// read.
 Figures playFirstSounds(const Conditions& conditions);
 
+/// From each of a table's first sounds, asked for at a player's pace after a moment in the lobby, until it
+/// starts, in milliseconds: the longest and the median, and how many were dropped as too late.
+Figures playFirstTaps(const Conditions& conditions);
+
 /// The limiter's time for each frame of a mix, in nanoseconds: "loud" over the ceiling, "quiet" under it.
 Figures playLimiter(const Conditions& conditions);
 

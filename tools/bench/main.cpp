@@ -25,11 +25,11 @@ struct Arguments {
 };
 
 std::vector<Scenario> scenarios() {
-    std::vector<Scenario> all{{"busy", playBusyTable},  {"chips", playChipCounts},
-                              {"roads", playRoads},     {"scrolling", playScrolling},
-                              {"launch", playLaunch},   {"context", playBareContext},
-                              {"limiter", playLimiter}, {"sounds", playFirstSounds},
-                              {"tour", playTour},       {"nicknames", playNicknames}};
+    std::vector<Scenario> all{
+        {"busy", playBusyTable},      {"chips", playChipCounts},   {"roads", playRoads},
+        {"scrolling", playScrolling}, {"launch", playLaunch},      {"context", playBareContext},
+        {"limiter", playLimiter},     {"sounds", playFirstSounds}, {"taps", playFirstTaps},
+        {"tour", playTour},           {"nicknames", playNicknames}};
     std::ranges::move(openings(), std::back_inserter(all));
     return all;
 }
