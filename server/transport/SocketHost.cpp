@@ -1,7 +1,9 @@
 #include "server/transport/SocketHost.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <map>
@@ -259,6 +261,14 @@ private:
     Doorway::Pass pass_;
 };
 
+/// What the system lets a listening queue hold: the length asked for, cut to the system's most.
+std::size_t listeningQueueLength() {
+    const auto asked = static_cast<std::size_t>(tcp::acceptor::max_listen_connections);
+    std::ifstream most("/proc/sys/net/core/somaxconn");
+    std::size_t length = 0;
+    return most >> length && length > 0 ? std::min(asked, length) : asked;
+}
+
 std::string listenFailure(const SocketHost::Options& options, const error_code& error) {
     if (error == asio::error::address_in_use) {
         return fmt::format(
@@ -324,22 +334,26 @@ private:
         if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor_.bind(endpoint, error);
         if (!error) acceptor_.listen(tcp::acceptor::max_listen_connections, error);
-        // So that each wake takes in every connection that is waiting, see `accept`.
+        queueLength_ = listeningQueueLength();
+        // So that each wake takes in what is waiting, see `accept`.
         if (!error) acceptor_.non_blocking(true, error);
         if (!error) port_ = acceptor_.local_endpoint(error).port();
         return error;
     }
 
-    /// Takes in every connection that is waiting, not one per wake: a connection left in the listening
-    /// queue waits behind all the others, however many of them come from one address, and only once taken
-    /// in can its request be answered in its address's turn.
+    /// Takes in what is waiting, not one per wake, but never more than the listening queue holds: a
+    /// connection left in the queue would wait behind all the others, however many of them come from one
+    /// address, and only once taken in can its request be answered in its address's turn; yet a crowd that
+    /// connects as fast as it is taken in would keep the loop here for ever, with every read, write and tick
+    /// waiting. So whatever was in the queue when a wake began is taken in by its end, and what came
+    /// meanwhile waits for the next wake, after the loop has run.
     void accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
             // Out of file descriptors, trying again at once would spin; the next tick does it.
             acceptPaused_ = error.failed();
             if (error) return;
             admit(std::move(socket));
-            for (;;) {
+            for (std::size_t taken = 1; taken < queueLength_; ++taken) {
                 tcp::socket next(context_);
                 acceptor_.accept(next, error);
                 if (error) break;
@@ -380,6 +394,7 @@ private:
     tcp::acceptor acceptor_{context_};
     asio::steady_timer timer_{context_};
     std::uint16_t port_ = 0;
+    std::size_t queueLength_ = 1;
     bool acceptPaused_ = false;
     std::thread thread_;
 };
