@@ -7,13 +7,16 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -49,6 +52,9 @@ constexpr std::size_t kReservedDescriptors = 64;
 
 /// A client that lets this much pile up unread is dropped.
 constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
+
+/// What a connection keeps of the room that its writes took.
+constexpr std::size_t kKeptWriteBytes = std::size_t{16} << 10;
 
 /// Counts the bookkeeping too, which for a flood of pongs is nearly all of the memory.
 std::size_t memoryOf(const std::string& frame) {
@@ -101,17 +107,54 @@ private:
         if (context_.stopped() || !stream_.next_layer().is_open()) return;
         unsentBytes_ += memoryOf(unsent_.emplace_back(std::move(frame)));
         if (unsentBytes_ > kMaxUnsentBytes) return close();
-        if (unsent_.size() == 1) write();
+        if (outgoing_.empty()) write();
     }
 
+    /// Sends every frame that waits in one write of the socket: a busy table makes thousands of frames a
+    /// second for each viewer, more than the loop could write one at a time. The frames are framed here, as
+    /// the server's are, unmasked; the stream itself writes only what a read makes it answer, such as a
+    /// close.
     void write() {
-        stream_.async_write(asio::buffer(unsent_.front()),
-                            [self = shared_from_this()](error_code error, auto) {
-                                if (error) return self->close();
-                                self->unsentBytes_ -= memoryOf(self->unsent_.front());
-                                self->unsent_.pop_front();
-                                if (!self->unsent_.empty()) self->write();
-                            });
+        for (std::string& frame : unsent_) {
+            unsentBytes_ -= memoryOf(frame);
+            appendFrame(outgoing_, frame);
+        }
+        unsent_.clear();
+        unsentBytes_ += outgoing_.capacity();
+        asio::async_write(stream_.next_layer(), asio::buffer(outgoing_),
+                          [self = shared_from_this()](error_code error, std::size_t) {
+                              if (error) return self->close();
+                              self->unsentBytes_ -= self->outgoing_.capacity();
+                              // A burst's room is given back, but not an ordinary write's.
+                              if (self->outgoing_.capacity() > kKeptWriteBytes) {
+                                  self->outgoing_ = std::string();
+                              } else {
+                                  self->outgoing_.clear();
+                              }
+                              if (!self->unsent_.empty()) self->write();
+                          });
+    }
+
+    /// A final text frame from the server: its header, then the text.
+    static void appendFrame(std::string& out, std::string_view text) {
+        constexpr char kFinalText = '\x81';
+        constexpr std::size_t kShortest = 126;
+        constexpr std::size_t kTwoBytes = 0x10000;
+        out += kFinalText;
+        const std::size_t size = text.size();
+        int lengthBytes = 0;
+        if (size < kShortest) {
+            out += static_cast<char>(size);
+        } else if (size < kTwoBytes) {
+            out += static_cast<char>(kShortest);
+            lengthBytes = 2;
+        } else {
+            out += static_cast<char>(kShortest + 1);
+            lengthBytes = 8;
+        }
+        for (int byte = lengthBytes - 1; byte >= 0; --byte)
+            out += static_cast<char>((size >> (8 * byte)) & 0xff);
+        out += text;
     }
 
     /// The read under way then fails, which ends the session.
@@ -123,7 +166,9 @@ private:
     beast::websocket::stream<tcp::socket, false> stream_;
     const asio::io_context& context_;
     beast::flat_buffer incoming_;
-    std::deque<std::string> unsent_;
+    std::vector<std::string> unsent_;
+    /// What is being written, framed.
+    std::string outgoing_;
     std::size_t unsentBytes_ = 0;
     Doorway::Pass pass_;
     std::optional<SocketIoSession> session_;
