@@ -18,6 +18,9 @@ namespace baccarat::server {
 /// What the accounts' file is called within a data folder.
 inline constexpr char kDatabaseFileName[] = "accounts.sqlite";
 
+/// The address of a request that comes from within one game, where there is nobody else to pace.
+inline constexpr std::string_view kWithinOneGame;
+
 struct HttpAnswer {
     int status = 200;
     std::string body;
@@ -54,8 +57,9 @@ public:
     void advance();
 
     /// Answers a GET of `target`, such as "/login?userid=a&version=1.0", or the Socket.IO handshake. `from`
-    /// is the address that asks, whose renames have a pace of their own; empty within one game.
-    HttpAnswer get(std::string_view target, std::string_view from = {});
+    /// is the address that asks, whose renames and new accounts have a pace of their own; empty within one
+    /// game.
+    HttpAnswer get(std::string_view target, std::string_view from);
 
     /// A connection of plain events. `SocketIoSession` puts the wire's framing around one.
     ConnectionId connect(Peer peer);

@@ -127,7 +127,7 @@ void ServerTest::pass(std::chrono::milliseconds time) {
 }
 
 Json ServerTest::get(const std::string& target) {
-    const HttpAnswer answer = server_->get(target);
+    const HttpAnswer answer = server_->get(target, kWithinOneGame);
     require(answer.status == 200, "status 200");
     return Json(answer.body);
 }

@@ -209,5 +209,30 @@ TEST_F(Renames, AnAddressHasAPaceOfItsOwnForAllItsPlayers) {
     EXPECT_TRUE(rename(fmt::format("p{}", kBurst + 1), "Other").first);
 }
 
+/// What a login from the address answers.
+Json logInFrom(GameServer& server, const std::string& userId, std::string_view from) {
+    return Json(server.get("/login?version=1.0.0&userid=" + userId, from).body);
+}
+
+TEST_F(ServerTest, AnAddressOpensNewAccountsAtAPaceOfItsOwn) {
+    // A café whose players each make an account at once.
+    constexpr int kCafe = 60;
+    for (int player = 0; player < kCafe; ++player) {
+        ASSERT_TRUE(logInFrom(*server_, fmt::format("p{}", player), "10.0.0.1").isOk()) << player;
+    }
+    const Json refused = logInFrom(*server_, "late", "10.0.0.1");
+    EXPECT_FALSE(refused.isOk());
+    EXPECT_EQ(refused["why"].number(), wire::kOutOfService);
+    // Those who have an account still log in, and newcomers elsewhere and within one game get one.
+    EXPECT_TRUE(logInFrom(*server_, "p0", "10.0.0.1").isOk());
+    EXPECT_TRUE(logInFrom(*server_, "other", "10.0.0.2").isOk());
+    EXPECT_TRUE(logInFrom(*server_, "home", kWithinOneGame).isOk());
+    // A refused login made nothing, and the pace gives one more in a while.
+    EXPECT_FALSE(logInFrom(*server_, "late", "10.0.0.1").isOk());
+    pass(10s);
+    EXPECT_TRUE(logInFrom(*server_, "late", "10.0.0.1").isOk());
+    EXPECT_FALSE(logInFrom(*server_, "later", "10.0.0.1").isOk());
+}
+
 }  // namespace
 }  // namespace baccarat::server

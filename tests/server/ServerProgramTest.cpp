@@ -187,7 +187,7 @@ TEST(Program, AFloodOfRenamesFromManyAddressesIsPacedAndOthersAreStillServed) {
     };
     for (int address = 0; address < kAddresses; ++address) {
         for (int connection = 0; connection < kConnections; ++connection) {
-            httpGet(server.port, "/login?userid=" + userIdOf(address, connection));
+            httpGet(server.port, "/login?userid=" + userIdOf(address, connection), otherAddress(address));
         }
     }
     ASSERT_TRUE(Json(httpGet(server.port, "/login?userid=ann")).isOk());

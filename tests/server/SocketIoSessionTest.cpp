@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(SocketIo, ShakesHandsUpgradesAndCarriesEvents) {
-    const std::string handshake = server_->get("/socket.io/1/?EIO=2&transport=polling&b64=true").body;
+    const std::string handshake =
+        server_->get("/socket.io/1/?EIO=2&transport=polling&b64=true", kWithinOneGame).body;
     const std::string packet = handshake.substr(handshake.find(':') + 1);
     EXPECT_EQ(std::stoul(handshake), packet.size());
     EXPECT_EQ(packet.front(), '0');
