@@ -10,6 +10,7 @@
 
 #include "model/Channels.h"
 #include "model/Protocol.h"
+#include "server/Allowance.h"
 #include "tests/server/Harness.h"
 
 namespace baccarat::server {
@@ -207,6 +208,20 @@ TEST_F(Renames, AnAddressHasAPaceOfItsOwnForAllItsPlayers) {
     EXPECT_TRUE(rename(fmt::format("p{}", kBurst + 1), "Newcomer", "").first);
     pass(1s);
     EXPECT_TRUE(rename(fmt::format("p{}", kBurst + 1), "Other").first);
+}
+
+TEST(Allowances, ForgetOnlyThoseThatHaveFilledAgain) {
+    constexpr int kOthers = 300;
+    Allowances<std::string> allowances(1, 1s);
+    const Duration now{};
+    Allowance& spent = allowances.of("spent", now);
+    ASSERT_TRUE(spent.hasOne(now));
+    spent.spendOne();
+    // Enough others that are as good as new for the clean-up to run more than once.
+    for (int other = 0; other < kOthers; ++other) allowances.of(fmt::format("a{}", other), now);
+    EXPECT_LE(allowances.size(), kOthers / 2);
+    EXPECT_FALSE(allowances.of("spent", now).hasOne(now));
+    EXPECT_TRUE(allowances.of("spent", now + 1s).hasOne(now + 1s));
 }
 
 /// What a login from the address answers.
