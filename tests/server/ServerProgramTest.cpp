@@ -156,9 +156,16 @@ TEST(Program, AnAccountsFileOfTwoNamesIsRefusedBeforeAnythingIsReadOrWritten) {
     fs::create_hard_link(real.path() / kDatabaseFileName, linked.path() / kDatabaseFileName);
     const auto before = fs::last_write_time(linked.path() / kDatabaseFileName);
 
-    expectRefusal(serverCommand(linked.path(), 0),
-                  fmt::format("The accounts file {} has 2 names; give each server a folder of its own.",
-                              (linked.path() / kDatabaseFileName).string()));
+    // As from a backup made with hard links, and through a symbolic link, the line names the real file.
+    const test::TempDir symbolic;
+    fs::create_symlink(linked.path() / kDatabaseFileName, symbolic.path() / kDatabaseFileName);
+    for (const fs::path& dataDir : {linked.path(), symbolic.path()}) {
+        expectRefusal(serverCommand(dataDir, 0),
+                      fmt::format("The accounts file {} has 2 names, as another server's folder or a backup "
+                                  "made with hard links would give it; give each server a folder of its own, "
+                                  "and make backups as copies.",
+                                  fs::canonical(linked.path() / kDatabaseFileName).string()));
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(linked.path()), fs::directory_iterator()), 1);
     EXPECT_EQ(fs::last_write_time(linked.path() / kDatabaseFileName), before);
     // Nor does the folder of the other name start, until the second name is gone; then nothing is lost.
