@@ -21,6 +21,9 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include "server/transport/Doorway.h"
 #include "server/transport/Handshake.h"
@@ -386,19 +389,19 @@ private:
         return error;
     }
 
-    /// Takes in what is waiting, not one per wake, but never more than the listening queue holds: a
-    /// connection left in the queue would wait behind all the others, however many of them come from one
-    /// address, and only once taken in can its request be answered in its address's turn; yet a crowd that
-    /// connects as fast as it is taken in would keep the loop here for ever, with every read, write and tick
-    /// waiting. So whatever was in the queue when a wake began is taken in by its end, and what came
-    /// meanwhile waits for the next wake, after the loop has run.
+    /// Takes in what is waiting, not one per wake, but no more than was waiting when the wake began: a
+    /// connection left in the listening queue would wait behind all the others, however many of them come
+    /// from one address, and only once taken in can its request be answered in its address's turn; yet a
+    /// crowd that connects again as fast as it is taken in would keep the loop here for ever, with every
+    /// read, write and tick waiting. So what came meanwhile waits for the next wake, after the loop has run.
     void accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
             // Out of file descriptors, trying again at once would spin; the next tick does it.
             acceptPaused_ = error.failed();
             if (error) return;
+            const std::size_t waiting = waitingCount();
             admit(std::move(socket));
-            for (std::size_t taken = 1; taken < queueLength_; ++taken) {
+            for (std::size_t taken = 0; taken < waiting; ++taken) {
                 tcp::socket next(context_);
                 acceptor_.accept(next, error);
                 if (error) break;
@@ -406,6 +409,16 @@ private:
             }
             accept();
         });
+    }
+
+    /// How many connections wait in the listening queue, which the system tells of a listening socket as
+    /// its unacknowledged segments. Where it cannot be told, as many as the queue holds.
+    std::size_t waitingCount() {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (::getsockopt(acceptor_.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+            return queueLength_;
+        return std::min<std::size_t>(info.tcpi_unacked, queueLength_);
     }
 
     void admit(tcp::socket socket) {

@@ -302,11 +302,11 @@ private:
 };
 
 TEST(Program, ACrowdThatReconnectsAsSoonAsItIsRefusedLetsTheServerAnswerAndStop) {
-    // The server takes in no more than its listening queue holds, 4,096 at most, before the loop runs on.
-    constexpr int kMostTakenInAWake = 4096;
-    // From the request's arrival, the wake under way, the next, and the one whose loop reads the request.
-    constexpr int kMostRefusedMeanwhile =
-        3 * kMostTakenInAWake + RefusedCrowd::kAddresses * RefusedCrowd::kInFlight;
+    // A wake takes in no more than waited when it began, which is never more than the crowd's sockets that
+    // are on their way in. From the request's arrival: the wake under way, the next, and the one after the
+    // loop has read the request; and those in flight as it is answered.
+    constexpr int kCrowd = RefusedCrowd::kAddresses * RefusedCrowd::kInFlight;
+    constexpr int kMostRefusedMeanwhile = 4 * kCrowd;
     const test::TempDir folder;
     ServerProgram server(folder.path());
     // A connection that the server holds before the crowd comes: the login after it is answered once it is
@@ -317,8 +317,8 @@ TEST(Program, ACrowdThatReconnectsAsSoonAsItIsRefusedLetsTheServerAnswerAndStop)
     std::string reply;
     int refusedMeanwhile = 0;
     {
-        RefusedCrowd crowd(server.port, 2 * kMostRefusedMeanwhile);
-        while (crowd.refused() < kMostTakenInAWake && !crowd.done()) std::this_thread::yield();
+        RefusedCrowd crowd(server.port, 8 * kMostRefusedMeanwhile);
+        while (crowd.refused() < kMostRefusedMeanwhile && !crowd.done()) std::this_thread::yield();
         const int before = crowd.refused();
         asio::write(held, asio::buffer(std::string("GET /login?userid=ann HTTP/1.1\r\nHost: x\r\n\r\n")));
         beast::error_code end;
