@@ -47,6 +47,9 @@ public:
         std::function<void(std::string_view event, std::string_view argument)> onEvent;
         /// The server has closed the connection. Not called for `disconnect`.
         std::function<void()> onClose;
+        /// The address that the connection comes from, whose players share a full table's places with
+        /// others; empty within one game.
+        std::string from;
     };
 
     /// Null, with one line in `error`, when the database cannot be used.

@@ -69,8 +69,12 @@ using Request = http::request<http::empty_body>;
 /// Lives for as long as one of its reads or writes is under way.
 class WebSocketConnection : public std::enable_shared_from_this<WebSocketConnection> {
 public:
-    WebSocketConnection(tcp::socket socket, const asio::io_context& context, Doorway::Pass pass)
-        : stream_(std::move(socket)), context_(context), pass_(std::move(pass)) {}
+    WebSocketConnection(tcp::socket socket, std::string address, const asio::io_context& context,
+                        Doorway::Pass pass)
+        : stream_(std::move(socket)),
+          address_(std::move(address)),
+          context_(context),
+          pass_(std::move(pass)) {}
 
     void accept(const Request& request, GameServer& server) {
         pass_.closedBy([weak = weak_from_this()] {
@@ -88,6 +92,7 @@ private:
         session_.emplace(server, SocketIoSession::Link{
                                      .send = [this](std::string frame) { send(std::move(frame)); },
                                      .close = [this] { close(); },
+                                     .from = address_,
                                  });
         read();
     }
@@ -167,6 +172,7 @@ private:
     }
 
     beast::websocket::stream<tcp::socket, false> stream_;
+    const std::string address_;
     const asio::io_context& context_;
     beast::flat_buffer incoming_;
     std::vector<std::string> unsent_;
@@ -255,7 +261,8 @@ private:
             return answer(http::status::service_unavailable);
         }
         if (beast::websocket::is_upgrade(request_) && target.starts_with(kSocketIoPath)) {
-            std::make_shared<WebSocketConnection>(stream_.release_socket(), context_, std::move(pass_))
+            std::make_shared<WebSocketConnection>(stream_.release_socket(), address_, context_,
+                                                  std::move(pass_))
                 ->accept(request_, *server_);
             return;
         }
