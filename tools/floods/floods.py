@@ -378,20 +378,25 @@ def summary(trips, dropped):
     }
 
 
-def scenario_reopen(program, addresses=100, descriptors=1024):
+def newcomers_under(program, descriptors, flood, addresses, seconds, pause, patience):
+    """Ten newcomers while processes of ten addresses each flood the server."""
     server = Server(program, descriptors)
     watch = Watch(server)
     crowd = [
-        spawn(reopening_crowd, server.port, first, addresses // 10, 12)
+        spawn(flood, server.port, first, 10, seconds)
         for first in range(0, addresses, 10)
     ]
     time.sleep(3)
-    result = newcomers(server.port, 10, 0.1, 2.0, "newcomer")
+    result = newcomers(server.port, 10, pause, patience, "newcomer")
     for process in crowd:
         process.join()
     result.update(watch.end())
     result["stop"] = server.stop()
     return result
+
+
+def scenario_reopen(program):
+    return newcomers_under(program, 1024, reopening_crowd, 100, 12, 0.1, 2.0)
 
 
 def scenario_reset(program):
@@ -471,20 +476,8 @@ def scenario_refused(program):
     return result
 
 
-def scenario_upgrades(program, addresses=250, descriptors=1024):
-    server = Server(program, descriptors)
-    watch = Watch(server)
-    flood = [
-        spawn(upgrades_that_close, server.port, first, addresses // 10, 8)
-        for first in range(0, addresses, 10)
-    ]
-    time.sleep(3)
-    result = newcomers(server.port, 10, 0.0, 5.0, "late")
-    for process in flood:
-        process.join()
-    result.update(watch.end())
-    result["stop"] = server.stop()
-    return result
+def scenario_upgrades(program):
+    return newcomers_under(program, 1024, upgrades_that_close, 250, 8, 0.0, 5.0)
 
 
 def login_flood(port, source, seconds, threads=8):
@@ -600,7 +593,7 @@ def scenario_table(program, bettors=47, seconds=20):
         while time.monotonic() < start + seconds:
             try:
                 data = sock.recv(1 << 20)
-                received[number] += len(data)
+                received[number] += data.count(b'"betting"')
                 if not data:
                     dropped[number] = round(time.monotonic() - start, 1)
                     return
@@ -620,7 +613,7 @@ def scenario_table(program, bettors=47, seconds=20):
     result = {
         "viewers thrown off": sum(d is not None for d in dropped),
         "after s": dropped,
-        "bets heard a second": round(sum(received) / len(viewers) / seconds / 110),
+        "bets heard a second": round(sum(received) / len(viewers) / seconds),
     }
     result.update(watch.end())
     result["stop"] = server.stop()
