@@ -53,6 +53,12 @@ constexpr std::size_t kMostSocketsPerAddress = 32;
 /// the server opens.
 constexpr std::size_t kReservedDescriptors = 64;
 
+/// Sockets of an address beyond its share, or beyond the house's, may wait this long, at most so many of them
+/// and as many of one address as it may have open, as they would in the listening queue: a client behind one
+/// address with a few games opens its next connection before the server has answered the last.
+constexpr auto kDoorPatience = 1s;
+constexpr std::size_t kMostAtTheDoor = 256;
+
 /// A client that lets this much pile up unread is dropped.
 constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
 
@@ -352,8 +358,10 @@ public:
             error = listenFailure(options, failure);
             return false;
         }
-        doorway_.emplace(Doorway::Limits{.sockets = Doorway::freeDescriptors(kReservedDescriptors),
-                                         .perAddress = kMostSocketsPerAddress});
+        // The door has a quarter of what is free, or its most.
+        const std::size_t free = Doorway::freeDescriptors(kReservedDescriptors);
+        doorSize_ = std::min(kMostAtTheDoor, free / 4);
+        doorway_.emplace(Doorway::Limits{.sockets = free - doorSize_, .perAddress = kMostSocketsPerAddress});
         accept();
         tick();
         thread_ = std::thread([this] { context_.run(); });
@@ -414,6 +422,7 @@ private:
                 if (error) break;
                 admit(std::move(next));
             }
+            letIn();
             accept();
         });
     }
@@ -433,11 +442,34 @@ private:
         const auto peer = socket.remote_endpoint(error);
         if (error) return;
         std::string address = peer.address().to_string();
-        auto pass = doorway_->admit(address);
-        if (!pass) return;
+        if (auto pass = doorway_->admit(address)) return open(std::move(socket), std::move(address), *pass);
+        auto& waiting = waitingFrom_[address];
+        if (atTheDoor_.size() < doorSize_ && waiting < kMostSocketsPerAddress) {
+            ++waiting;
+            atTheDoor_.push_back({std::move(socket), std::move(address), Clock::now() + kDoorPatience});
+        } else if (waiting == 0) {
+            waitingFrom_.erase(address);
+        }
+    }
+
+    /// Opens what waits at the door where there is room now, and closes what has waited too long.
+    void letIn() {
+        const auto now = Clock::now();
+        std::erase_if(atTheDoor_, [&](Waiting& waiting) {
+            auto pass = waiting.until < now ? std::nullopt : doorway_->admit(waiting.address);
+            if (!pass && waiting.until >= now) return false;
+            const auto from = waitingFrom_.find(waiting.address);
+            if (--from->second == 0) waitingFrom_.erase(from);
+            if (pass) open(std::move(waiting.socket), std::move(waiting.address), *pass);
+            return true;
+        });
+    }
+
+    void open(tcp::socket socket, std::string address, Doorway::Pass& pass) {
+        error_code error;
         socket.set_option(tcp::no_delay(true), error);
         std::make_shared<HttpConnection>(std::move(socket), std::move(address), context_, server_, turns_,
-                                         std::move(*pass))
+                                         std::move(pass))
             ->read();
     }
 
@@ -446,6 +478,7 @@ private:
         timer_.async_wait([this](error_code) {
             if (server_) server_->advance();
             if (std::exchange(acceptPaused_, false)) accept();
+            letIn();
             tick();
         });
     }
@@ -458,6 +491,16 @@ private:
     Turns turns_{context_};
     tcp::acceptor acceptor_{context_};
     asio::steady_timer timer_{context_};
+
+    using Clock = std::chrono::steady_clock;
+    struct Waiting {
+        tcp::socket socket;
+        std::string address;
+        Clock::time_point until;
+    };
+    std::deque<Waiting> atTheDoor_;
+    std::size_t doorSize_ = 0;
+    std::map<std::string, std::size_t, std::less<>> waitingFrom_;
     std::uint16_t port_ = 0;
     std::size_t queueLength_ = 1;
     bool acceptPaused_ = false;
