@@ -211,6 +211,11 @@ class Server:
                     return int(line.split()[1]) / 1024
         return 0
 
+    def cpu_seconds(self):
+        with open(f"/proc/{self.process.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
     def descriptors(self):
         return len(os.listdir(f"/proc/{self.process.pid}/fd"))
 
@@ -231,6 +236,7 @@ class Watch:
         self.server = server
         self.peak_mb = 0
         self.peak_fds = 0
+        self.cpu_start = server.cpu_seconds()
         self.stopped = threading.Event()
         self.thread = threading.Thread(target=self.run, daemon=True)
         self.thread.start()
@@ -247,12 +253,14 @@ class Watch:
     def end(self):
         self.stopped.set()
         self.thread.join()
+        cpu = round(self.server.cpu_seconds() - self.cpu_start, 1)
         time.sleep(2)
         return {
             "peak MB": round(self.peak_mb),
             "peak descriptors": self.peak_fds,
             "MB after": round(self.server.memory_mb()),
             "descriptors after": self.server.descriptors(),
+            "server CPU s": cpu,
         }
 
 
@@ -526,63 +534,59 @@ def scenario_logins(program):
     return result
 
 
-def bettor(port, number, seconds, pause):
-    """Bets at the pace at the first low-roller room, five taps at a time, and reads without looking."""
+def bettor(port, number, seconds):
+    """Bets at the pace at the first low-roller room: its burst, then five taps every tenth of a second. Reads
+    without looking."""
     try:
         player = Player(port, f"bettor{number}", address(600 + number // 8))
         player.sit()
     except OSError:
         return
-    player.sock.setblocking(False)
     end = time.monotonic() + seconds
     tap = 0
-    frames = []
-    while time.monotonic() < end:
-        for _ in range(5):
+
+    def taps(count):
+        nonlocal tap
+        frames = []
+        for _ in range(count):
             tap += 1
             amount = 1000 if tap % 2 else -1000
-            frames.append(
-                json.dumps(
-                    [
-                        "betting",
-                        {
-                            "roomid": player.room_id,
-                            "userid": player.user_id,
-                            "btype": "p",
-                            "ba": amount,
-                        },
-                    ]
-                )
-            )
-        try:
-            player.sock.setblocking(True)
-            for frame in frames:
-                player.write("42" + frame)
-            player.sock.setblocking(False)
-        except OSError:
-            return
-        frames.clear()
+            members = {"roomid": player.room_id, "btype": "p", "ba": amount}
+            frames.append(["betting", dict(members, userid=player.user_id)])
+        player.sock.setblocking(True)
+        for frame in frames:
+            player.write("42" + json.dumps(frame))
+        player.sock.setblocking(False)
         try:
             while player.sock.recv(1 << 20):
                 pass
         except BlockingIOError:
             pass
-        except OSError:
-            return
-        time.sleep(pause)
+
+    try:
+        taps(100)
+        next_taps = time.monotonic()
+        while time.monotonic() < end:
+            next_taps += 0.1
+            taps(5)
+            time.sleep(max(0.0, next_taps - time.monotonic()))
+    except OSError:
+        return
 
 
-def scenario_table(program, bettors=47, seconds=20):
+def scenario_table(program, bettors=47, seconds=17):
+    """The betting time of one round, from its start."""
     server = Server(program)
     viewers = []
     for number in range(3):
-        viewer = Player(server.port, f"viewer{number}", address(700 + number))
+        viewer = Player(
+            server.port, f"viewer{number}", address(700 + number), timeout=60
+        )
         viewer.sit()
         viewers.append(viewer)
+    viewers[0].expect('42["startgame"')
     watch = Watch(server)
-    flood = [
-        spawn(bettor, server.port, number, seconds, 5 / 48) for number in range(bettors)
-    ]
+    flood = [spawn(bettor, server.port, number, seconds) for number in range(bettors)]
     dropped = [None] * len(viewers)
     received = [0] * len(viewers)
     start = time.monotonic()
