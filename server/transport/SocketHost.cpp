@@ -26,6 +26,7 @@
 #include <sys/socket.h>
 
 #include "server/transport/Doorway.h"
+#include "server/transport/Frames.h"
 #include "server/transport/Handshake.h"
 #include "server/transport/SocketIoSession.h"
 
@@ -131,7 +132,7 @@ private:
     void write() {
         for (std::string& frame : unsent_) {
             unsentBytes_ -= memoryOf(frame);
-            appendFrame(outgoing_, frame);
+            appendTextFrame(outgoing_, frame);
         }
         unsent_.clear();
         unsentBytes_ += outgoing_.capacity();
@@ -147,28 +148,6 @@ private:
                               }
                               if (!self->unsent_.empty()) self->write();
                           });
-    }
-
-    /// A final text frame from the server: its header, then the text.
-    static void appendFrame(std::string& out, std::string_view text) {
-        constexpr char kFinalText = '\x81';
-        constexpr std::size_t kShortest = 126;
-        constexpr std::size_t kTwoBytes = 0x10000;
-        out += kFinalText;
-        const std::size_t size = text.size();
-        int lengthBytes = 0;
-        if (size < kShortest) {
-            out += static_cast<char>(size);
-        } else if (size < kTwoBytes) {
-            out += static_cast<char>(kShortest);
-            lengthBytes = 2;
-        } else {
-            out += static_cast<char>(kShortest + 1);
-            lengthBytes = 8;
-        }
-        for (int byte = lengthBytes - 1; byte >= 0; --byte)
-            out += static_cast<char>((size >> (8 * byte)) & 0xff);
-        out += text;
     }
 
     /// The read under way then fails, which ends the session.
