@@ -1,8 +1,12 @@
 #include "server/Connections.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "model/Channels.h"
 #include "model/Protocol.h"
+#include "model/RoomId.h"
 #include "server/accounts/AccountApi.h"
 
 namespace baccarat::server {
@@ -215,6 +219,7 @@ bool Connections::onJoinRoom(Connection& connection, const Fields& fields) {
     const auto channel = fields.number("channel");
     if (!player || !channel) return false;
     Room* room = floor_.choose(player->id, *channel, fields.text("roomid"));
+    if (!room) room = makeRoomFor(connection, *channel, fields.text("roomid"));
     if (!room) return false;
 
     floor_.leaveAllBut(*room, player->id);
@@ -222,8 +227,33 @@ bool Connections::onJoinRoom(Connection& connection, const Fields& fields) {
     // lives, its game logs in again, and the two would throw each other out for ever.
     if (room->isSeated(player->id)) room->leave(player->id, Departure::ConnectionLost);
     seatedThrough_[player->id] = connection.id;
+    connection.lastPlayed = timeline_.now();
     room->join(*player);
     return true;
+}
+
+Room* Connections::makeRoomFor(const Connection& connection, int channel, std::string_view roomId) {
+    if (connection.peer.from.empty() || channel != kClassicChannel) return nullptr;
+    // Of each room that is asked for, who sits there from each address.
+    std::map<std::pair<Room*, std::string_view>, std::vector<const Connection*>> holders;
+    for (const auto& [player, id] : seatedThrough_) {
+        const Connection& seated = connections_.at(id);
+        Room* room = roomOf(seated);
+        if (!room || (!roomId.empty() && room->id() != roomId) || roomChannel(room->id()) != channel)
+            continue;
+        holders[{room, seated.peer.from}].push_back(&seated);
+    }
+    const auto most = std::ranges::max_element(
+        holders, [](const auto& one, const auto& other) { return one.second.size() < other.second.size(); });
+    if (most == holders.end()) return nullptr;
+    Room* room = most->first.first;
+    const auto own = holders.find({room, connection.peer.from});
+    const std::size_t ownPlaces = own == holders.end() ? 0 : own->second.size();
+    if (most->second.size() < ownPlaces + 2) return nullptr;
+    // The one who has gone longest without a bet. Its game hears the close and logs in again.
+    const Connection* idlest = *std::ranges::min_element(most->second, {}, &Connection::lastPlayed);
+    close(idlest->id);
+    return room->admits(connection.player) ? room : nullptr;
 }
 
 bool Connections::onLeaveRoom(Connection& connection, const Fields& fields) {
@@ -237,9 +267,12 @@ bool Connections::onBetting(Connection& connection, const Fields& fields) {
     Room* room = tableOf(connection, fields);
     const auto amount = fields.number("ba");
     if (!room || !amount) return false;
-    if (fields.text("btype") == kSwitchBetName) return room->switchSides(connection.player, *amount);
     const auto type = betTypeNamed(fields.text("btype"));
-    return type && room->bet(connection.player, *type, *amount);
+    const bool taken = fields.text("btype") == kSwitchBetName
+                           ? room->switchSides(connection.player, *amount)
+                           : type && room->bet(connection.player, *type, *amount);
+    if (taken) connection.lastPlayed = timeline_.now();
+    return taken;
 }
 
 bool Connections::onUseItem(Connection& connection, const Fields& fields) {

@@ -36,6 +36,9 @@ private:
         std::string userId;
         PlayerId player = 0;
 
+        /// When the connection last joined a room or had a bet taken.
+        Duration lastPlayed{};
+
         Timeline::Ticket expiry;
         Timeline::Ticket namingDeadline;
         Duration burstStart{};
@@ -68,6 +71,10 @@ private:
     Pace paceOf(Connection& connection, std::string_view event, const Fields& fields);
     bool speaksForItself(Connection& connection, const Fields& fields);
     Room* roomOf(const Connection& connection) const;
+
+    /// A full classic room that the join asks for, where a place is given up for the connection by the
+    /// address that holds the most of them, if that holds at least two more than the connection's own.
+    Room* makeRoomFor(const Connection& connection, int channel, std::string_view roomId);
 
     /// The connection's room, if the event names that room and the connection's own player.
     Room* tableOf(Connection& connection, const Fields& fields);

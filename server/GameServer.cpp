@@ -42,8 +42,13 @@ std::uint64_t systemSeed() {
 std::optional<std::string> secondNameOf(const std::filesystem::path& database) {
     struct stat file {};
     if (database.empty() || ::stat(database.c_str(), &file) != 0 || file.st_nlink <= 1) return std::nullopt;
-    return fmt::format("The accounts file {} has {} names; give each server a folder of its own.",
-                       database.string(), file.st_nlink);
+    // Through a symbolic link, the file that has the names is told, not the link.
+    std::error_code failure;
+    const auto real = std::filesystem::canonical(database, failure);
+    return fmt::format(
+        "The accounts file {} has {} names, as another server's folder or a backup made with hard links "
+        "would give it; give each server a folder of its own, and make backups as copies.",
+        (failure ? database : real).string(), file.st_nlink);
 }
 
 /// Held for as long as a server uses the accounts, so that a second server cannot pay from the same purses.

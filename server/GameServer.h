@@ -18,6 +18,9 @@ namespace baccarat::server {
 /// What the accounts' file is called within a data folder.
 inline constexpr char kDatabaseFileName[] = "accounts.sqlite";
 
+/// The address of a request that comes from within one game, where there is nobody else to pace.
+inline constexpr std::string_view kWithinOneGame;
+
 struct HttpAnswer {
     int status = 200;
     std::string body;
@@ -44,6 +47,9 @@ public:
         std::function<void(std::string_view event, std::string_view argument)> onEvent;
         /// The server has closed the connection. Not called for `disconnect`.
         std::function<void()> onClose;
+        /// The address that the connection comes from, whose players share a full table's places with
+        /// others; empty within one game.
+        std::string from;
     };
 
     /// Null, with one line in `error`, when the database cannot be used.
@@ -54,8 +60,9 @@ public:
     void advance();
 
     /// Answers a GET of `target`, such as "/login?userid=a&version=1.0", or the Socket.IO handshake. `from`
-    /// is the address that asks, whose renames have a pace of their own; empty within one game.
-    HttpAnswer get(std::string_view target, std::string_view from = {});
+    /// is the address that asks, whose renames and new accounts have a pace of their own; empty within one
+    /// game.
+    HttpAnswer get(std::string_view target, std::string_view from);
 
     /// A connection of plain events. `SocketIoSession` puts the wire's framing around one.
     ConnectionId connect(Peer peer);

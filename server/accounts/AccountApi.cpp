@@ -28,6 +28,11 @@ constexpr Duration kRenameInterval = std::chrono::seconds(6);
 constexpr int kAddressRenameBurst = 30;
 constexpr Duration kAddressRenameInterval = std::chrono::seconds(1);
 
+// New accounts from one address: a café's players may each make one at once; a flood of them from a few
+// machines is held to a handful a minute.
+constexpr int kAddressAccountBurst = 60;
+constexpr Duration kAddressAccountInterval = std::chrono::seconds(10);
+
 /// The client starts a box's countdown before its request arrives, so it may ask again a moment early.
 constexpr int kBoxGraceSeconds = 2;
 
@@ -93,7 +98,8 @@ AccountApi::AccountApi(Accounts& accounts, Dice& dice, const Timeline& timeline,
       timeline_(timeline),
       socketPort_(socketPort),
       renamesByPlayer_(kRenameBurst, kRenameInterval),
-      renamesByAddress_(kAddressRenameBurst, kAddressRenameInterval) {}
+      renamesByAddress_(kAddressRenameBurst, kAddressRenameInterval),
+      accountsByAddress_(kAddressAccountBurst, kAddressAccountInterval) {}
 
 std::optional<JsonObject> AccountApi::answer(std::string_view name, const Fields& query,
                                              std::string_view from) {
@@ -112,7 +118,7 @@ std::optional<JsonObject> AccountApi::answer(std::string_view name, const Fields
         {endpoint::kLeaderBoard, &AccountApi::leaderBoard},
         {endpoint::kHistory, &AccountApi::history},
     };
-    if (name == endpoint::kLogIn) return logIn(query);
+    if (name == endpoint::kLogIn) return logIn(query, from);
     const auto found = endpoints.find(name);
     if (found == endpoints.end()) return std::nullopt;
     const auto player = accounts_.find(query.text("userid"));
@@ -134,6 +140,15 @@ bool AccountApi::mayRename(PlayerId player, std::string_view from) {
     return true;
 }
 
+bool AccountApi::mayOpenAccount(std::string_view from) {
+    if (from.empty()) return true;
+    const Duration now = timeline_.now();
+    Allowance& address = accountsByAddress_.of(std::string(from), now);
+    if (!address.hasOne(now)) return false;
+    address.spendOne();
+    return true;
+}
+
 JsonObject AccountApi::profile(const Player& player) const {
     return balancesOf(accounts_, player.id)
         .add("nickname", player.nickname)
@@ -141,12 +156,15 @@ JsonObject AccountApi::profile(const Player& player) const {
         .add("code", fmt::format("P{:06}", player.id));
 }
 
-JsonObject AccountApi::logIn(const Fields& query) {
+JsonObject AccountApi::logIn(const Fields& query, std::string_view from) {
     const auto userId = query.text("userid");
     if (!inService_) return refused().add("why", wire::kOutOfService);
     if (!isUserId(userId)) return refused().add("why", kBadUserId);
 
     if (!accounts_.find(userId)) {
+        // Beyond its address's pace a new account is refused as the service is when it is out, and the game
+        // logs in again a moment later.
+        if (!mayOpenAccount(from)) return refused().add("why", wire::kOutOfService);
         const auto nickname = fmt::format("Guest{}", dice_.between(1000, 9999));
         accounts_.create(userId, nickname, dice_.pick(kThumbnailIds));
     }

@@ -18,14 +18,15 @@ public:
     /// `timeline` paces the renames.
     AccountApi(Accounts& accounts, Dice& dice, const Timeline& timeline, std::uint16_t socketPort);
 
-    /// Nothing for a name that is no endpoint's. `from` is the address that asks, empty for none.
-    std::optional<JsonObject> answer(std::string_view name, const Fields& query, std::string_view from = {});
+    /// Nothing for a name that is no endpoint's. `from` is the address that asks, whose renames and new
+    /// accounts have a pace of their own; empty within one game.
+    std::optional<JsonObject> answer(std::string_view name, const Fields& query, std::string_view from);
 
     void setInService(bool inService) { inService_ = inService; }
     void setLatestVersion(std::string version) { latestVersion_ = std::move(version); }
 
 private:
-    JsonObject logIn(const Fields& query);
+    JsonObject logIn(const Fields& query, std::string_view from);
     JsonObject userInfo(const Player& player, const Fields& query);
     JsonObject modifyNickname(const Player& player, const Fields& query);
     JsonObject modifyThumbnail(const Player& player, const Fields& query);
@@ -47,6 +48,9 @@ private:
     /// Whether the player, and the address if there is one, may have a rename judged now. It spends one.
     bool mayRename(PlayerId player, std::string_view from);
 
+    /// Whether the address, if there is one, may have a new account now. It spends one.
+    bool mayOpenAccount(std::string_view from);
+
     Accounts& accounts_;
     Dice& dice_;
     const Timeline& timeline_;
@@ -55,6 +59,7 @@ private:
     /// serves everyone.
     Allowances<PlayerId> renamesByPlayer_;
     Allowances<std::string> renamesByAddress_;
+    Allowances<std::string> accountsByAddress_;
     bool inService_ = true;
     std::string latestVersion_ = "0.0";
 };

@@ -1,23 +1,32 @@
 #include "server/transport/SocketHost.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <map>
+#include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include "server/transport/Doorway.h"
+#include "server/transport/Frames.h"
 #include "server/transport/Handshake.h"
 #include "server/transport/SocketIoSession.h"
 
@@ -45,8 +54,17 @@ constexpr std::size_t kMostSocketsPerAddress = 32;
 /// the server opens.
 constexpr std::size_t kReservedDescriptors = 64;
 
+/// Sockets of an address beyond its share, or beyond the house's, may wait this long, at most so many of them
+/// and as many of one address as it may have open, as they would in the listening queue: a client behind one
+/// address with a few games opens its next connection before the server has answered the last.
+constexpr auto kDoorPatience = 1s;
+constexpr std::size_t kMostAtTheDoor = 256;
+
 /// A client that lets this much pile up unread is dropped.
 constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
+
+/// What a connection keeps of the room that its writes took.
+constexpr std::size_t kKeptWriteBytes = std::size_t{16} << 10;
 
 /// Counts the bookkeeping too, which for a flood of pongs is nearly all of the memory.
 std::size_t memoryOf(const std::string& frame) {
@@ -58,8 +76,12 @@ using Request = http::request<http::empty_body>;
 /// Lives for as long as one of its reads or writes is under way.
 class WebSocketConnection : public std::enable_shared_from_this<WebSocketConnection> {
 public:
-    WebSocketConnection(tcp::socket socket, const asio::io_context& context, Doorway::Pass pass)
-        : stream_(std::move(socket)), context_(context), pass_(std::move(pass)) {}
+    WebSocketConnection(tcp::socket socket, std::string address, const asio::io_context& context,
+                        Doorway::Pass pass)
+        : stream_(std::move(socket)),
+          address_(std::move(address)),
+          context_(context),
+          pass_(std::move(pass)) {}
 
     void accept(const Request& request, GameServer& server) {
         pass_.closedBy([weak = weak_from_this()] {
@@ -77,6 +99,7 @@ private:
         session_.emplace(server, SocketIoSession::Link{
                                      .send = [this](std::string frame) { send(std::move(frame)); },
                                      .close = [this] { close(); },
+                                     .from = address_,
                                  });
         read();
     }
@@ -99,17 +122,32 @@ private:
         if (context_.stopped() || !stream_.next_layer().is_open()) return;
         unsentBytes_ += memoryOf(unsent_.emplace_back(std::move(frame)));
         if (unsentBytes_ > kMaxUnsentBytes) return close();
-        if (unsent_.size() == 1) write();
+        if (outgoing_.empty()) write();
     }
 
+    /// Sends every frame that waits in one write of the socket: a busy table makes thousands of frames a
+    /// second for each viewer, more than the loop could write one at a time. The frames are framed here, as
+    /// the server's are, unmasked; the stream itself writes only what a read makes it answer, such as a
+    /// close.
     void write() {
-        stream_.async_write(asio::buffer(unsent_.front()),
-                            [self = shared_from_this()](error_code error, auto) {
-                                if (error) return self->close();
-                                self->unsentBytes_ -= memoryOf(self->unsent_.front());
-                                self->unsent_.pop_front();
-                                if (!self->unsent_.empty()) self->write();
-                            });
+        for (std::string& frame : unsent_) {
+            unsentBytes_ -= memoryOf(frame);
+            appendTextFrame(outgoing_, frame);
+        }
+        unsent_.clear();
+        unsentBytes_ += outgoing_.capacity();
+        asio::async_write(stream_.next_layer(), asio::buffer(outgoing_),
+                          [self = shared_from_this()](error_code error, std::size_t) {
+                              if (error) return self->close();
+                              self->unsentBytes_ -= self->outgoing_.capacity();
+                              // A burst's room is given back, but not an ordinary write's.
+                              if (self->outgoing_.capacity() > kKeptWriteBytes) {
+                                  self->outgoing_ = std::string();
+                              } else {
+                                  self->outgoing_.clear();
+                              }
+                              if (!self->unsent_.empty()) self->write();
+                          });
     }
 
     /// The read under way then fails, which ends the session.
@@ -119,9 +157,12 @@ private:
     }
 
     beast::websocket::stream<tcp::socket, false> stream_;
+    const std::string address_;
     const asio::io_context& context_;
     beast::flat_buffer incoming_;
-    std::deque<std::string> unsent_;
+    std::vector<std::string> unsent_;
+    /// What is being written, framed.
+    std::string outgoing_;
     std::size_t unsentBytes_ = 0;
     Doorway::Pass pass_;
     std::optional<SocketIoSession> session_;
@@ -205,7 +246,8 @@ private:
             return answer(http::status::service_unavailable);
         }
         if (beast::websocket::is_upgrade(request_) && target.starts_with(kSocketIoPath)) {
-            std::make_shared<WebSocketConnection>(stream_.release_socket(), context_, std::move(pass_))
+            std::make_shared<WebSocketConnection>(stream_.release_socket(), address_, context_,
+                                                  std::move(pass_))
                 ->accept(request_, *server_);
             return;
         }
@@ -259,6 +301,14 @@ private:
     Doorway::Pass pass_;
 };
 
+/// What the system lets a listening queue hold: the length asked for, cut to the system's most.
+std::size_t listeningQueueLength() {
+    const auto asked = static_cast<std::size_t>(tcp::acceptor::max_listen_connections);
+    std::ifstream most("/proc/sys/net/core/somaxconn");
+    std::size_t length = 0;
+    return most >> length && length > 0 ? std::min(asked, length) : asked;
+}
+
 std::string listenFailure(const SocketHost::Options& options, const error_code& error) {
     if (error == asio::error::address_in_use) {
         return fmt::format(
@@ -287,8 +337,10 @@ public:
             error = listenFailure(options, failure);
             return false;
         }
-        doorway_.emplace(Doorway::Limits{.sockets = Doorway::freeDescriptors(kReservedDescriptors),
-                                         .perAddress = kMostSocketsPerAddress});
+        // The door has a quarter of what is free, or its most.
+        const std::size_t free = Doorway::freeDescriptors(kReservedDescriptors);
+        doorSize_ = std::min(kMostAtTheDoor, free / 4);
+        doorway_.emplace(Doorway::Limits{.sockets = free - doorSize_, .perAddress = kMostSocketsPerAddress});
         accept();
         tick();
         thread_ = std::thread([this] { context_.run(); });
@@ -324,29 +376,44 @@ private:
         if (!error) acceptor_.set_option(tcp::acceptor::reuse_address(true), error);
         if (!error) acceptor_.bind(endpoint, error);
         if (!error) acceptor_.listen(tcp::acceptor::max_listen_connections, error);
-        // So that each wake takes in every connection that is waiting, see `accept`.
+        queueLength_ = listeningQueueLength();
+        // So that each wake takes in what is waiting, see `accept`.
         if (!error) acceptor_.non_blocking(true, error);
         if (!error) port_ = acceptor_.local_endpoint(error).port();
         return error;
     }
 
-    /// Takes in every connection that is waiting, not one per wake: a connection left in the listening
-    /// queue waits behind all the others, however many of them come from one address, and only once taken
-    /// in can its request be answered in its address's turn.
+    /// Takes in what is waiting, not one per wake, but no more than was waiting when the wake began: a
+    /// connection left in the listening queue would wait behind all the others, however many of them come
+    /// from one address, and only once taken in can its request be answered in its address's turn; yet a
+    /// crowd that connects again as fast as it is taken in would keep the loop here for ever, with every
+    /// read, write and tick waiting. So what came meanwhile waits for the next wake, after the loop has run.
     void accept() {
         acceptor_.async_accept([this](error_code error, tcp::socket socket) {
             // Out of file descriptors, trying again at once would spin; the next tick does it.
             acceptPaused_ = error.failed();
             if (error) return;
+            const std::size_t waiting = waitingCount();
             admit(std::move(socket));
-            for (;;) {
+            for (std::size_t taken = 0; taken < waiting; ++taken) {
                 tcp::socket next(context_);
                 acceptor_.accept(next, error);
                 if (error) break;
                 admit(std::move(next));
             }
+            letIn();
             accept();
         });
+    }
+
+    /// How many connections wait in the listening queue, which the system tells of a listening socket as
+    /// its unacknowledged segments. Where it cannot be told, as many as the queue holds.
+    std::size_t waitingCount() {
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (::getsockopt(acceptor_.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0)
+            return queueLength_;
+        return std::min<std::size_t>(info.tcpi_unacked, queueLength_);
     }
 
     void admit(tcp::socket socket) {
@@ -354,11 +421,34 @@ private:
         const auto peer = socket.remote_endpoint(error);
         if (error) return;
         std::string address = peer.address().to_string();
-        auto pass = doorway_->admit(address);
-        if (!pass) return;
+        if (auto pass = doorway_->admit(address)) return open(std::move(socket), std::move(address), *pass);
+        auto& waiting = waitingFrom_[address];
+        if (atTheDoor_.size() < doorSize_ && waiting < kMostSocketsPerAddress) {
+            ++waiting;
+            atTheDoor_.push_back({std::move(socket), std::move(address), Clock::now() + kDoorPatience});
+        } else if (waiting == 0) {
+            waitingFrom_.erase(address);
+        }
+    }
+
+    /// Opens what waits at the door where there is room now, and closes what has waited too long.
+    void letIn() {
+        const auto now = Clock::now();
+        std::erase_if(atTheDoor_, [&](Waiting& waiting) {
+            auto pass = waiting.until < now ? std::nullopt : doorway_->admit(waiting.address);
+            if (!pass && waiting.until >= now) return false;
+            const auto from = waitingFrom_.find(waiting.address);
+            if (--from->second == 0) waitingFrom_.erase(from);
+            if (pass) open(std::move(waiting.socket), std::move(waiting.address), *pass);
+            return true;
+        });
+    }
+
+    void open(tcp::socket socket, std::string address, Doorway::Pass& pass) {
+        error_code error;
         socket.set_option(tcp::no_delay(true), error);
         std::make_shared<HttpConnection>(std::move(socket), std::move(address), context_, server_, turns_,
-                                         std::move(*pass))
+                                         std::move(pass))
             ->read();
     }
 
@@ -367,6 +457,7 @@ private:
         timer_.async_wait([this](error_code) {
             if (server_) server_->advance();
             if (std::exchange(acceptPaused_, false)) accept();
+            letIn();
             tick();
         });
     }
@@ -379,7 +470,18 @@ private:
     Turns turns_{context_};
     tcp::acceptor acceptor_{context_};
     asio::steady_timer timer_{context_};
+
+    using Clock = std::chrono::steady_clock;
+    struct Waiting {
+        tcp::socket socket;
+        std::string address;
+        Clock::time_point until;
+    };
+    std::deque<Waiting> atTheDoor_;
+    std::size_t doorSize_ = 0;
+    std::map<std::string, std::size_t, std::less<>> waitingFrom_;
     std::uint16_t port_ = 0;
+    std::size_t queueLength_ = 1;
     bool acceptPaused_ = false;
     std::thread thread_;
 };

@@ -26,6 +26,7 @@ SocketIoSession::SocketIoSession(GameServer& server, Link link)
           .onEvent = [this](std::string_view event,
                             std::string_view argument) { sendEvent(event, argument); },
           .onClose = [this] { close(); },
+          .from = link_.from,
       })) {
     server_.expectWithin(connection_, kPingTimeout);
 }

@@ -22,6 +22,8 @@ public:
         std::function<void(std::string frame)> send;
         /// The client broke the protocol, said goodbye or fell silent. Nothing is sent after it.
         std::function<void()> close;
+        /// The address of the client.
+        std::string from;
     };
 
     SocketIoSession(GameServer& server, Link link);

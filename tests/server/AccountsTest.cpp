@@ -76,11 +76,11 @@ TEST_F(AccountRequests, BadRequestsAreRefused) {
     for (const auto& target : refusals) EXPECT_FALSE(get(target).isOk()) << target;
     EXPECT_EQ(purse(), before);
 
-    EXPECT_EQ(server_->get("").status, 404);
-    EXPECT_EQ(server_->get("/other?userid=ann").status, 404);
-    EXPECT_EQ(server_->get("/login?userid=%4").status, 400);
-    EXPECT_EQ(server_->get("/login?userid=%zz").status, 400);
-    EXPECT_EQ(server_->get("/login?userid=ann&x=" + std::string(5000, 'x')).status, 400);
+    EXPECT_EQ(server_->get("", kWithinOneGame).status, 404);
+    EXPECT_EQ(server_->get("/other?userid=ann", kWithinOneGame).status, 404);
+    EXPECT_EQ(server_->get("/login?userid=%4", kWithinOneGame).status, 400);
+    EXPECT_EQ(server_->get("/login?userid=%zz", kWithinOneGame).status, 400);
+    EXPECT_EQ(server_->get("/login?userid=ann&x=" + std::string(5000, 'x'), kWithinOneGame).status, 400);
 }
 
 TEST_F(AccountRequests, NicknamesAndAvatars) {

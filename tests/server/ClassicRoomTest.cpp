@@ -1,9 +1,14 @@
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
+#include <vector>
+
+#include <fmt/core.h>
 
 #include "model/Channels.h"
 #include "model/Chat.h"
+#include "model/Protocol.h"
 #include "model/RoomId.h"
 #include "tests/server/Harness.h"
 
@@ -51,6 +56,42 @@ TEST_F(ClassicRooms, HousePlayersAtOneTableWearDifferentAvatars) {
         }
         ann.waitFor("startgame");
     }
+}
+
+TEST_F(ClassicRooms, AFullTableGivesANewcomerAPlaceOfTheAddressThatHoldsMostOfThem) {
+    constexpr int kPlaces = 50;
+    constexpr int kCrowd = 40;
+    std::vector<std::unique_ptr<Client>> people;
+    const auto sits = [](Client& client) {
+        return client.join(kClassicChannel, kLowRoller)["isPlaying"].number() != wire::kJoinRefused;
+    };
+    for (int place = 0; place < kPlaces; ++place) {
+        const std::string from = place < kCrowd ? "10.0.0.1" : fmt::format("10.1.0.{}", place);
+        people.push_back(std::make_unique<Client>(*this, fmt::format("p{}", place), from));
+        ASSERT_TRUE(sits(*people.back())) << place;
+    }
+    // The crowd's first plays; the others only sit.
+    people.front()->waitFor("startgame");
+    ASSERT_TRUE(people.front()->bet("p", 1000));
+    Client home(*this, "home");
+    EXPECT_FALSE(sits(home));
+
+    // Each newcomer from elsewhere takes the place of the crowd's idlest, until the crowd has one place.
+    std::vector<std::unique_ptr<Client>> newcomers;
+    for (int newcomer = 1; newcomer < kCrowd; ++newcomer) {
+        newcomers.push_back(std::make_unique<Client>(*this, fmt::format("n{}", newcomer),
+                                                     fmt::format("10.2.0.{}", newcomer)));
+        ASSERT_TRUE(sits(*newcomers.back())) << newcomer;
+        EXPECT_TRUE(people[newcomer]->closed) << newcomer;
+        // Coming back, the crowd is refused: it holds more than its share already.
+        Client again(*this, fmt::format("p{}", newcomer), "10.0.0.1");
+        EXPECT_FALSE(sits(again)) << newcomer;
+    }
+    EXPECT_FALSE(people.front()->closed);
+    // Where every address holds one place, nobody gives one up.
+    Client last(*this, "last", "10.3.0.1");
+    EXPECT_FALSE(sits(last));
+    EXPECT_TRUE(std::ranges::none_of(newcomers, &Client::closed));
 }
 
 TEST_F(ClassicRooms, TheCurrentGameChangesAtTwentySeconds) {

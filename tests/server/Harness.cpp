@@ -53,7 +53,8 @@ std::optional<Json> Json::find(std::string_view key, std::string_view text) cons
     return std::nullopt;
 }
 
-ServerTest::Client::Client(ServerTest& test, std::string id) : userId(std::move(id)), test_(test) {
+ServerTest::Client::Client(ServerTest& test, std::string id, std::string from)
+    : userId(std::move(id)), test_(test) {
     require(test_.get("/login?version=1.0.0&userid=" + userId).isOk(), "a login");
     connection_ = test_.server_->connect({
         .onEvent =
@@ -61,6 +62,7 @@ ServerTest::Client::Client(ServerTest& test, std::string id) : userId(std::move(
                 heard.push_back({std::string(event), std::string(argument), test_.now_});
             },
         .onClose = [this] { closed = true; },
+        .from = std::move(from),
     });
     ask("userbalance");
 }
@@ -127,7 +129,7 @@ void ServerTest::pass(std::chrono::milliseconds time) {
 }
 
 Json ServerTest::get(const std::string& target) {
-    const HttpAnswer answer = server_->get(target);
+    const HttpAnswer answer = server_->get(target, kWithinOneGame);
     require(answer.status == 200, "status 200");
     return Json(answer.body);
 }

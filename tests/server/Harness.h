@@ -54,8 +54,8 @@ class ServerTest : public testing::Test {
 protected:
     class Client {
     public:
-        /// Logs in and connects.
-        Client(ServerTest& test, std::string userId);
+        /// Logs in and connects, from the address if there is one.
+        Client(ServerTest& test, std::string userId, std::string from = "");
         ~Client() { disconnect(); }
 
         void disconnect();

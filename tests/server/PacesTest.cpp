@@ -10,6 +10,7 @@
 
 #include "model/Channels.h"
 #include "model/Protocol.h"
+#include "server/Allowance.h"
 #include "tests/server/Harness.h"
 
 namespace baccarat::server {
@@ -231,6 +232,45 @@ TEST_F(Renames, AnAddressHasAPaceOfItsOwnForAllItsPlayers) {
     EXPECT_TRUE(rename(fmt::format("p{}", kBurst + 1), "Newcomer", "").first);
     pass(1s);
     EXPECT_TRUE(rename(fmt::format("p{}", kBurst + 1), "Other").first);
+}
+
+TEST(Allowances, ForgetOnlyThoseThatHaveFilledAgain) {
+    constexpr int kOthers = 300;
+    Allowances<std::string> allowances(1, 1s);
+    const Duration now{};
+    Allowance& spent = allowances.of("spent", now);
+    ASSERT_TRUE(spent.hasOne(now));
+    spent.spendOne();
+    // Enough others that are as good as new for the clean-up to run more than once.
+    for (int other = 0; other < kOthers; ++other) allowances.of(fmt::format("a{}", other), now);
+    EXPECT_LE(allowances.size(), kOthers / 2);
+    EXPECT_FALSE(allowances.of("spent", now).hasOne(now));
+    EXPECT_TRUE(allowances.of("spent", now + 1s).hasOne(now + 1s));
+}
+
+/// What a login from the address answers.
+Json logInFrom(GameServer& server, const std::string& userId, std::string_view from) {
+    return Json(server.get("/login?version=1.0.0&userid=" + userId, from).body);
+}
+
+TEST_F(ServerTest, AnAddressOpensNewAccountsAtAPaceOfItsOwn) {
+    // A café whose players each make an account at once.
+    constexpr int kCafe = 60;
+    for (int player = 0; player < kCafe; ++player) {
+        ASSERT_TRUE(logInFrom(*server_, fmt::format("p{}", player), "10.0.0.1").isOk()) << player;
+    }
+    const Json refused = logInFrom(*server_, "late", "10.0.0.1");
+    EXPECT_FALSE(refused.isOk());
+    EXPECT_EQ(refused["why"].number(), wire::kOutOfService);
+    // Those who have an account still log in, and newcomers elsewhere and within one game get one.
+    EXPECT_TRUE(logInFrom(*server_, "p0", "10.0.0.1").isOk());
+    EXPECT_TRUE(logInFrom(*server_, "other", "10.0.0.2").isOk());
+    EXPECT_TRUE(logInFrom(*server_, "home", kWithinOneGame).isOk());
+    // A refused login made nothing, and the pace gives one more in a while.
+    EXPECT_FALSE(logInFrom(*server_, "late", "10.0.0.1").isOk());
+    pass(10s);
+    EXPECT_TRUE(logInFrom(*server_, "late", "10.0.0.1").isOk());
+    EXPECT_FALSE(logInFrom(*server_, "later", "10.0.0.1").isOk());
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 #include <future>
 #include <numeric>
 #include <sstream>
+#include <thread>
 
+#include <arpa/inet.h>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -151,9 +156,16 @@ TEST(Program, AnAccountsFileOfTwoNamesIsRefusedBeforeAnythingIsReadOrWritten) {
     fs::create_hard_link(real.path() / kDatabaseFileName, linked.path() / kDatabaseFileName);
     const auto before = fs::last_write_time(linked.path() / kDatabaseFileName);
 
-    expectRefusal(serverCommand(linked.path(), 0),
-                  fmt::format("The accounts file {} has 2 names; give each server a folder of its own.",
-                              (linked.path() / kDatabaseFileName).string()));
+    // As from a backup made with hard links, and through a symbolic link, the line names the real file.
+    const test::TempDir symbolic;
+    fs::create_symlink(linked.path() / kDatabaseFileName, symbolic.path() / kDatabaseFileName);
+    for (const fs::path& dataDir : {linked.path(), symbolic.path()}) {
+        expectRefusal(serverCommand(dataDir, 0),
+                      fmt::format("The accounts file {} has 2 names, as another server's folder or a backup "
+                                  "made with hard links would give it; give each server a folder of its own, "
+                                  "and make backups as copies.",
+                                  fs::canonical(linked.path() / kDatabaseFileName).string()));
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(linked.path()), fs::directory_iterator()), 1);
     EXPECT_EQ(fs::last_write_time(linked.path() / kDatabaseFileName), before);
     // Nor does the folder of the other name start, until the second name is gone; then nothing is lost.
@@ -182,7 +194,7 @@ TEST(Program, AFloodOfRenamesFromManyAddressesIsPacedAndOthersAreStillServed) {
     };
     for (int address = 0; address < kAddresses; ++address) {
         for (int connection = 0; connection < kConnections; ++connection) {
-            httpGet(server.port, "/login?userid=" + userIdOf(address, connection));
+            httpGet(server.port, "/login?userid=" + userIdOf(address, connection), otherAddress(address));
         }
     }
     ASSERT_TRUE(Json(httpGet(server.port, "/login?userid=ann")).isOk());
@@ -218,6 +230,104 @@ TEST(Program, AFloodOfRenamesFromManyAddressesIsPacedAndOthersAreStillServed) {
     const auto place = static_cast<int>(refused - accepted.begin());
     const auto userInfo = "/userInfo?userid=" + userIdOf(place / kConnections, place % kConnections);
     EXPECT_THAT(Json(httpGet(server.port, userInfo))["nickname"].text(), testing::StartsWith("Guest"));
+    EXPECT_EQ(server.stop(SIGTERM), 0);
+}
+
+/// From each of a few addresses at their cap, sockets that open again as soon as the server closes them, many
+/// at once, so that its listening queue is never empty. Counts the sockets that the server took in and
+/// closed.
+class RefusedCrowd {
+public:
+    static constexpr int kAddresses = 4;
+    static constexpr int kSocketsPerAddress = 32;
+    static constexpr int kInFlight = 64;
+
+    RefusedCrowd(std::uint16_t port, int most) : port_(port), most_(most) {
+        for (int address = 0; address < kAddresses; ++address) {
+            for (int socket = 0; socket < kSocketsPerAddress; ++socket) {
+                held_.push_back(connectTo(port, otherAddress(address)));
+            }
+        }
+        for (int address = 0; address < kAddresses; ++address) {
+            threads_.emplace_back([this, address] { reopen(otherAddress(address)); });
+        }
+    }
+
+    ~RefusedCrowd() {
+        stop_ = true;
+        for (auto& thread : threads_) thread.join();
+    }
+    RefusedCrowd(const RefusedCrowd&) = delete;
+    RefusedCrowd& operator=(const RefusedCrowd&) = delete;
+
+    int refused() const { return refused_; }
+    bool done() const { return refused_ >= most_; }
+
+private:
+    int openOne(const std::string& from) const {
+        const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in own{.sin_family = AF_INET};
+        ::inet_pton(AF_INET, from.c_str(), &own.sin_addr);
+        sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(port_)};
+        ::inet_pton(AF_INET, ownAddress().c_str(), &server.sin_addr);
+        // NOLINTBEGIN(cppcoreguidelines-pro-type-reinterpret-cast)
+        ::bind(socket, reinterpret_cast<const sockaddr*>(&own), sizeof own);
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+        // NOLINTEND(cppcoreguidelines-pro-type-reinterpret-cast)
+        return socket;
+    }
+
+    void reopen(const std::string& from) {
+        std::vector<pollfd> sockets(kInFlight);
+        for (pollfd& socket : sockets) socket = {.fd = openOne(from), .events = POLLIN};
+        while (!stop_ && !done()) {
+            if (::poll(sockets.data(), sockets.size(), 100) <= 0) continue;
+            for (pollfd& socket : sockets) {
+                if (socket.revents == 0) continue;
+                char byte = 0;
+                if (::read(socket.fd, &byte, 1) <= 0) ++refused_;
+                ::close(socket.fd);
+                socket = {.fd = openOne(from), .events = POLLIN};
+            }
+        }
+        for (const pollfd& socket : sockets) ::close(socket.fd);
+    }
+
+    std::uint16_t port_;
+    int most_;
+    std::vector<tcp::socket> held_;
+    std::atomic<int> refused_ = 0;
+    std::atomic<bool> stop_ = false;
+    std::vector<std::thread> threads_;
+};
+
+TEST(Program, ACrowdThatReconnectsAsSoonAsItIsRefusedLetsTheServerAnswerAndStop) {
+    // A wake takes in no more than waited when it began, which is never more than the crowd's sockets that
+    // are on their way in. From the request's arrival: the wake under way, the next, and the one after the
+    // loop has read the request; and those in flight as it is answered.
+    constexpr int kCrowd = RefusedCrowd::kAddresses * RefusedCrowd::kInFlight;
+    constexpr int kMostRefusedMeanwhile = 4 * kCrowd;
+    const test::TempDir folder;
+    ServerProgram server(folder.path());
+    // A connection that the server holds before the crowd comes: the login after it is answered once it is
+    // in.
+    tcp::socket held = connectTo(server.port);
+    ASSERT_TRUE(Json(httpGet(server.port, "/login?userid=bob")).isOk());
+
+    std::string reply;
+    int refusedMeanwhile = 0;
+    {
+        RefusedCrowd crowd(server.port, 8 * kMostRefusedMeanwhile);
+        while (crowd.refused() < kMostRefusedMeanwhile && !crowd.done()) std::this_thread::yield();
+        const int before = crowd.refused();
+        asio::write(held, asio::buffer(std::string("GET /login?userid=ann HTTP/1.1\r\nHost: x\r\n\r\n")));
+        beast::error_code end;
+        asio::read(held, asio::dynamic_buffer(reply), asio::transfer_at_least(1), end);
+        refusedMeanwhile = crowd.refused() - before;
+        ASSERT_FALSE(crowd.done()) << "The crowd ended before the request was answered";
+    }
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_LE(refusedMeanwhile, kMostRefusedMeanwhile);
     EXPECT_EQ(server.stop(SIGTERM), 0);
 }
 

@@ -92,5 +92,33 @@ TEST_F(Sockets, AnAddressWithAPileOfRequestsDoesNotStandInFrontOfAnotherAddresss
     EXPECT_EQ(accounts->query("SELECT id FROM accounts", {}).size(), kAddresses * kConnections + 1);
 }
 
+TEST_F(Sockets, RequestsBeyondAnAddresssShareWaitForItsAnswersAsInTheListeningQueue) {
+    // More than an address may have open, all in before any is taken in, as from a household's games.
+    constexpr int kRequests = 40;
+    std::promise<void> busy;
+    std::promise<void> done;
+    std::thread holder([&] {
+        host_->withServer([&](GameServer&) {
+            busy.set_value();
+            done.get_future().wait();
+        });
+    });
+    busy.get_future().wait();
+    std::vector<tcp::socket> requests;
+    for (int request = 0; request < kRequests; ++request) {
+        requests.push_back(connectTo(host_->port(), otherAddress(0)));
+        asio::write(requests.back(),
+                    asio::buffer(fmt::format("GET /login?userid=h{} HTTP/1.1\r\nHost: x\r\n\r\n", request)));
+    }
+    done.set_value();
+    holder.join();
+    for (tcp::socket& socket : requests) {
+        std::string reply;
+        beast::error_code end;
+        asio::read(socket, asio::dynamic_buffer(reply), end);
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+    }
+}
+
 }  // namespace
 }  // namespace baccarat::server

@@ -1,3 +1,4 @@
+#include "server/transport/Frames.h"
 #include "server/transport/SocketIoSession.h"
 #include "tests/server/Harness.h"
 
@@ -29,7 +30,8 @@ protected:
 };
 
 TEST_F(SocketIo, ShakesHandsUpgradesAndCarriesEvents) {
-    const std::string handshake = server_->get("/socket.io/1/?EIO=2&transport=polling&b64=true").body;
+    const std::string handshake =
+        server_->get("/socket.io/1/?EIO=2&transport=polling&b64=true", kWithinOneGame).body;
     const std::string packet = handshake.substr(handshake.find(':') + 1);
     EXPECT_EQ(std::stoul(handshake), packet.size());
     EXPECT_EQ(packet.front(), '0');
@@ -88,6 +90,25 @@ TEST_F(SocketIo, ASilentClientOutlastsAMinuteAwayButPaysNoFurtherBuyIns) {
     pass(24h);
     EXPECT_EQ(closes_, 1);
     EXPECT_EQ(get("/userhistory?userid=ann")["history"].items().size(), 1);
+}
+
+TEST(Frames, EachLengthTakesTheHeaderThatHoldsIt) {
+    const struct {
+        std::size_t size;
+        std::string header;
+    } cases[] = {
+        {0, std::string("\x81\x00", 2)},
+        {125, "\x81\x7d"},
+        {126, std::string("\x81\x7e\x00\x7e", 4)},
+        {0xffff, "\x81\x7e\xff\xff"},
+        {0x10000, std::string("\x81\x7f\x00\x00\x00\x00\x00\x01\x00\x00", 10)},
+    };
+    for (const auto& [size, header] : cases) {
+        const std::string text(size, 'x');
+        std::string out = "before";
+        appendTextFrame(out, text);
+        EXPECT_EQ(out, "before" + header + text) << size;
+    }
 }
 
 }  // namespace

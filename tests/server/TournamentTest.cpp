@@ -269,7 +269,7 @@ TEST_F(Tournaments, NobodyLearnsAnotherPlayersUserId) {
     for (const Heard& heard : eve.heard) {
         ASSERT_EQ(heard.argument.find("secret"), std::string::npos) << heard.event;
     }
-    const std::string board = server_->get("/leaderboard?userid=eve&type=0").body;
+    const std::string board = server_->get("/leaderboard?userid=eve&type=0", kWithinOneGame).body;
     EXPECT_NE(board.find("\"#2\""), std::string::npos);
     EXPECT_EQ(board.find("secret"), std::string::npos);
     EXPECT_FALSE(get("/login?version=1.0&userid=%232").isOk());

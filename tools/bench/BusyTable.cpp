@@ -54,10 +54,12 @@ BusyTable::BusyTable(Game& game) : game_(game), server_(game.driver().server()) 
 
 void BusyTable::seatGuest(int number) {
     const std::string userId = fmt::format("guest{}", number);
-    server_.get(fmt::format("/{}?userid={}&version={}", endpoint::kLogIn, userId,
-                            GameManager::getAppVersionString()));
     server_.get(
-        fmt::format("/{}?userid={}&thumbid={}", endpoint::kModifyThumbnail, userId, kThumbnailIds[number]));
+        fmt::format("/{}?userid={}&version={}", endpoint::kLogIn, userId, GameManager::getAppVersionString()),
+        server::kWithinOneGame);
+    server_.get(
+        fmt::format("/{}?userid={}&thumbid={}", endpoint::kModifyThumbnail, userId, kThumbnailIds[number]),
+        server::kWithinOneGame);
     require(server_.grant(userId, {.chips = kGuestPurse}), "a guest's account");
 
     const auto hear = [rounds = roundsStarted_](std::string_view name, std::string_view) {

@@ -80,7 +80,7 @@ void LocalNetwork::get(const std::string& url, std::function<void(const engine::
     later(weak_from_this(), [this, url, done = std::move(done)] {
         const auto address = engine::Url::parse(url);
         if (down_ || !address) return done({.error = kRefused});
-        server::HttpAnswer answer = server_.get(address->target);
+        server::HttpAnswer answer = server_.get(address->target, server::kWithinOneGame);
         tamper(url, answer.body);
         done({.status = answer.status, .body = std::move(answer.body)});
     });
