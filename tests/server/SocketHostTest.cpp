@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include <boost/asio/read.hpp>
@@ -12,6 +13,41 @@
 
 namespace baccarat::server {
 namespace {
+
+/// Keeps the server's thread busy while it lives, so that whatever clients send meanwhile waits to be taken
+/// in.
+class BusyServer {
+public:
+    explicit BusyServer(SocketHost& host)
+        : holder_([&host, this] {
+              host.withServer([this](GameServer&) {
+                  busy_.set_value();
+                  done_.get_future().wait();
+              });
+          }) {
+        busy_.get_future().wait();
+    }
+
+    BusyServer(const BusyServer&) = delete;
+    BusyServer& operator=(const BusyServer&) = delete;
+
+    ~BusyServer() {
+        done_.set_value();
+        holder_.join();
+    }
+
+private:
+    std::promise<void> busy_;
+    std::promise<void> done_;
+    std::thread holder_;
+};
+
+void expectAnswered(tcp::socket& socket) {
+    std::string reply;
+    beast::error_code end;
+    asio::read(socket, asio::dynamic_buffer(reply), end);
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
+}
 
 TEST_F(Sockets, TwoClientsSeeEachOthersBets) {
     WireClient ann(host_->port(), "ann");
@@ -49,15 +85,7 @@ TEST_F(Sockets, AnAddressWithAPileOfRequestsDoesNotStandInFrontOfAnotherAddresss
     const auto database = folder.path() / "accounts.sqlite";
     startHost(database);
     // While the server is busy, every request is in before any is taken in, the other player's last.
-    std::promise<void> busy;
-    std::promise<void> done;
-    std::thread holder([&] {
-        host_->withServer([&](GameServer&) {
-            busy.set_value();
-            done.get_future().wait();
-        });
-    });
-    busy.get_future().wait();
+    auto busy = std::make_optional<BusyServer>(*host_);
     const auto ask = [&](const std::string& userId, const std::string& from) {
         tcp::socket socket = connectTo(host_->port(), from);
         asio::write(socket, asio::buffer("GET /login?userid=" + userId + " HTTP/1.1\r\nHost: x\r\n\r\n"));
@@ -70,14 +98,7 @@ TEST_F(Sockets, AnAddressWithAPileOfRequestsDoesNotStandInFrontOfAnotherAddresss
         }
     }
     tcp::socket ann = ask("ann", otherAddress(kAddresses));
-    done.set_value();
-    holder.join();
-    const auto expectAnswered = [](tcp::socket& socket) {
-        std::string reply;
-        beast::error_code end;
-        asio::read(socket, asio::dynamic_buffer(reply), end);
-        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
-    };
+    busy.reset();
     expectAnswered(ann);
     std::ranges::for_each(pile, expectAnswered);
     host_.reset();
@@ -95,29 +116,15 @@ TEST_F(Sockets, AnAddressWithAPileOfRequestsDoesNotStandInFrontOfAnotherAddresss
 TEST_F(Sockets, RequestsBeyondAnAddresssShareWaitForItsAnswersAsInTheListeningQueue) {
     // More than an address may have open, all in before any is taken in, as from a household's games.
     constexpr int kRequests = 40;
-    std::promise<void> busy;
-    std::promise<void> done;
-    std::thread holder([&] {
-        host_->withServer([&](GameServer&) {
-            busy.set_value();
-            done.get_future().wait();
-        });
-    });
-    busy.get_future().wait();
+    auto busy = std::make_optional<BusyServer>(*host_);
     std::vector<tcp::socket> requests;
     for (int request = 0; request < kRequests; ++request) {
         requests.push_back(connectTo(host_->port(), otherAddress(0)));
         asio::write(requests.back(),
                     asio::buffer(fmt::format("GET /login?userid=h{} HTTP/1.1\r\nHost: x\r\n\r\n", request)));
     }
-    done.set_value();
-    holder.join();
-    for (tcp::socket& socket : requests) {
-        std::string reply;
-        beast::error_code end;
-        asio::read(socket, asio::dynamic_buffer(reply), end);
-        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200")) << reply;
-    }
+    busy.reset();
+    std::ranges::for_each(requests, expectAnswered);
 }
 
 }  // namespace
