@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <set>
 #include <span>
@@ -67,8 +68,34 @@ private:
     int file_ = kUnopened;
 };
 
+/// Memory of its own for each allocation, which goes back to the system whole as it is freed. The effects
+/// are made on the loader's thread, and in its heap they would sit among the holes that each decoding
+/// leaves, which the heap then keeps for as long as any of them stays.
+template <class T>
+struct OwnPages {
+    using value_type = T;
+
+    OwnPages() = default;
+    template <class U>
+    explicit OwnPages(const OwnPages<U>&) {}
+
+    T* allocate(std::size_t count) {
+        void* memory =
+            mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+
+    void deallocate(T* memory, std::size_t count) { munmap(memory, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const OwnPages<U>&) const {
+        return true;
+    }
+};
+
 /// An effect's samples, interleaved as the mix is.
-using Samples = std::vector<std::int16_t>;
+using Samples = std::vector<std::int16_t, OwnPages<std::int16_t>>;
 
 /// A file's content, in memory of its own that goes back to the system whole as this goes: read on the
 /// loader's thread into that thread's heap, a piece of music would stay there long after it has played.
