@@ -27,6 +27,19 @@ void returnFreedMemory() {
 #endif
 }
 
+/// The C library keeps the free memory at the top of each thread's heap up to a limit that it raises, as
+/// large blocks are freed, towards 64 MB, and trimming gives back only the main heap's. Held low, the limit
+/// lets the threads that read and decode files give back what each file took. Holding it holds the size
+/// from which a block has pages of its own too, which would otherwise stay where the launch left it: at a
+/// picture's size, so that opening a screen reuses the heap for its smaller pieces rather than taking
+/// fresh pages for each.
+void holdHeapsTrimmed() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 10);
+#endif
+}
+
 /// Makes the data folder too, if there is to be one.
 std::filesystem::path prepareSettingsFile(const std::filesystem::path& dataDir) {
     if (dataDir.empty()) return {};
@@ -50,6 +63,7 @@ Engine::Engine(const EngineOptions& options, Platform& platform)
       scheduler_(std::make_unique<Scheduler>()),
       stage_(std::make_unique<Stage>()) {
     assert(!current);
+    holdHeapsTrimmed();
     current = this;
 }
 

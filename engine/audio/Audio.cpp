@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <set>
 #include <span>
@@ -24,6 +25,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "engine/audio/DeviceStops.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/MusicStates.h"
 #include "engine/audio/Ramp.h"
@@ -66,8 +68,34 @@ private:
     int file_ = kUnopened;
 };
 
+/// Memory of its own for each allocation, which goes back to the system whole as it is freed. The effects
+/// are made on the loader's thread, and in its heap they would sit among the holes that each decoding
+/// leaves, which the heap then keeps for as long as any of them stays.
+template <class T>
+struct OwnPages {
+    using value_type = T;
+
+    OwnPages() = default;
+    template <class U>
+    explicit OwnPages(const OwnPages<U>&) {}
+
+    T* allocate(std::size_t count) {
+        void* memory =
+            mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+
+    void deallocate(T* memory, std::size_t count) { munmap(memory, count * sizeof(T)); }
+
+    template <class U>
+    bool operator==(const OwnPages<U>&) const {
+        return true;
+    }
+};
+
 /// An effect's samples, interleaved as the mix is.
-using Samples = std::vector<std::int16_t>;
+using Samples = std::vector<std::int16_t, OwnPages<std::int16_t>>;
 
 /// A file's content, in memory of its own that goes back to the system whole as this goes: read on the
 /// loader's thread into that thread's heap, a piece of music would stay there long after it has played.
@@ -454,18 +482,13 @@ public:
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
+    using Clock = DeviceStops::Clock;
 
     static constexpr int kRate = 44100;
     static constexpr int kBufferFrames = 1024;
 
     /// Long enough for a level to change without a click, and short enough to seem at once.
     static constexpr float kRampSeconds = 0.005f;
-
-    /// A device that has had nothing for this many of its buffers past the time it played out the last
-    /// one has stopped, or the game has been held: far longer than a busy machine keeps the audio thread
-    /// waiting, and far shorter than the shortest stop that a phone makes.
-    static constexpr int kStoppedBuffers = 2;
 
     /// An effect that could start only this long after its frame is not heard: late, it would no
     /// longer go with what the player did.
@@ -573,14 +596,8 @@ private:
     }
 
     /// On the audio thread, as each buffer begins: whether the device went without sound since the last
-    /// one, as a phone stops it. It has played out what it was given by the time that its buffers add up
-    /// to, and a device that asks for nothing for a few of its buffers past that has stopped. When the
-    /// game's own thread was held through the wait too, as a phone freezes a busy app, or the audio thread
-    /// waited for a loaded core, the device plays this buffer straight after the last one, which came out
-    /// late with it, so the sound goes on from where it was.
+    /// one, as a phone stops it.
     bool stoppedSince(Clock::time_point now, std::size_t frames) {
-        const auto buffer = std::chrono::duration_cast<Clock::duration>(
-            std::chrono::duration<double>(static_cast<double>(frames) / rate_));
         bufferFrames_.store(static_cast<int>(frames), std::memory_order_relaxed);
         const std::uint32_t stays = stays_.load(std::memory_order_acquire);
         // The longest that the game's thread went without ending a frame while the device waited, the wait
@@ -588,16 +605,7 @@ private:
         const Clock::duration gameWait = std::max(
             Clock::duration(gameLongestWait_.exchange(0, std::memory_order_acq_rel)),
             now - Clock::time_point(Clock::duration(gameLastFrame_.load(std::memory_order_acquire))));
-        // A thread starved on a loaded core spends its wait ready to run; one that a phone holds does not.
-        const std::chrono::nanoseconds ready = readyTime_.now();
-        const bool starved = ready - readyAtLastMix_ > (now - lastMix_) / 2;
-        const bool waited = playedOut_ != Clock::time_point{} && now - playedOut_ > kStoppedBuffers * buffer;
-        const bool gameWentOn = (gameWait < (now - lastMix_) / 2 && !starved) || stays != staysSeen_;
-        playedOut_ = std::max(playedOut_, now) + buffer;
-        lastMix_ = now;
-        readyAtLastMix_ = ready;
-        staysSeen_ = stays;
-        return waited && gameWentOn;
+        return stops_.stoppedBefore({now, frames, gameWait, readyTime_.now(), stays});
     }
 
     /// On the audio thread, with the music in the stream. The background's ramp comes before the limiter, so
@@ -644,11 +652,8 @@ private:
     std::atomic<std::uint32_t> stays_ = 0;  ///< Times that the game has gone to the background.
 
     // The audio thread's own.
-    Clock::time_point playedOut_;  ///< When the device has played all that it was given.
-    Clock::time_point lastMix_;
+    DeviceStops stops_{rate_};
     ReadyTime readyTime_;
-    std::chrono::nanoseconds readyAtLastMix_{};
-    std::uint32_t staysSeen_ = 0;
     std::size_t quietFrames_ = 0;
 
     std::unique_ptr<Loader> loader_;

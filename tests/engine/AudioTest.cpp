@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/DeviceStops.h"
 #include "engine/audio/Limiter.h"
 #include "engine/audio/MusicStates.h"
 #include "engine/audio/Ramp.h"
@@ -212,6 +213,53 @@ TEST(Ramp, AMoveThatWaitsForSoundSetsOffWithTheFirstSampleThatIsNotSilent) {
         EXPECT_FLOAT_EQ(sound[kFrames / 2 - 1], 0.25f);
         EXPECT_EQ(sound[kFrames - 1], 0.5f);
         EXPECT_TRUE(ramp.hasReached(0.5f));
+    }
+}
+
+TEST(DeviceStops, AGapOfAFewBuffersIsAStopUnlessTheWholeGameOrTheAudioThreadWasHeld) {
+    using std::chrono::milliseconds;
+    constexpr int kRate = 44100;
+    constexpr std::size_t kFrames = 1024;
+    const auto buffer = std::chrono::duration_cast<DeviceStops::Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(kFrames) / kRate));
+    const milliseconds frame(17);
+    struct Case {
+        const char* what;
+        int onTime;           ///< Buffers that came as the device played them, before the one judged.
+        int held;             ///< Milliseconds past the time that the device played out the last buffer.
+        int gameWait;         ///< The game thread's longest wait meanwhile, in milliseconds.
+        int ready;            ///< Milliseconds that the audio thread waited for a processor meanwhile.
+        std::uint32_t stays;  ///< In the background meanwhile.
+        bool stopped;
+    };
+    const Case cases[] = {
+        {"a device held for 100 ms while the game goes on", 3, 100, 17, 0, 0, true},
+        {"a device held for 1 s while the game goes on", 3, 1000, 17, 0, 0, true},
+        {"the whole game held for 300 ms", 3, 300, 323, 0, 0, false},
+        {"the whole game held for 1 s", 3, 1000, 1023, 1, 0, false},
+        {"the audio thread starved on a loaded core for 150 ms", 3, 150, 17, 150, 0, false},
+        {"a buffer late from jitter", 3, 20, 17, 5, 0, false},
+        {"a stay in the background while the game is held", 3, 500, 523, 0, 1, true},
+        {"the first buffer, long after the launch and a stay", 0, 1000, 17, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeviceStops stops(kRate);
+        DeviceStops::Buffer next{DeviceStops::Clock::time_point(std::chrono::hours(1)), kFrames, frame,
+                                 milliseconds(2), 0};
+        for (int i = 0; i < c.onTime; ++i) {
+            ASSERT_FALSE(stops.stoppedBefore(next)) << "On time, buffer " << i;
+            next.begins += buffer;
+        }
+        next.begins += milliseconds(c.held);
+        next.gameWait = milliseconds(c.gameWait);
+        next.ready += milliseconds(c.ready);
+        next.stays += c.stays;
+        EXPECT_EQ(stops.stoppedBefore(next), c.stopped) << "Judged stopped";
+        // The buffer after goes on either way.
+        next.begins += buffer;
+        next.gameWait = frame;
+        EXPECT_FALSE(stops.stoppedBefore(next)) << "The buffer after";
     }
 }
 
