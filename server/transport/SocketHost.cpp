@@ -10,7 +10,6 @@
 #include <string_view>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -63,14 +62,6 @@ constexpr std::size_t kMostAtTheDoor = 256;
 /// A client that lets this much pile up unread is dropped.
 constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
 
-/// What a connection keeps of the room that its writes took.
-constexpr std::size_t kKeptWriteBytes = std::size_t{16} << 10;
-
-/// Counts the bookkeeping too, which for a flood of pongs is nearly all of the memory.
-std::size_t memoryOf(const std::string& frame) {
-    return sizeof(std::string) + frame.capacity();
-}
-
 using Request = http::request<http::empty_body>;
 
 /// Lives for as long as one of its reads or writes is under way.
@@ -120,33 +111,20 @@ private:
     void send(std::string frame) {
         // A stopped host destroys its connections one by one, and the others hear of each departure.
         if (context_.stopped() || !stream_.next_layer().is_open()) return;
-        unsentBytes_ += memoryOf(unsent_.emplace_back(std::move(frame)));
-        if (unsentBytes_ > kMaxUnsentBytes) return close();
-        if (outgoing_.empty()) write();
+        switch (outbox_.add(std::move(frame))) {
+            case Outbox::Added::WriteNow: return write();
+            case Outbox::Added::Waits: return;
+            case Outbox::Added::TooMuch: return close();
+        }
     }
 
-    /// Sends every frame that waits in one write of the socket: a busy table makes thousands of frames a
-    /// second for each viewer, more than the loop could write one at a time. The frames are framed here, as
-    /// the server's are, unmasked; the stream itself writes only what a read makes it answer, such as a
-    /// close.
+    /// The frames are framed by the outbox, as the server's are, unmasked; the stream itself writes only what
+    /// a read makes it answer, such as a close.
     void write() {
-        for (std::string& frame : unsent_) {
-            unsentBytes_ -= memoryOf(frame);
-            appendTextFrame(outgoing_, frame);
-        }
-        unsent_.clear();
-        unsentBytes_ += outgoing_.capacity();
-        asio::async_write(stream_.next_layer(), asio::buffer(outgoing_),
+        asio::async_write(stream_.next_layer(), asio::buffer(outbox_.write()),
                           [self = shared_from_this()](error_code error, std::size_t) {
                               if (error) return self->close();
-                              self->unsentBytes_ -= self->outgoing_.capacity();
-                              // A burst's room is given back, but not an ordinary write's.
-                              if (self->outgoing_.capacity() > kKeptWriteBytes) {
-                                  self->outgoing_ = std::string();
-                              } else {
-                                  self->outgoing_.clear();
-                              }
-                              if (!self->unsent_.empty()) self->write();
+                              if (self->outbox_.written()) self->write();
                           });
     }
 
@@ -160,10 +138,7 @@ private:
     const std::string address_;
     const asio::io_context& context_;
     beast::flat_buffer incoming_;
-    std::vector<std::string> unsent_;
-    /// What is being written, framed.
-    std::string outgoing_;
-    std::size_t unsentBytes_ = 0;
+    Outbox outbox_{kMaxUnsentBytes};
     Doorway::Pass pass_;
     std::optional<SocketIoSession> session_;
 };
