@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -58,6 +59,9 @@ constexpr std::size_t kReservedDescriptors = 64;
 /// address with a few games opens its next connection before the server has answered the last.
 constexpr auto kDoorPatience = 1s;
 constexpr std::size_t kMostAtTheDoor = 256;
+
+/// Connections taken in between two turns of the loop.
+constexpr std::size_t kAcceptSlice = 64;
 
 /// A client that lets this much pile up unread is dropped.
 constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
@@ -190,10 +194,14 @@ public:
           turns_(turns),
           pass_(std::move(pass)) {}
 
-    void read() {
+    /// From now on the doorway may close it to make room.
+    void enter() {
         pass_.closedBy([weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->stream_.close();
         });
+    }
+
+    void read() {
         stream_.expires_after(kRequestTime);
         http::async_read(stream_, buffer_, request_,
                          [self = shared_from_this()](error_code error, std::size_t) {
@@ -368,17 +376,33 @@ private:
             // Out of file descriptors, trying again at once would spin; the next tick does it.
             acceptPaused_ = error.failed();
             if (error) return;
-            const std::size_t waiting = waitingCount();
+            toTake_ = waitingCount();
             admit(std::move(socket));
-            for (std::size_t taken = 0; taken < waiting; ++taken) {
-                tcp::socket next(context_);
-                acceptor_.accept(next, error);
-                if (error) break;
+            takeSlice();
+        });
+    }
+
+    /// A full queue takes a while to take in, closing a socket to make room for many of them, so the loop
+    /// runs between slices of it, for the reads, writes and ticks of the connections that it holds. What the
+    /// wake takes in is read only once all of it is in, so that none of its requests is answered before the
+    /// last of them is taken in.
+    void takeSlice() {
+        for (std::size_t taken = 0; toTake_ > 0 && taken < kAcceptSlice; ++taken) {
+            --toTake_;
+            tcp::socket next(context_);
+            error_code error;
+            acceptor_.accept(next, error);
+            if (error) {
+                toTake_ = 0;
+            } else {
                 admit(std::move(next));
             }
-            letIn();
-            accept();
-        });
+        }
+        if (toTake_ > 0) return asio::post(context_, [this] { takeSlice(); });
+        for (const auto& connection : entering_) connection->read();
+        entering_.clear();
+        letIn();
+        accept();
     }
 
     /// How many connections wait in the listening queue, which the system tells of a listening socket as
@@ -396,7 +420,9 @@ private:
         const auto peer = socket.remote_endpoint(error);
         if (error) return;
         std::string address = peer.address().to_string();
-        if (auto pass = doorway_->admit(address)) return open(std::move(socket), std::move(address), *pass);
+        if (auto pass = doorway_->admit(address)) {
+            return entering_.push_back(open(std::move(socket), std::move(address), *pass));
+        }
         auto& waiting = waitingFrom_[address];
         if (atTheDoor_.size() < doorSize_ && waiting < kMostSocketsPerAddress) {
             ++waiting;
@@ -414,17 +440,18 @@ private:
             if (!pass && waiting.until >= now) return false;
             const auto from = waitingFrom_.find(waiting.address);
             if (--from->second == 0) waitingFrom_.erase(from);
-            if (pass) open(std::move(waiting.socket), std::move(waiting.address), *pass);
+            if (pass) open(std::move(waiting.socket), std::move(waiting.address), *pass)->read();
             return true;
         });
     }
 
-    void open(tcp::socket socket, std::string address, Doorway::Pass& pass) {
+    std::shared_ptr<HttpConnection> open(tcp::socket socket, std::string address, Doorway::Pass& pass) {
         error_code error;
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<HttpConnection>(std::move(socket), std::move(address), context_, server_, turns_,
-                                         std::move(pass))
-            ->read();
+        auto connection = std::make_shared<HttpConnection>(std::move(socket), std::move(address), context_,
+                                                           server_, turns_, std::move(pass));
+        connection->enter();
+        return connection;
     }
 
     void tick() {
@@ -453,6 +480,9 @@ private:
         Clock::time_point until;
     };
     std::deque<Waiting> atTheDoor_;
+    /// What the wake under way has taken in, and how many more it takes.
+    std::vector<std::shared_ptr<HttpConnection>> entering_;
+    std::size_t toTake_ = 0;
     std::size_t doorSize_ = 0;
     std::map<std::string, std::size_t, std::less<>> waitingFrom_;
     std::uint16_t port_ = 0;
