@@ -60,16 +60,11 @@ constexpr std::size_t kReservedDescriptors = 64;
 constexpr auto kDoorPatience = 1s;
 constexpr std::size_t kMostAtTheDoor = 256;
 
+/// Connections taken in between two turns of the loop.
+constexpr std::size_t kAcceptSlice = 64;
+
 /// A client that lets this much pile up unread is dropped.
 constexpr std::size_t kMaxUnsentBytes = std::size_t{1} << 20;
-
-/// What a connection keeps of the room that its writes took.
-constexpr std::size_t kKeptWriteBytes = std::size_t{16} << 10;
-
-/// Counts the bookkeeping too, which for a flood of pongs is nearly all of the memory.
-std::size_t memoryOf(const std::string& frame) {
-    return sizeof(std::string) + frame.capacity();
-}
 
 using Request = http::request<http::empty_body>;
 
@@ -120,33 +115,20 @@ private:
     void send(std::string frame) {
         // A stopped host destroys its connections one by one, and the others hear of each departure.
         if (context_.stopped() || !stream_.next_layer().is_open()) return;
-        unsentBytes_ += memoryOf(unsent_.emplace_back(std::move(frame)));
-        if (unsentBytes_ > kMaxUnsentBytes) return close();
-        if (outgoing_.empty()) write();
+        switch (outbox_.add(std::move(frame))) {
+            case Outbox::Added::WriteNow: return write();
+            case Outbox::Added::Waits: return;
+            case Outbox::Added::TooMuch: return close();
+        }
     }
 
-    /// Sends every frame that waits in one write of the socket: a busy table makes thousands of frames a
-    /// second for each viewer, more than the loop could write one at a time. The frames are framed here, as
-    /// the server's are, unmasked; the stream itself writes only what a read makes it answer, such as a
-    /// close.
+    /// The frames are framed by the outbox, as the server's are, unmasked; the stream itself writes only what
+    /// a read makes it answer, such as a close.
     void write() {
-        for (std::string& frame : unsent_) {
-            unsentBytes_ -= memoryOf(frame);
-            appendTextFrame(outgoing_, frame);
-        }
-        unsent_.clear();
-        unsentBytes_ += outgoing_.capacity();
-        asio::async_write(stream_.next_layer(), asio::buffer(outgoing_),
+        asio::async_write(stream_.next_layer(), asio::buffer(outbox_.write()),
                           [self = shared_from_this()](error_code error, std::size_t) {
                               if (error) return self->close();
-                              self->unsentBytes_ -= self->outgoing_.capacity();
-                              // A burst's room is given back, but not an ordinary write's.
-                              if (self->outgoing_.capacity() > kKeptWriteBytes) {
-                                  self->outgoing_ = std::string();
-                              } else {
-                                  self->outgoing_.clear();
-                              }
-                              if (!self->unsent_.empty()) self->write();
+                              if (self->outbox_.written()) self->write();
                           });
     }
 
@@ -160,10 +142,7 @@ private:
     const std::string address_;
     const asio::io_context& context_;
     beast::flat_buffer incoming_;
-    std::vector<std::string> unsent_;
-    /// What is being written, framed.
-    std::string outgoing_;
-    std::size_t unsentBytes_ = 0;
+    Outbox outbox_{kMaxUnsentBytes};
     Doorway::Pass pass_;
     std::optional<SocketIoSession> session_;
 };
@@ -215,10 +194,14 @@ public:
           turns_(turns),
           pass_(std::move(pass)) {}
 
-    void read() {
+    /// From now on the doorway may close it to make room.
+    void enter() {
         pass_.closedBy([weak = weak_from_this()] {
             if (const auto self = weak.lock()) self->stream_.close();
         });
+    }
+
+    void read() {
         stream_.expires_after(kRequestTime);
         http::async_read(stream_, buffer_, request_,
                          [self = shared_from_this()](error_code error, std::size_t) {
@@ -393,17 +376,33 @@ private:
             // Out of file descriptors, trying again at once would spin; the next tick does it.
             acceptPaused_ = error.failed();
             if (error) return;
-            const std::size_t waiting = waitingCount();
+            toTake_ = waitingCount();
             admit(std::move(socket));
-            for (std::size_t taken = 0; taken < waiting; ++taken) {
-                tcp::socket next(context_);
-                acceptor_.accept(next, error);
-                if (error) break;
+            takeSlice();
+        });
+    }
+
+    /// A full queue takes a while to take in, closing a socket to make room for many of them, so the loop
+    /// runs between slices of it, for the reads, writes and ticks of the connections that it holds. What the
+    /// wake takes in is read only once all of it is in, so that none of its requests is answered before the
+    /// last of them is taken in.
+    void takeSlice() {
+        for (std::size_t taken = 0; toTake_ > 0 && taken < kAcceptSlice; ++taken) {
+            --toTake_;
+            tcp::socket next(context_);
+            error_code error;
+            acceptor_.accept(next, error);
+            if (error) {
+                toTake_ = 0;
+            } else {
                 admit(std::move(next));
             }
-            letIn();
-            accept();
-        });
+        }
+        if (toTake_ > 0) return asio::post(context_, [this] { takeSlice(); });
+        for (const auto& connection : entering_) connection->read();
+        entering_.clear();
+        letIn();
+        accept();
     }
 
     /// How many connections wait in the listening queue, which the system tells of a listening socket as
@@ -421,7 +420,9 @@ private:
         const auto peer = socket.remote_endpoint(error);
         if (error) return;
         std::string address = peer.address().to_string();
-        if (auto pass = doorway_->admit(address)) return open(std::move(socket), std::move(address), *pass);
+        if (auto pass = doorway_->admit(address)) {
+            return entering_.push_back(open(std::move(socket), std::move(address), *pass));
+        }
         auto& waiting = waitingFrom_[address];
         if (atTheDoor_.size() < doorSize_ && waiting < kMostSocketsPerAddress) {
             ++waiting;
@@ -439,17 +440,18 @@ private:
             if (!pass && waiting.until >= now) return false;
             const auto from = waitingFrom_.find(waiting.address);
             if (--from->second == 0) waitingFrom_.erase(from);
-            if (pass) open(std::move(waiting.socket), std::move(waiting.address), *pass);
+            if (pass) open(std::move(waiting.socket), std::move(waiting.address), *pass)->read();
             return true;
         });
     }
 
-    void open(tcp::socket socket, std::string address, Doorway::Pass& pass) {
+    std::shared_ptr<HttpConnection> open(tcp::socket socket, std::string address, Doorway::Pass& pass) {
         error_code error;
         socket.set_option(tcp::no_delay(true), error);
-        std::make_shared<HttpConnection>(std::move(socket), std::move(address), context_, server_, turns_,
-                                         std::move(pass))
-            ->read();
+        auto connection = std::make_shared<HttpConnection>(std::move(socket), std::move(address), context_,
+                                                           server_, turns_, std::move(pass));
+        connection->enter();
+        return connection;
     }
 
     void tick() {
@@ -478,6 +480,9 @@ private:
         Clock::time_point until;
     };
     std::deque<Waiting> atTheDoor_;
+    /// What the wake under way has taken in, and how many more it takes.
+    std::vector<std::shared_ptr<HttpConnection>> entering_;
+    std::size_t toTake_ = 0;
     std::size_t doorSize_ = 0;
     std::map<std::string, std::size_t, std::less<>> waitingFrom_;
     std::uint16_t port_ = 0;

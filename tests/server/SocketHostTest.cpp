@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <future>
 #include <optional>
 #include <thread>
@@ -6,6 +7,8 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <poll.h>
 
 #include "server/accounts/Database.h"
 #include "tests/server/WireClients.h"
@@ -125,6 +128,53 @@ TEST_F(Sockets, RequestsBeyondAnAddresssShareWaitForItsAnswersAsInTheListeningQu
     }
     busy.reset();
     std::ranges::for_each(requests, expectAnswered);
+}
+
+TEST_F(Sockets, AHeldConnectionIsHeardWhileAFullQueueIsTakenIn) {
+    // From one address, beyond its share and its place at the door, so that nearly all are closed as they are
+    // taken in, which the server's clock, read as it hears a frame or ticks, sees from this side.
+    constexpr int kPile = 400;
+    struct Watch {
+        std::vector<pollfd> pile;
+        std::atomic<bool> armed = false;
+        std::vector<int> closedWhenHeard;
+        std::atomic<std::int64_t> seconds = 1'800'000'000;
+    };
+    const auto watch = std::make_shared<Watch>();
+    host_ = SocketHost::start(
+        {.address = ownAddress(),
+         .port = 0,
+         .game = {.seed = 1,
+                  .clock =
+                      [watch] {
+                          if (watch->armed) {
+                              ::poll(watch->pile.data(), watch->pile.size(), 0);
+                              watch->closedWhenHeard.push_back(
+                                  static_cast<int>(std::ranges::count_if(watch->pile, [](const pollfd& fd) {
+                                      return (fd.revents & POLLRDHUP) != 0;
+                                  })));
+                          }
+                          return std::chrono::seconds(watch->seconds);
+                      }}},
+        error_);
+    ASSERT_NE(host_, nullptr) << error_;
+    WireClient held(host_->port(), "held");
+    std::vector<tcp::socket> pile;
+    {
+        const BusyServer busy(*host_);
+        for (int socket = 0; socket < kPile; ++socket) {
+            pile.push_back(connectTo(host_->port(), otherAddress(0)));
+            watch->pile.push_back({.fd = pile.back().native_handle(), .events = POLLRDHUP, .revents = 0});
+        }
+        watch->armed = true;
+        held.write(R"(42["isalive",{}])");
+    }
+    held.waitFor("isalive");
+    host_.reset();
+    // Before the queue is taken in, nothing of it is closed, and after it nearly all; while it is, a part.
+    const auto& counts = watch->closedWhenHeard;
+    EXPECT_TRUE(std::ranges::any_of(counts, [](int closed) { return closed > 0 && closed < kPile / 2; }))
+        << fmt::format("closed when the server's clock was read: {}", fmt::join(counts, " "));
 }
 
 }  // namespace

@@ -111,5 +111,62 @@ TEST(Frames, EachLengthTakesTheHeaderThatHoldsIt) {
     }
 }
 
+std::string framed(std::string_view text) {
+    std::string out;
+    appendTextFrame(out, text);
+    return out;
+}
+
+TEST(Outbox, WhatComesWhileAWriteIsUnderWayLeavesInTheNextOneInOrder) {
+    Outbox outbox(std::size_t{1} << 20);
+    EXPECT_EQ(outbox.add("first"), Outbox::Added::WriteNow);
+    std::string wire(outbox.write());
+    std::string expected = framed("first");
+    for (int frame = 0; frame < 100; ++frame) {
+        const std::string text = "frame " + std::to_string(frame);
+        EXPECT_EQ(outbox.add(text), Outbox::Added::Waits);
+        expected += framed(text);
+    }
+    int writes = 1;
+    for (; outbox.written(); ++writes) wire += outbox.write();
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(wire, expected);
+    EXPECT_EQ(outbox.bytes(), 0U);
+    EXPECT_EQ(outbox.add("later"), Outbox::Added::WriteNow);
+}
+
+TEST(Outbox, AViewerWhoseSocketTakesOneWriteWhileTheTableMakesTenFramesKeepsUp) {
+    const std::string bet =
+        R"(42["betting",{"roomid":"L1","userid":"#12","btype":"p","ba":1000,"tb":52000}])";
+    // Ten thousand writes of a slow socket: at a busy table's pace, over a minute of its bets.
+    constexpr int kWrites = 10'000;
+    constexpr int kFramesPerWrite = 10;
+    Outbox outbox(std::size_t{1} << 20);
+    ASSERT_EQ(outbox.add(bet), Outbox::Added::WriteNow);
+    std::size_t sent = outbox.write().size();
+    int writes = 1;
+    for (; writes <= kWrites; ++writes) {
+        for (int frame = 0; frame < kFramesPerWrite; ++frame) {
+            ASSERT_NE(outbox.add(bet), Outbox::Added::TooMuch) << "dropped after " << writes << " writes";
+        }
+        ASSERT_TRUE(outbox.written());
+        sent += outbox.write().size();
+    }
+    while (outbox.written()) sent += outbox.write().size();
+    EXPECT_EQ(sent, (1 + kWrites * kFramesPerWrite) * framed(bet).size());
+    EXPECT_EQ(outbox.bytes(), 0U);
+}
+
+TEST(Outbox, AClientThatLetsTooMuchWaitIsDropped) {
+    Outbox outbox(std::size_t{64} << 10);
+    ASSERT_EQ(outbox.add("first"), Outbox::Added::WriteNow);
+    static_cast<void>(outbox.write());
+    const std::string frame(1000, 'x');
+    int added = 0;
+    while (outbox.add(frame) == Outbox::Added::Waits) ++added;
+    EXPECT_GT(added, 50);
+    EXPECT_LT(added, 64);
+}
+
 }  // namespace
 }  // namespace baccarat::server

@@ -31,9 +31,12 @@ def address(serial):
     return f"127.20.{1 + serial // 250}.{1 + serial % 250}"
 
 
-def connect(port, source, timeout=10.0):
+def connect(port, source, timeout=10.0, receive_buffer=0):
     sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     sock.settimeout(timeout)
+    if receive_buffer:
+        # Before the connection, so that the window that it offers is that small from the start.
+        sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
     sock.bind((source, 0))
     sock.connect((SERVER, port))
     return sock
@@ -69,7 +72,9 @@ def http_get(port, target, source=HOME, timeout=10.0):
 class Player:
     """Logs in, opens a WebSocket as the game does and sits down in a classic room."""
 
-    def __init__(self, port, user_id, source=HOME, pause=0.0, timeout=10.0):
+    def __init__(
+        self, port, user_id, source=HOME, pause=0.0, timeout=10.0, receive_buffer=0
+    ):
         self.user_id = user_id
         self.buffer = b""
         login = http_get(port, f"/login?userid={user_id}&version=1.0", source, timeout)
@@ -83,7 +88,7 @@ class Player:
             raise OSError("no handshake")
         sid = json.loads(handshake[handshake.index("{") :])["sid"]
         time.sleep(pause)
-        self.sock = connect(port, source, timeout)
+        self.sock = connect(port, source, timeout, receive_buffer)
         key = base64.b64encode(os.urandom(16)).decode()
         self.sock.sendall(
             (
@@ -574,13 +579,25 @@ def bettor(port, number, seconds):
         return
 
 
-def scenario_table(program, bettors=47, seconds=17):
-    """The betting time of one round, from its start."""
+# A phone's socket: a small receive buffer, read a little at a time.
+PHONE_BUFFER = 4096
+PHONE_READ = 4096
+PHONE_PAUSE = 0.01
+
+
+def scenario_table(program, bettors=47, seconds=17, phones=3):
+    """The betting time of one round, from its start. Three viewers read all that comes at once, and `phones`
+    more read as a phone on a slow link would."""
     server = Server(program)
     viewers = []
-    for number in range(3):
+    for number in range(3 + phones):
+        phone = number >= 3
         viewer = Player(
-            server.port, f"viewer{number}", address(700 + number), timeout=60
+            server.port,
+            f"viewer{number}",
+            address(700 + number),
+            timeout=60,
+            receive_buffer=PHONE_BUFFER if phone else 0,
         )
         viewer.sit()
         viewers.append(viewer)
@@ -593,10 +610,11 @@ def scenario_table(program, bettors=47, seconds=17):
 
     def view(number):
         sock = viewers[number].sock
+        phone = number >= 3
         sock.settimeout(1.0)
         while time.monotonic() < start + seconds:
             try:
-                data = sock.recv(1 << 20)
+                data = sock.recv(PHONE_READ if phone else 1 << 20)
                 received[number] += data.count(b'"betting"')
                 if not data:
                     dropped[number] = round(time.monotonic() - start, 1)
@@ -606,6 +624,8 @@ def scenario_table(program, bettors=47, seconds=17):
             except OSError:
                 dropped[number] = round(time.monotonic() - start, 1)
                 return
+            if phone:
+                time.sleep(PHONE_PAUSE)
 
     threads = [threading.Thread(target=view, args=(n,)) for n in range(len(viewers))]
     for thread in threads:
@@ -615,9 +635,10 @@ def scenario_table(program, bettors=47, seconds=17):
     for process in flood:
         process.join()
     result = {
-        "viewers thrown off": sum(d is not None for d in dropped),
+        "viewers thrown off": sum(d is not None for d in dropped[:3]),
+        "phones thrown off": sum(d is not None for d in dropped[3:]),
         "after s": dropped,
-        "bets heard a second": round(sum(received) / len(viewers) / seconds),
+        "bets heard a second": [round(count / seconds) for count in received],
     }
     result.update(watch.end())
     result["stop"] = server.stop()
@@ -658,6 +679,122 @@ def scenario_seats(program, addresses=5):
     return result
 
 
+def request_flood(port, first, addresses, seconds, count=2_000_000):
+    """Requests for a record, one connection each, from each address in turn."""
+    end = time.monotonic() + seconds
+    made = 0
+    while time.monotonic() < end and made < count:
+        for serial in range(first, first + addresses):
+            http_get(port, f"/userInfo?userid=soak{serial}", address(serial), 1.0)
+            made += 1
+
+
+def message_flood(port, first, addresses, seconds, count=20_000_000):
+    """A socket from each address that sends pings as fast as it may, and reads its pongs without looking."""
+    end = time.monotonic() + seconds
+    socks = []
+    for serial in range(first, first + addresses):
+        try:
+            socks.append(Player(port, f"pinger{serial}", address(serial)))
+        except OSError:
+            pass
+    made = 0
+    while time.monotonic() < end and made < count and socks:
+        for player in list(socks):
+            try:
+                player.sock.setblocking(True)
+                for _ in range(50):
+                    player.write("2")
+                player.sock.setblocking(False)
+                try:
+                    while player.sock.recv(1 << 20):
+                        pass
+                except BlockingIOError:
+                    pass
+                made += 50
+            except OSError:
+                socks.remove(player)
+    for player in socks:
+        player.sock.close()
+
+
+def seated(port, count, prefix):
+    players = []
+    for number in range(count):
+        player = Player(port, f"{prefix}{number}", address(800 + number), timeout=30)
+        player.sit()
+        players.append(player)
+    return players
+
+
+def trips_of(players, seconds):
+    """Every seated player's round trips, each from a thread of its own."""
+    results = [None] * len(players)
+
+    def measure(number):
+        results[number] = round_trips(players[number], seconds)
+
+    threads = [threading.Thread(target=measure, args=(n,)) for n in range(len(players))]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    trips = [trip for found, _ in results for trip in found]
+    return summary(trips, sum(dropped for _, dropped in results))
+
+
+def scenario_soak(program, seconds=300):
+    """Three floods at once, each from addresses of its own: requests, socket messages and idle sockets that
+    reopen as soon as they are closed. Then what the server keeps once they end."""
+    server = Server(program, 16384)
+    players = seated(server.port, 4, "soaker")
+    watch = Watch(server)
+    floods = [
+        spawn(request_flood, server.port, first, 10, seconds)
+        for first in range(0, 50, 10)
+    ]
+    floods += [
+        spawn(message_flood, server.port, first, 10, seconds)
+        for first in range(100, 150, 10)
+    ]
+    floods += [
+        spawn(reopening_crowd, server.port, first, 10, seconds)
+        for first in range(200, 300, 10)
+    ]
+    time.sleep(3)
+    result = trips_of(players, seconds - 6)
+    for process in floods:
+        process.join()
+    result.update(watch.end())
+    time.sleep(10)
+    result["MB 12 s after"] = round(server.memory_mb())
+    result["descriptors 12 s after"] = server.descriptors()
+    result["stop"] = server.stop()
+    return result
+
+
+def scenario_wide(program, addresses=250, seconds=20):
+    """Seated players' round trips while idle sockets that reopen, and requests, come from many addresses."""
+    server = Server(program, 16384)
+    players = seated(server.port, 4, "wide")
+    watch = Watch(server)
+    floods = [
+        spawn(reopening_crowd, server.port, first, 10, seconds)
+        for first in range(0, addresses, 10)
+    ]
+    floods += [
+        spawn(request_flood, server.port, first, 25, seconds)
+        for first in range(0, addresses, 25)
+    ]
+    time.sleep(2)
+    result = trips_of(players, seconds - 4)
+    for process in floods:
+        process.join()
+    result.update(watch.end())
+    result["stop"] = server.stop()
+    return result
+
+
 SCENARIOS = {
     "seats": scenario_seats,
     "reopen": scenario_reopen,
@@ -666,6 +803,8 @@ SCENARIOS = {
     "upgrades": scenario_upgrades,
     "logins": scenario_logins,
     "table": scenario_table,
+    "soak": scenario_soak,
+    "wide": scenario_wide,
 }
 
 
