@@ -25,6 +25,7 @@ import time
 HOME = "127.0.0.1"
 SERVER = "127.0.0.1"
 CAP = 32
+LONGER_LENGTHS = {126: ("!H", 4), 127: ("!Q", 10)}
 
 
 def address(serial):
@@ -130,18 +131,12 @@ class Player:
             if len(self.buffer) >= 2:
                 size = self.buffer[1] & 0x7F
                 start = 2
-                if size == 126:
-                    start = 4
+                # A length of 126 or 127 says that the real one follows, in 2 or 8 bytes.
+                if size in LONGER_LENGTHS:
+                    form, start = LONGER_LENGTHS[size]
                     size = (
-                        struct.unpack("!H", self.buffer[2:4])[0]
-                        if len(self.buffer) >= 4
-                        else None
-                    )
-                elif size == 127:
-                    start = 10
-                    size = (
-                        struct.unpack("!Q", self.buffer[2:10])[0]
-                        if len(self.buffer) >= 10
+                        struct.unpack(form, self.buffer[2:start])[0]
+                        if len(self.buffer) >= start
                         else None
                     )
                 if size is not None and len(self.buffer) >= start + size:
