@@ -126,6 +126,18 @@ class Player:
             header + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(data))
         )
 
+    def write_and_skip(self, texts):
+        """Sends every text, then throws away whatever has come meanwhile without waiting for more."""
+        self.sock.setblocking(True)
+        for text in texts:
+            self.write(text)
+        self.sock.setblocking(False)
+        try:
+            while self.sock.recv(1 << 20):
+                pass
+        except BlockingIOError:
+            pass
+
     def read(self):
         while True:
             if len(self.buffer) >= 2:
@@ -553,15 +565,7 @@ def bettor(port, number, seconds):
             amount = 1000 if tap % 2 else -1000
             members = {"roomid": player.room_id, "btype": "p", "ba": amount}
             frames.append(["betting", dict(members, userid=player.user_id)])
-        player.sock.setblocking(True)
-        for frame in frames:
-            player.write("42" + json.dumps(frame))
-        player.sock.setblocking(False)
-        try:
-            while player.sock.recv(1 << 20):
-                pass
-        except BlockingIOError:
-            pass
+        player.write_and_skip(["42" + json.dumps(frame) for frame in frames])
 
     try:
         taps(100)
@@ -697,15 +701,7 @@ def message_flood(port, first, addresses, seconds, count=20_000_000):
     while time.monotonic() < end and made < count and socks:
         for player in list(socks):
             try:
-                player.sock.setblocking(True)
-                for _ in range(50):
-                    player.write("2")
-                player.sock.setblocking(False)
-                try:
-                    while player.sock.recv(1 << 20):
-                        pass
-                except BlockingIOError:
-                    pass
+                player.write_and_skip(["2"] * 50)
                 made += 50
             except OSError:
                 socks.remove(player)
